@@ -1,0 +1,384 @@
+#include "engine/core/engine.h"
+
+#include "engine/core/component.h"
+#include "engine/core/log.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace engine {
+namespace {
+Engine* gCurrent = nullptr;
+std::uint64_t gNextCallback = 1;
+}  // namespace
+
+CallbackId NextCallbackId() { return gNextCallback++; }
+
+Engine::Engine(std::unique_ptr<RealClock> clock, std::unique_ptr<DateSource> date, std::uint64_t seed)
+    : clock_(clock ? std::move(clock) : std::make_unique<SystemRealClock>()),
+      date_(date ? std::move(date) : std::make_unique<SystemDateSource>()),
+      random_(seed),
+      scheduler_(*this),
+      delays_(*this),
+      tweens_(*this) {
+    auto persistent = std::make_unique<Scene>();
+    persistent->name = "DontDestroyOnLoad";
+    persistent->persistent = true;
+    persistent->handle = -1;
+    scenes_.push_back(std::move(persistent));
+    auto first = std::make_unique<Scene>();
+    first->name = "Untitled";
+    first->handle = nextSceneHandle_++;
+    active_ = first.get();
+    scenes_.push_back(std::move(first));
+    lastReal_ = clock_->Seconds();
+    previous_ = gCurrent;
+    gCurrent = this;
+}
+
+Engine::~Engine() {
+    // Tear the tree down with callbacks, newest scene first, then free everything.
+    for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it) {
+        auto& roots = (*it)->roots;
+        while (!roots.empty()) Destroy(roots.back().get());
+    }
+    Release();
+    if (gCurrent == this) gCurrent = previous_;
+}
+
+Engine& Engine::Current() {
+    if (!gCurrent) throw DeadRefError("no engine is running");
+    return *gCurrent;
+}
+bool Engine::HasCurrent() { return gCurrent != nullptr; }
+
+Object* Engine::CreateObject(const std::string& name, Object* parent) {
+    Object* o = CreateUnderConstruction(name, parent);
+    o->constructing_ = false;
+    return o;
+}
+
+Object* Engine::CreateUnderConstruction(const std::string& name, Object* parent) {
+    std::unique_ptr<Object> o(new Object(*this, name));
+    Object* raw = o.get();
+    raw->constructing_ = true;
+    if (parent) {
+        raw->parent_ = parent;
+        raw->scene_ = parent->scene_;
+        parent->children_.push_back(std::move(o));
+    } else {
+        raw->scene_ = active_;
+        active_->roots.push_back(std::move(o));
+    }
+    return raw;
+}
+
+void Engine::FinishConstruction(Object* root) {
+    std::function<void(Object*)> clear = [&](Object* o) {
+        o->constructing_ = false;
+        for (auto& c : o->children_) clear(c.get());
+    };
+    clear(root);
+    Refresh(root);
+}
+
+void Engine::Register(Component* c) {
+    c->id_ = nextComponentId_++;
+    components_.push_back(c);
+}
+
+void Engine::RefreshComponent(Component* c) {
+    Object* o = c->object_;
+    if (!c->IsAlive() || o->constructing_) return;
+    bool should = c->enabled_ && !o->destroying_ && o->ActiveInHierarchy();
+    if (should && !c->created_) {
+        c->created_ = true;
+        Guard("OnCreated", [&] { c->OnCreated(); });
+        if (!c->IsAlive()) return;
+        should = c->enabled_ && !o->destroying_ && o->ActiveInHierarchy();
+    }
+    if (should && !c->enabledCalled_) {
+        c->enabledCalled_ = true;
+        Guard("OnEnabled", [&] { c->OnEnabled(); });
+        QueueStart(c);
+    } else if (!should && c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        scheduler_.StopOwner(c->id_);
+        Guard("OnDisabled", [&] { c->OnDisabled(); });
+    }
+}
+
+void Engine::Refresh(Object* root) {
+    // Components first, then children, in tree order; the tree may change under
+    // the callbacks, so walk by live references.
+    Ref<Object> self(root);
+    std::vector<Ref<Component>> comps;
+    for (auto& c : root->components_) comps.emplace_back(c.get());
+    for (auto& c : comps)
+        if (c && self) RefreshComponent(c.Get());
+    if (!self) return;
+    std::vector<Ref<Object>> kids;
+    for (auto& ch : root->children_) kids.emplace_back(ch.get());
+    for (auto& k : kids)
+        if (k && k->parent_ == root) Refresh(k.Get());
+}
+
+void Engine::QueueStart(Component* c) {
+    if (c->started_ || c->startQueued_) return;
+    c->startQueued_ = true;
+    startQueue_.push_back(c);
+}
+
+void Engine::MarkDestroying(Object* o) {
+    o->destroying_ = true;
+    for (auto& ch : o->children_) MarkDestroying(ch.get());
+}
+
+void Engine::Destroy(Object* o) {
+    if (!o || !o->IsAlive() || o->destroying_) return;
+    Ref<Object> self(o);
+    MarkDestroying(o);
+    // Disable and tear down, children first (as if the subtree went inactive).
+    std::function<void(Object*)> teardown = [&](Object* node) {
+        for (auto& ch : node->children_) teardown(ch.get());
+        for (auto& c : node->components_) {
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                scheduler_.StopOwner(c->id_);
+                Guard("OnDisabled", [&] { c->OnDisabled(); });
+            }
+        }
+        for (auto& c : node->components_) {
+            scheduler_.StopOwner(c->id_);
+            if (c->created_) Guard("OnDestroyed", [&] { c->OnDestroyed(); });
+            c->MarkDead();
+        }
+        node->MarkDead();
+    };
+    teardown(o);
+    Detach(o, deadObjects_);
+}
+
+void Engine::Destroy(Component* c) {
+    if (!c || !c->IsAlive()) return;
+    if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        Guard("OnDisabled", [&] { c->OnDisabled(); });
+    }
+    scheduler_.StopOwner(c->id_);
+    if (c->created_) Guard("OnDestroyed", [&] { c->OnDestroyed(); });
+    c->MarkDead();
+    auto& list = c->object_->components_;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == c) {
+            deadComponents_.push_back(std::move(*it));
+            list.erase(it);
+            break;
+        }
+    }
+}
+
+void Engine::DestroyAfter(Object* o, double seconds) {
+    Ref<Object> target(o);
+    delays_.Call(o, seconds, [this, target] {
+        if (target) Destroy(target.Get());
+    });
+}
+
+void Engine::Detach(Object* o, std::vector<std::unique_ptr<Object>>& graveyard) {
+    auto& list = o->parent_ ? o->parent_->children_ : o->scene_->roots;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == o) {
+            graveyard.push_back(std::move(*it));
+            list.erase(it);
+            return;
+        }
+    }
+}
+
+void Engine::DontDestroyOnLoad(Object* root) {
+    if (!root || !root->IsRoot() || root->scene_ == &PersistentScene()) return;
+    auto& list = root->scene_->roots;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == root) {
+            std::unique_ptr<Object> keep = std::move(*it);
+            list.erase(it);
+            std::function<void(Object*)> setScene = [&](Object* n) {
+                n->scene_ = &PersistentScene();
+                for (auto& ch : n->children_) setScene(ch.get());
+            };
+            setScene(keep.get());
+            PersistentScene().roots.push_back(std::move(keep));
+            return;
+        }
+    }
+}
+
+Object* Engine::FindObject(const std::string& name) const {
+    for (auto& s : scenes_) {
+        for (auto& r : s->roots) {
+            if (r->name == name && r->IsAlive()) return r.get();
+            if (auto* f = r->FindDeep(name)) return f;
+        }
+    }
+    return nullptr;
+}
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
+bool Engine::HasScene(const std::string& name) const { return builders_.count(name) > 0; }
+
+std::shared_ptr<LoadOperation> Engine::LoadScene(const std::string& name, LoadMode mode) {
+    auto op = std::make_shared<LoadOperation>();
+    op->scene = name;
+    op->mode = mode;
+    loads_.push_back(op);
+    return op;
+}
+
+void Engine::ProcessLoads() {
+    auto loads = std::move(loads_);
+    loads_.clear();
+    for (auto& op : loads) {
+        auto it = builders_.find(op->scene);
+        if (it == builders_.end()) {
+            Log::Error("Scene '{}' couldn't be loaded: no such scene", op->scene);
+            op->failed = true;
+            op->done = true;
+            continue;
+        }
+        if (op->mode == LoadMode::Single) {
+            for (auto& s : scenes_) {
+                if (s->persistent) continue;
+                while (!s->roots.empty()) Destroy(s->roots.back().get());
+            }
+            std::erase_if(scenes_, [](auto& s) { return !s->persistent; });
+        }
+        auto scene = std::make_unique<Scene>();
+        scene->name = op->scene;
+        scene->handle = nextSceneHandle_++;
+        Scene* raw = scene.get();
+        scenes_.push_back(std::move(scene));
+        Scene* previousActive = active_;
+        active_ = raw;
+        Guard("scene build", [&] { it->second(*this, *raw); });
+        if (op->mode == LoadMode::Additive && previousActive && previousActive != raw &&
+            std::any_of(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == previousActive; }))
+            active_ = previousActive;
+        op->progress = 1;
+        op->done = true;
+        Guard("scene loaded", [&] { sceneLoaded_.Invoke(*raw, op->mode); });
+    }
+}
+
+void Engine::AddSystem(Phase phase, const Tracked* owner, std::function<void()> fn) {
+    systems_[static_cast<int>(phase)].push_back({owner ? owner->Life() : nullptr, owner != nullptr, std::move(fn)});
+}
+
+void Engine::RunSystems(Phase phase) {
+    auto& list = systems_[static_cast<int>(phase)];
+    std::erase_if(list, [](const System& s) { return s.owned && !(s.owner && s.owner->alive); });
+    std::size_t n = list.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        auto fn = list[i].fn;  // the list may grow under the call
+        Guard("system", fn);
+    }
+}
+
+template <class F> void Engine::ForEachActive(F&& f) {
+    std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (!c->IsAlive() || !c->started_ || !c->enabledCalled_) continue;
+        f(c);
+    }
+}
+
+void Engine::SetPaused(bool paused) {
+    paused_ = paused;
+    ForEachActive([&](Component* c) { Guard("OnPause", [&] { c->OnPause(paused); }); });
+}
+
+void Engine::Frame() {
+    double now = clock_->Seconds();
+    double delta = std::clamp(now - lastReal_, 0.0, time_.maximumDeltaTime);
+    lastReal_ = now;
+    ++time_.frameCount;
+    time_.realtimeSinceStartup = now;
+    time_.unscaledDeltaTime = delta;
+    time_.unscaledTime += delta;
+    time_.deltaTime = suspended_ ? 0 : delta * time_.timeScale;
+    time_.time += time_.deltaTime;
+
+    RunSystems(Phase::Events);
+    ProcessLoads();
+    if (suspended_) {
+        RunSystems(Phase::Draw);
+        Release();
+        return;
+    }
+
+    // Fixed steps: an accumulator in scaled time, the step read at every
+    // iteration, at most a third of a second of catch-up per frame.
+    fixedAccumulator_ = std::min(fixedAccumulator_ + time_.deltaTime, time_.maximumDeltaTime);
+    while (time_.fixedDeltaTime > 0 && fixedAccumulator_ >= time_.fixedDeltaTime) {
+        fixedAccumulator_ -= time_.fixedDeltaTime;
+        time_.fixedTime += time_.fixedDeltaTime;
+        time_.inFixedStep = true;
+        ForEachActive([](Component* c) { Guard("FixedUpdate", [&] { c->FixedUpdate(); }); });
+        RunSystems(Phase::FixedStep);
+        scheduler_.RunFixedStep(++fixedSteps_);
+        time_.inFixedStep = false;
+    }
+
+    // First-frame callbacks, including those queued by other first-frame callbacks.
+    while (!startQueue_.empty()) {
+        auto queue = std::move(startQueue_);
+        startQueue_.clear();
+        for (Component* c : queue) {
+            c->startQueued_ = false;
+            if (!c->IsAlive() || c->started_ || !c->enabledCalled_) continue;
+            c->started_ = true;
+            Guard("OnFirstFrame", [&] { c->OnFirstFrame(); });
+        }
+    }
+
+    ForEachActive([](Component* c) {
+        if (c->WantsUpdate()) Guard("Update", [&] { c->Update(); });
+    });
+    scheduler_.RunMain();
+    delays_.Run();
+    tweens_.Run();
+    RunSystems(Phase::Animation);
+    ForEachActive([](Component* c) {
+        if (c->WantsUpdate()) Guard("LateUpdate", [&] { c->LateUpdate(); });
+    });
+    RunSystems(Phase::Layout);
+    RunSystems(Phase::Draw);
+    scheduler_.RunEndOfFrame();
+    RunSystems(Phase::EndOfFrame);
+    Release();
+}
+
+void Engine::Release() {
+    std::erase_if(components_, [](Component* c) { return !c->IsAlive(); });
+    std::erase_if(startQueue_, [](Component* c) { return !c->IsAlive(); });
+    deadComponents_.clear();
+    // Freeing objects runs destructors only; callbacks already ran at Destroy.
+    auto dead = std::move(deadObjects_);
+    deadObjects_.clear();
+    dead.clear();
+}
+
+std::size_t Engine::ObjectCount() const {
+    std::function<std::size_t(const Object*)> count = [&](const Object* o) {
+        std::size_t n = 1;
+        for (auto& c : o->Children()) n += count(c.get());
+        return n;
+    };
+    std::size_t n = 0;
+    for (auto& s : scenes_)
+        for (auto& r : s->roots) n += count(r.get());
+    return n;
+}
+
+}  // namespace engine

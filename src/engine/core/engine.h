@@ -1,0 +1,163 @@
+#pragma once
+// The engine instance: the scene tree, the clocks, the frame loop and the systems
+// that hook into its phases. One frame, in this order:
+//   events, scene loads, fixed steps (fixed callbacks, then physics), first-frame
+//   callbacks, update, routines, delayed calls, tweens, animation, late update,
+//   layout, draw, end-of-frame routines, release.
+#include "engine/core/clock.h"
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/routine/delays.h"
+#include "engine/routine/scheduler.h"
+#include "engine/tween/tweens.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Component;
+
+enum class Phase { Events, FixedStep, Animation, Layout, Draw, EndOfFrame, Count };
+enum class LoadMode { Single, Additive };
+
+struct Scene {
+    std::string name;
+    int handle = 0;
+    bool persistent = false;
+    std::vector<std::unique_ptr<Object>> roots;
+};
+
+struct LoadOperation {
+    std::string scene;
+    LoadMode mode = LoadMode::Single;
+    bool done = false;
+    bool failed = false;
+    float progress = 0;
+};
+
+class Engine {
+public:
+    Engine(std::unique_ptr<RealClock> clock = nullptr, std::unique_ptr<DateSource> date = nullptr,
+           std::uint64_t seed = 1);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine that game code runs in (the last one constructed and alive).
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // Objects
+    Object* CreateObject(const std::string& name, Object* parent = nullptr);
+    // Builds a subtree without running callbacks; FinishConstruction runs them.
+    Object* CreateUnderConstruction(const std::string& name, Object* parent = nullptr);
+    void FinishConstruction(Object* root);
+    void Destroy(Object* object);
+    void Destroy(Component* component);
+    void DestroyAfter(Object* object, double seconds);
+    void DontDestroyOnLoad(Object* root);
+    Object* FindObject(const std::string& name) const;  // first root or descendant by name
+    template <class T> T* FindComponent() const {
+        for (auto* c : components_)
+            if (auto* t = dynamic_cast<T*>(c); t && t->IsAlive() && t->IsActiveAndEnabled()) return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> FindComponents() const {
+        std::vector<T*> out;
+        for (auto* c : components_)
+            if (auto* t = dynamic_cast<T*>(c); t && t->IsAlive() && t->IsActiveAndEnabled()) out.push_back(t);
+        return out;
+    }
+
+    // Scenes
+    using SceneBuilder = std::function<void(Engine&, Scene&)>;
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const;
+    // Loads at the start of the next frame; the operation reports then.
+    std::shared_ptr<LoadOperation> LoadScene(const std::string& name, LoadMode mode = LoadMode::Single);
+    Scene* ActiveScene() const { return active_; }
+    Scene& PersistentScene() { return *scenes_.front(); }
+    const std::vector<std::unique_ptr<Scene>>& Scenes() const { return scenes_; }
+    Event<Scene&, LoadMode>& SceneLoaded() { return sceneLoaded_; }
+
+    // Frame
+    void Frame();
+    void AddSystem(Phase phase, const Tracked* owner, std::function<void()> fn);
+    void SetPaused(bool paused);
+    bool Paused() const { return paused_; }
+
+    // Time, date, randomness
+    const TimeState& Time() const { return time_; }
+    void SetTimeScale(double scale) { time_.timeScale = scale; }
+    void SetFixedDeltaTime(double step) { time_.fixedDeltaTime = step; }
+    // While suspended (a full-screen ad) no game update runs; the next delta is clamped.
+    void SetSuspended(bool suspended) { suspended_ = suspended; }
+    bool Suspended() const { return suspended_; }
+    RealClock& Clock() { return *clock_; }
+    DateSource& Date() { return *date_; }
+    RandomStream& Random(const std::string& stream) { return random_.Get(stream); }
+    RandomStreams& RandomSource() { return random_; }
+
+    Scheduler& Routines() { return scheduler_; }
+    Delays& Delayed() { return delays_; }
+    Tweens& Tweens() { return tweens_; }
+
+    std::size_t ObjectCount() const;
+    std::size_t ComponentCount() const { return components_.size(); }
+
+private:
+    friend class Object;
+    friend class Component;
+    void Register(Component* c);
+    void Refresh(Object* root);
+    void RefreshComponent(Component* c);
+    void QueueStart(Component* c);
+    void Detach(Object* object, std::vector<std::unique_ptr<Object>>& graveyard);
+    void MarkDestroying(Object* object);
+    void ProcessLoads();
+    void RunSystems(Phase phase);
+    template <class F> void ForEachActive(F&& f);
+    void Release();
+
+    std::unique_ptr<RealClock> clock_;
+    std::unique_ptr<DateSource> date_;
+    RandomStreams random_;
+    TimeState time_;
+    double lastReal_ = 0;
+    double fixedAccumulator_ = 0;
+    std::uint64_t fixedSteps_ = 0;
+    bool paused_ = false;
+    bool suspended_ = false;
+
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene* active_ = nullptr;
+    int nextSceneHandle_ = 1;
+    std::map<std::string, SceneBuilder> builders_;
+    std::vector<std::shared_ptr<LoadOperation>> loads_;
+    Event<Scene&, LoadMode> sceneLoaded_;
+
+    std::vector<Component*> components_;  // creation order
+    std::vector<Component*> startQueue_;
+    std::uint64_t nextComponentId_ = 1;
+    std::vector<std::unique_ptr<Object>> deadObjects_;
+    std::vector<std::unique_ptr<Component>> deadComponents_;
+
+    struct System {
+        LifeToken owner;
+        bool owned;
+        std::function<void()> fn;
+    };
+    std::vector<System> systems_[static_cast<int>(Phase::Count)];
+
+    Scheduler scheduler_;
+    Delays delays_;
+    engine::Tweens tweens_;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace engine

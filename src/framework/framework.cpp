@@ -1,0 +1,1 @@
+// Registration of the framework's components.
