@@ -309,11 +309,12 @@ void Engine::Frame() {
     time_.deltaTime = suspended_ ? 0 : delta * time_.timeScale;
     time_.time += time_.deltaTime;
 
-    RunSystems(Phase::Events);
+    RunSystems(Phase::Events);  // the window or the playtest feeds input here
     ProcessLoads();
     if (suspended_) {
         RunSystems(Phase::Draw);
         Release();
+        input_.BeginFrame();
         return;
     }
 
@@ -357,6 +358,8 @@ void Engine::Frame() {
     scheduler_.RunEndOfFrame();
     RunSystems(Phase::EndOfFrame);
     Release();
+    // Input fed between frames (window events, playtest commands) belongs to the next one.
+    input_.BeginFrame();
 }
 
 void Engine::Release() {

@@ -8,6 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
+#include "engine/input/input.h"
 #include "engine/routine/delays.h"
 #include "engine/routine/scheduler.h"
 #include "engine/tween/tweens.h"
@@ -103,6 +104,12 @@ public:
     RandomStream& Random(const std::string& stream) { return random_.Get(stream); }
     RandomStreams& RandomSource() { return random_; }
 
+    engine::Input& Input() { return input_; }
+    ScreenInfo& Screen() { return screen_; }
+    // The folder of the built game's content (tables, views, art, sound...).
+    const std::string& ContentDir() const { return contentDir_; }
+    void SetContentDir(std::string dir) { contentDir_ = std::move(dir); }
+
     Scheduler& Routines() { return scheduler_; }
     Delays& Delayed() { return delays_; }
     Tweens& Tweens() { return tweens_; }
@@ -154,6 +161,9 @@ private:
     };
     std::vector<System> systems_[static_cast<int>(Phase::Count)];
 
+    engine::Input input_;
+    ScreenInfo screen_;
+    std::string contentDir_;
     Scheduler scheduler_;
     Delays delays_;
     engine::Tweens tweens_;

@@ -1,0 +1,69 @@
+#pragma once
+// Touches and keys for one frame. The window (or the playtest) feeds it; the UI and
+// the game read it. The mouse is finger 0, Escape is the back key.
+#include <glm/glm.hpp>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class Key { Escape, W, A, S, D, Up, Down, Left, Right, Space, E, Enter, Backspace, Tab, F1, F2, Unknown };
+Key KeyFromName(const std::string& name);  // "escape", "space", "w", "left"...
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+struct Touch {
+    int finger = 0;
+    glm::vec2 position{0};  // window pixels, y down
+    glm::vec2 delta{0};
+    glm::vec2 start{0};
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+public:
+    // Called by the engine at the end of every frame, before the next events are
+    // fed: ended touches leave, moved ones become stationary, per-frame presses clear.
+    void BeginFrame();
+
+    void Press(int finger, glm::vec2 position);
+    void Move(int finger, glm::vec2 position);
+    void Release(int finger);
+    void KeyDown(Key key);
+    void KeyUp(Key key);
+    void Wheel(float amount) { wheel_ += amount; }
+    void TextInput(const std::string& text) { text_ += text; }
+
+    const std::vector<Touch>& Touches() const { return touches_; }
+    const Touch* Find(int finger) const;
+    bool GetKey(Key key) const { return held_.count(key) > 0; }
+    bool GetKeyDown(Key key) const { return down_.count(key) > 0; }
+    bool GetKeyUp(Key key) const { return up_.count(key) > 0; }
+    bool BackPressed() const { return GetKeyDown(Key::Escape); }
+    float WheelDelta() const { return wheel_; }
+    const std::string& TypedText() const { return text_; }
+
+private:
+    std::vector<Touch> touches_;
+    std::set<Key> held_, down_, up_;
+    float wheel_ = 0;
+    std::string text_;
+};
+
+// The window's size and safe area, in window pixels.
+struct ScreenInfo {
+    int width = 1280;
+    int height = 720;
+    int safeX = 0, safeY = 0, safeWidth = 1280, safeHeight = 720;
+    void Resize(int w, int h) {
+        width = w;
+        height = h;
+        safeX = safeY = 0;
+        safeWidth = w;
+        safeHeight = h;
+    }
+};
+
+}  // namespace engine
