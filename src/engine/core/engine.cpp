@@ -307,11 +307,16 @@ void Engine::Frame() {
     time_.unscaledDeltaTime = delta;
     time_.unscaledTime += delta;
     time_.deltaTime = suspended_ ? 0 : delta * time_.timeScale;
+    const double timeBefore = time_.time;
     time_.time += time_.deltaTime;
 
     RunSystems(Phase::Events);  // the window or the playtest feeds input here
     ProcessLoads();
     if (suspended_) {
+        // A suspension that began in this frame's events holds its game time too,
+        // since none of its updates run.
+        time_.time = timeBefore;
+        time_.deltaTime = 0;
         RunSystems(Phase::Draw);
         Release();
         input_.BeginFrame();
