@@ -1,9 +1,10 @@
 #include "save/date_text.h"
 
+#include "engine/core/iso_date.h"
+
 #include <fmt/format.h>
 
 #include <cctype>
-#include <cstdio>
 #include <chrono>
 
 namespace {
@@ -17,7 +18,6 @@ struct Numbers {
     int value[3] = {0, 0, 0};
     int digits[3] = {0, 0, 0};
     char separator = 0;   // the first separator that is not a space
-    std::size_t end = 0;  // just past the third number
 };
 
 // Three numbers split by "/", "." or "-" and spaces; nothing else may come between.
@@ -44,7 +44,6 @@ std::optional<Numbers> ReadThreeNumbers(std::string_view text) {
             ++i;
         }
     }
-    n.end = i;
     return n;
 }
 
@@ -56,28 +55,17 @@ std::optional<engine::SystemTime> Make(int y, int m, int d) {
 
 }  // namespace
 
-std::string DateText::FormatDate(engine::SystemTime time) {
-    year_month_day date{floor<days>(time)};
-    return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                       static_cast<unsigned>(date.day()));
-}
+std::string DateText::FormatDate(engine::SystemTime time) { return engine::FormatIsoDate(time); }
 
-std::string DateText::FormatDateTime(engine::SystemTime time) {
-    auto day_start = floor<days>(time);
-    hh_mm_ss clock{floor<seconds>(time - day_start)};
-    return fmt::format("{}T{:02}:{:02}:{:02}Z", FormatDate(time), clock.hours().count(), clock.minutes().count(),
-                       clock.seconds().count());
-}
+std::string DateText::FormatDateTime(engine::SystemTime time) { return engine::FormatIsoDateTime(time); }
 
 std::optional<DateText::Parsed> DateText::ParseDate(std::string_view text) {
+    if (auto iso = engine::ParseIsoDate(std::string(text))) return Parsed{Midnight(*iso), true};
     auto n = ReadThreeNumbers(text);
     if (!n) return std::nullopt;
     int y, m, d;
-    bool iso = false;
     if (n->digits[0] == 4) {
         y = n->value[0], m = n->value[1], d = n->value[2];
-        iso = n->separator == '-' && n->digits[1] == 2 && n->digits[2] == 2 &&
-              (n->end == text.size() || text[n->end] == 'T' || text[n->end] == ' ');
     } else {
         if (n->digits[2] != 4 && n->digits[2] != 2) return std::nullopt;
         y = n->digits[2] == 2 ? 2000 + n->value[2] : n->value[2];
@@ -87,20 +75,13 @@ std::optional<DateText::Parsed> DateText::ParseDate(std::string_view text) {
     }
     auto time = Make(y, m, d);
     if (!time) return std::nullopt;
-    return Parsed{*time, iso};
+    return Parsed{*time, false};
 }
 
 std::optional<engine::SystemTime> DateText::ParseDateTime(std::string_view text) {
-    auto date = ParseDate(text);
-    if (!date) return std::nullopt;
-    if (!date->iso) return date->time;
-    std::string_view rest = text.substr(10);
-    if (rest.empty()) return date->time;
-    int h = 0, mi = 0, s = 0;
-    char tail[4] = {0};
-    int got = std::sscanf(std::string(rest.substr(1)).c_str(), "%2d:%2d:%2d%3s", &h, &mi, &s, tail);
-    if (got < 2 || h > 23 || mi > 59 || s > 60) return std::nullopt;
-    return date->time + hours{h} + minutes{mi} + seconds{s};
+    if (auto iso = engine::ParseIsoDate(std::string(text))) return iso;
+    if (auto date = ParseDate(text)) return date->time;
+    return std::nullopt;
 }
 
 engine::SystemTime DateText::Midnight(engine::SystemTime time) {

@@ -30,8 +30,7 @@ public:
     };
     // Midnight UTC of the date in the text.
     static std::optional<Parsed> ParseDate(std::string_view text);
-    // An ISO date with an optional time ("T" or a space, hh:mm[:ss], an optional "Z"),
-    // or any date ParseDate reads (at midnight).
+    // An ISO 8601 date-time (a date alone is midnight), or any date ParseDate reads.
     static std::optional<engine::SystemTime> ParseDateTime(std::string_view text);
 
     static engine::SystemTime Midnight(engine::SystemTime time);

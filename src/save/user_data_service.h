@@ -18,6 +18,8 @@
 
 class UserDataService : public UserDataServiceBase<UserDataService, UserData> {
 public:
+    GFRAMEWORK_TYPE_NAME(UserDataService)
+
     bool GamePlayIsPlaying() const override;
 
     // Ownership (each unlock forces a save)

@@ -1,5 +1,5 @@
 #pragma once
-// The generic owner of a saved document: loads it (or makes a fresh one) when its
+// The generic owner of a saved document, a scene singleton: loads it (or makes a fresh one) when its
 // Init routine runs, hands the one instance out through `userData`, and writes it
 // to the preference store by a dirty mark, a five-second autosave that waits while
 // a match is playing, and a forced write when the game pauses. Writing puts the
@@ -9,12 +9,13 @@
 #include "engine/core/event.h"
 #include "engine/core/log.h"
 #include "engine/routine/routine.h"
+#include "framework/singleton/singleton_mono.h"
 #include "save/player_prefs_helper.h"
 
 #include <memory>
 #include <string>
 
-template <class TService, class TDocument> class UserDataServiceBase : public engine::Component {
+template <class TService, class TDocument> class UserDataServiceBase : public SingletonMono<TService> {
 public:
     static constexpr const char* USER_DATA_PREF = "USER_DATA_PREF";
     // Where the text of an unreadable document is kept: the first one ever, and the latest other one.
@@ -38,7 +39,7 @@ public:
 
     // The autosave tick.
     void Update() override {
-        timer += static_cast<float>(GetEngine().Time().deltaTime);
+        timer += static_cast<float>(this->GetEngine().Time().deltaTime);
         if (timer > saveInterval) {
             if (!GamePlayIsPlaying()) Save(false);
             totalTime += timer;
