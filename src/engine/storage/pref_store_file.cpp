@@ -81,7 +81,7 @@ void PrefStore::KeepUnreadable(const std::string& text, const std::filesystem::p
 
 bool PrefStore::Flush() {
     if (folder_.empty()) return true;
-    if (!dirty_ && DurableFile::Exists(FilePath())) return true;
+    if (!dirty_) return true;
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     if (ec) {
