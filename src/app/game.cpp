@@ -4,6 +4,8 @@
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/scene/scene_file.h"
+#include "engine/storage/pref_store.h"
+#include "save/player_prefs_helper.h"
 
 #include <chrono>
 #include <filesystem>
@@ -31,7 +33,10 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     engine_->Screen().Resize(options_.width, options_.height);
 }
 
-Game::~Game() { Close(); }
+Game::~Game() {
+    Close();
+    if (prefs_) PlayerPrefsHelper::Install(nullptr);
+}
 
 bool Game::Boot() {
     std::error_code ec;
@@ -40,6 +45,8 @@ bool Game::Boot() {
         engine::Log::Error("No game content in {}", options_.contentDir);
         return false;
     }
+    prefs_ = std::make_unique<engine::PrefStore>(options_.profileDir);
+    PlayerPrefsHelper::Install(prefs_.get());
     engine::RegisterSceneFolder(*engine_, options_.contentDir + "/scenes");
     engine_->LoadScene("Main");
     return true;
@@ -54,6 +61,7 @@ void Game::Close() {
     if (closed_ || !engine_) return;
     closed_ = true;
     engine_->SetPaused(true);
+    if (prefs_) prefs_->Flush();
 }
 
 }  // namespace bladefin

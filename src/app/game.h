@@ -11,6 +11,7 @@
 
 namespace engine {
 class Engine;
+class PrefStore;
 class VirtualRealClock;
 }  // namespace engine
 
@@ -51,6 +52,7 @@ private:
     GameOptions options_;
     engine::VirtualRealClock* virtualClock_ = nullptr;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::PrefStore> prefs_;  // the profile's prefs.json
     bool quitRequested_ = false;
     bool closed_ = false;
 };
