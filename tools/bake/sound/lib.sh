@@ -1,6 +1,10 @@
 # Shared helpers for the sound bake: measuring levels with sox, loudness gain,
 # the loop-seam check and the final OGG Vorbis encode. Sourced, not run.
 
+# Repeatable mode seeds sox's dither, so the same sources always bake to the same bytes.
+SOX_OPTS="-R"
+export SOX_OPTS
+
 RATE=44100
 # Loudness targets shared by music and effects so that they play at one level.
 MUSIC_RMS_DB=-17
