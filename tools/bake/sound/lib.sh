@@ -1,4 +1,4 @@
-# Shared helpers for the sound bake: measuring levels with sox, loudness gain,
+# Shared functions for the sound bake: measuring levels with sox, loudness gain,
 # the loop-seam check and the final OGG Vorbis encode. Sourced, not run.
 
 # Repeatable mode seeds sox's dither, so the same sources always bake to the same bytes.
