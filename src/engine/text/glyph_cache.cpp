@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace engine {
@@ -45,12 +44,13 @@ SDL_Rect InkBox(SDL_Surface* s) {
 GlyphCache::GlyphCache(const std::vector<std::string>& files) : files_(files) {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf couldn't start: ") + TTF_GetError());
     for (auto& f : files_) {
-        std::ifstream in(f, std::ios::binary);
-        if (!in) {
+        std::ifstream in(f, std::ios::binary | std::ios::ate);
+        std::vector<std::uint8_t> bytes(in ? static_cast<std::size_t>(in.tellg()) : 0);
+        if (!in || !in.seekg(0).read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
             TTF_Quit();
             throw std::runtime_error("Couldn't read the font " + f);
         }
-        data_.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        data_.push_back(std::move(bytes));
     }
 }
 

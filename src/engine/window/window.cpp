@@ -10,6 +10,19 @@
 
 namespace engine {
 
+namespace {
+
+// Mesa's GL drivers keep allocations until exit and are unloaded when SDL's video
+// closes, after which leak reports can no longer name them (and so can't be told
+// apart from ours). Once opened, video and its GL library stay for the process.
+void HoldVideoForTheProcess() {
+    static bool held = false;
+    if (held) return;
+    held = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+}
+
+}  // namespace
+
 std::optional<glm::ivec2> ParseWindowSize(const std::string& text) {
     int w = 0, h = 0;
     char x = 0, rest = 0;
@@ -27,6 +40,7 @@ Window::Window(const WindowOptions& options) : headless_(options.headless) {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("SDL video couldn't start: ") + SDL_GetError());
+    HoldVideoForTheProcess();
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (headless_) flags |= SDL_WINDOW_HIDDEN;
     else flags |= SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -42,7 +56,7 @@ Window::Window(const WindowOptions& options) : headless_(options.headless) {
 Window::~Window() {
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    if (headless_) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+
 }
 
 glm::ivec2 Window::Size() const {
