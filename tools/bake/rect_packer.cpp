@@ -1,6 +1,7 @@
 #include "rect_packer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 #include <stdexcept>
 
@@ -45,22 +46,32 @@ PackResult Pack(const std::vector<PackItem>& items, int maxPageSize) {
             throw std::runtime_error("a picture of " + std::to_string(item.width) + "x" + std::to_string(item.height) +
                                      " doesn't fit on a page of " + std::to_string(maxPageSize));
 
+    // Page sizes to try, smallest area first, squarer first among equals.
+    std::vector<PageSize> sizes;
+    for (int h = 16; h <= maxPageSize; h *= 2)
+        for (int w = 16; w <= maxPageSize; w *= 2) sizes.push_back({w, h});
+    std::sort(sizes.begin(), sizes.end(), [](const PageSize& a, const PageSize& b) {
+        long long areaA = 1LL * a.width * a.height, areaB = 1LL * b.width * b.height;
+        if (areaA != areaB) return areaA < areaB;
+        int skewA = std::abs(a.width - a.height), skewB = std::abs(b.width - b.height);
+        if (skewA != skewB) return skewA < skewB;
+        return a.width > b.width;
+    });
+
     std::size_t done = 0;
     while (done < order.size()) {
         int page = static_cast<int>(result.pages.size());
         std::vector<Placement> trial(items.size());
         bool placed = false;
-        // Grow the page (square, then twice as wide) until everything left fits; at the largest
-        // size, take what fits and carry the rest to a new page.
-        for (int h = 16; h <= maxPageSize && !placed; h *= 2) {
-            for (int w : {h, std::min(h * 2, maxPageSize)}) {
-                if (Shelve(items, order, done, w, h, trial, page) == order.size() - done) {
-                    for (std::size_t i = done; i < order.size(); ++i) result.placements[order[i]] = trial[order[i]];
-                    result.pages.push_back({w, h});
-                    done = order.size();
-                    placed = true;
-                    break;
-                }
+        // The smallest page that takes everything left; failing that, a page of
+        // the largest size takes what fits and the rest goes on to a new page.
+        for (const PageSize& size : sizes) {
+            if (Shelve(items, order, done, size.width, size.height, trial, page) == order.size() - done) {
+                for (std::size_t i = done; i < order.size(); ++i) result.placements[order[i]] = trial[order[i]];
+                result.pages.push_back(size);
+                done = order.size();
+                placed = true;
+                break;
             }
         }
         if (placed) break;
