@@ -3,6 +3,7 @@
 //     renders one SVG at the scale its root's data-scale asks for (default 1).
 //   bladefin-atlas-pack pack --out DIR --name NAME [--max N] [--padding P] --sprite NAME PNG SVG|- ...
 //     packs the pictures into DIR/NAME.png (NAME-1.png... for more pages) and DIR/NAME.json.
+#include "atlas_image.h"
 #include "rect_packer.h"
 #include "svg_info.h"
 
@@ -37,61 +38,12 @@ struct Sprite {
     bake::SvgInfo info;
 };
 
-Uint32* Row(SDL_Surface* s, int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch); }
-
 Surface LoadRgba(const std::string& path) {
     Surface loaded(IMG_Load(path.c_str()));
     if (!loaded) throw std::runtime_error(path + ": " + IMG_GetError());
     Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) throw std::runtime_error(path + ": " + SDL_GetError());
     return rgba;
-}
-
-// Gives fully transparent pixels the colour of their visible neighbours, so that
-// filtering at a sprite's edge blends towards its own colour instead of black.
-void BleedColour(SDL_Surface* s, int passes) {
-    SDL_PixelFormat* f = s->format;
-    std::vector<Uint32> next(static_cast<std::size_t>(s->w) * s->h);
-    std::vector<bool> known(next.size());
-    for (int y = 0; y < s->h; ++y)
-        for (int x = 0; x < s->w; ++x) known[y * s->w + x] = (Row(s, y)[x] & f->Amask) != 0;
-    for (int pass = 0; pass < passes; ++pass) {
-        std::vector<bool> grown = known;
-        bool changed = false;
-        for (int y = 0; y < s->h; ++y) {
-            for (int x = 0; x < s->w; ++x) {
-                if (known[y * s->w + x]) continue;
-                int r = 0, g = 0, b = 0, n = 0;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        int nx = x + dx, ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= s->w || ny >= s->h || !known[ny * s->w + nx]) continue;
-                        Uint8 cr, cg, cb, ca;
-                        SDL_GetRGBA(Row(s, ny)[nx], f, &cr, &cg, &cb, &ca);
-                        r += cr, g += cg, b += cb, ++n;
-                    }
-                if (n == 0) continue;
-                next[y * s->w + x] = SDL_MapRGBA(f, Uint8(r / n), Uint8(g / n), Uint8(b / n), 0);
-                grown[y * s->w + x] = true;
-                changed = true;
-            }
-        }
-        for (int y = 0; y < s->h; ++y)
-            for (int x = 0; x < s->w; ++x)
-                if (grown[y * s->w + x] && !known[y * s->w + x]) Row(s, y)[x] = next[y * s->w + x];
-        known.swap(grown);
-        if (!changed) break;
-    }
-}
-
-// Copies the sprite to (x, y) and repeats its edge pixels `pad` pixels outwards.
-void Blit(SDL_Surface* page, const SDL_Surface* sprite, int x, int y, int pad) {
-    for (int cy = -pad; cy < sprite->h + pad; ++cy) {
-        int sy = std::clamp(cy, 0, sprite->h - 1);
-        const Uint32* src = Row(const_cast<SDL_Surface*>(sprite), sy);
-        Uint32* dst = Row(page, y + cy);
-        for (int cx = -pad; cx < sprite->w + pad; ++cx) dst[x + cx] = src[std::clamp(cx, 0, sprite->w - 1)];
-    }
 }
 
 std::string PageFile(const std::string& name, int page) {
@@ -102,7 +54,7 @@ int Raster(int argc, char** argv) {
     if (argc != 5) throw std::runtime_error("usage: raster RSVG_CONVERT IN.svg OUT.png");
     bake::SvgInfo info = bake::ReadSvgInfo(argv[3]);
     std::string zoom = std::to_string(info.scale);
-    fs::create_directories(fs::path(argv[4]).parent_path());
+    if (fs::path folder = fs::path(argv[4]).parent_path(); !folder.empty()) fs::create_directories(folder);
     std::vector<char*> args = {argv[2], const_cast<char*>("--zoom"), zoom.data(), const_cast<char*>("--format"),
                                const_cast<char*>("png"), const_cast<char*>("--output"), argv[4], argv[3], nullptr};
     execvp(args[0], args.data());
@@ -138,7 +90,7 @@ int PackCommand(int argc, char** argv) {
 
     std::vector<bake::PackItem> items;
     for (auto& s : sprites) {
-        BleedColour(s.image.get(), 4);
+        bake::BleedColour(s.image.get(), 4);
         items.push_back({s.image->w + 2 * pad, s.image->h + 2 * pad});
     }
     bake::PackResult packed = bake::Pack(items, maxSize);
@@ -159,7 +111,7 @@ int PackCommand(int argc, char** argv) {
         const bake::Placement& at = packed.placements[i];
         SDL_Surface* page = pages[at.page].get();
         int x = at.x + pad, y = at.y + pad, w = s.image->w, h = s.image->h;
-        Blit(page, s.image.get(), x, y, pad);
+        bake::Blit(page, s.image.get(), x, y, pad);
         const auto& b = s.info.slice;  // left bottom right top, in SVG pixels
         float k = s.info.scale;
         if (b[0] < 0 || b[1] < 0 || b[2] < 0 || b[3] < 0 || (b[0] + b[2]) * k > w || (b[1] + b[3]) * k > h)

@@ -5,6 +5,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/sprites.h"
+#include "engine/text/text_drawing.h"
+#include "engine/text/ttf_text_engine.h"
 #include "engine/window/window.h"
 
 #include <gtest/gtest.h>
@@ -171,4 +173,24 @@ TEST_F(HeadlessDraw, DrawersLeaveWithTheirOwnerOrById) {
     graphics_->DrawAndRead();
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 2);
+}
+
+TEST_F(HeadlessDraw, DrawsLaidOutTextFromItsGlyphPage) {
+    TtfTextEngine text(std::string(BLADEFIN_CONTENT_DIR) + "/fonts");
+    TextStyle style;
+    style.size = 120;
+    style.color = {1, 1, 0, 1};
+    style.align = TextAlign::Left;
+    style.valign = TextVAlign::Top;
+    // At half scale the 120-unit "I" is drawn 60 pixels tall.
+    TextLayout layout = text.Layout("I", style, {200, 200}, 0.5f);
+    ASSERT_EQ(layout.quads.size(), 1u);
+    glm::vec2 a = glm::vec2(40, 20) + layout.quads[0].min * 0.5f, b = glm::vec2(40, 20) + layout.quads[0].max * 0.5f;
+    EXPECT_GT(b.y - a.y, 35);
+    graphics_->AddDrawer(owner_.get(), [&](DrawList& list) { AppendText(list, Order(0), layout, {40, 20}, 0.5f); });
+    auto frame = graphics_->DrawAndRead();
+    ASSERT_TRUE(frame);
+    glm::ivec2 middle((a + b) / 2.0f);
+    EXPECT_TRUE(Near(frame->At(middle.x, middle.y), {255, 255, 0, 255}, 8));
+    EXPECT_TRUE(Near(frame->At(int(b.x) + 10, middle.y), {0, 0, 0, 255}));
 }
