@@ -28,7 +28,7 @@ void DrawList::Clear() {
 DrawBatch& DrawList::BatchFor(const SortKey& key, TextureId texture, BlendMode blend) {
     std::optional<ClipRect> clip;
     if (!clips_.empty()) clip = clips_.back();
-    // Consecutive pieces with the same key and state stay one batch: they sort together anyway.
+    // Consecutive quads and triangles with the same key and state stay one batch: they sort together anyway.
     if (!batches_.empty()) {
         DrawBatch& last = batches_.back();
         bool sameKey = !(last.key < key) && !(key < last.key);

@@ -27,7 +27,8 @@ class Graphics final : public Tracked {
 public:
     using Drawer = std::function<void(DrawList&)>;
 
-    // Throws std::runtime_error when no accelerated renderer is available.
+    // Throws std::runtime_error when no accelerated renderer is available. The
+    // window must outlive the renderer.
     explicit Graphics(Window& window);
     ~Graphics() override;
     Graphics(const Graphics&) = delete;

@@ -1,4 +1,4 @@
-// The draw list: batching of neighbouring pieces, clip nesting, triangle indices.
+// The draw list: batching of neighbouring quads, clip nesting, triangle indices.
 #include "engine/render/draw_list.h"
 
 #include <gtest/gtest.h>
