@@ -3,7 +3,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/render/graphics.h"
+#include "engine/render/sprites.h"
 #include "engine/scene/scene_file.h"
+#include "engine/window/window.h"
+#include "platform/services.h"
 #include "engine/storage/pref_store.h"
 #include "save/player_prefs_helper.h"
 
@@ -35,6 +39,11 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
 
 Game::~Game() {
     Close();
+    // Scenes first (their components may still talk to services), then the rest.
+    engine_->Shutdown();
+    graphics_.reset();
+    window_.reset();
+    services_.reset();
     if (prefs_) PlayerPrefsHelper::Install(nullptr);
 }
 
@@ -47,6 +56,24 @@ bool Game::Boot() {
     }
     prefs_ = std::make_unique<engine::PrefStore>(options_.profileDir);
     PlayerPrefsHelper::Install(prefs_.get());
+    services_ = std::make_unique<platform::Services>(*engine_, options_.profileDir);
+    try {
+        engine::WindowOptions w;
+        w.width = options_.width;
+        w.height = options_.height;
+        w.fullscreen = options_.fullscreen;
+        w.headless = options_.headless;
+        window_ = std::make_unique<engine::Window>(w);
+        window_->Install(*engine_);
+        window_->CloseRequested().Add(window_.get(), [this] { quitRequested_ = true; });
+        graphics_ = std::make_unique<engine::Graphics>(*window_);
+        graphics_->SetClearColor({0.02f, 0.18f, 0.36f, 1});
+        graphics_->Install(*engine_);
+    } catch (const std::exception& e) {
+        engine::Log::Error("No screen to draw on: {}", e.what());
+        return false;
+    }
+    engine::Sprites::Get().LoadFolder(options_.contentDir + "/art");
     engine::RegisterSceneFolder(*engine_, options_.contentDir + "/scenes");
     engine_->LoadScene("Main");
     return true;

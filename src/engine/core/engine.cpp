@@ -37,13 +37,16 @@ Engine::Engine(std::unique_ptr<RealClock> clock, std::unique_ptr<DateSource> dat
 }
 
 Engine::~Engine() {
-    // Tear the tree down with callbacks, newest scene first, then free everything.
+    Shutdown();
+    if (gCurrent == this) gCurrent = previous_;
+}
+
+void Engine::Shutdown() {
     for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it) {
         auto& roots = (*it)->roots;
         while (!roots.empty()) Destroy(roots.back().get());
     }
     Release();
-    if (gCurrent == this) gCurrent = previous_;
 }
 
 Engine& Engine::Current() {
