@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 using GFramework::Utils::CsvError;
 using GFramework::Utils::CsvUtil;
@@ -114,7 +117,7 @@ TEST(CsvUtil, ACellThatCannotConvertEndsTheLoad) {
 
 TEST(CsvUtil, LoadsFromAFileAndFailsOnAMissingOne) {
     LogLines log;
-    auto path = std::filesystem::temp_directory_path() / "bladefin_csv_util_test.csv";
+    auto path = std::filesystem::temp_directory_path() / ("bladefin_csv_" + std::to_string(::getpid()) + ".csv");
     {
         std::ofstream out(path);
         out << "id,level\nturtle,2\n";
