@@ -22,7 +22,8 @@ public:
     // "mm:ss" below an hour, "hh:mm:ss" from one (the hours unpadded from 100 on);
     // the seconds are truncated.
     static std::string CalTime(double timeInSecond);
-    // Reads the game's one date form (IsoDate); empty or unreadable gives now (UTC).
+    // Reads the game's one date form (ISO 8601, see engine/core/iso_date.h); empty or
+    // unreadable gives now (UTC).
     static engine::SystemTime StringToDateTime(std::string_view dateStr);
     static std::string DateTimeToString(engine::SystemTime time);
     // Now, from the running engine's date source (the system clock without one).

@@ -1,10 +1,11 @@
 #include "framework/utils/utils.h"
 
 #include "engine/core/engine.h"
-#include "framework/utils/iso_date.h"
+#include "engine/core/iso_date.h"
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -29,11 +30,13 @@ std::string Utils::CalTime(double timeInSecond) {
 }
 
 engine::SystemTime Utils::StringToDateTime(std::string_view dateStr) {
-    if (auto parsed = IsoDate::Parse(dateStr)) return *parsed;
+    while (!dateStr.empty() && std::isspace(static_cast<unsigned char>(dateStr.front()))) dateStr.remove_prefix(1);
+    while (!dateStr.empty() && std::isspace(static_cast<unsigned char>(dateStr.back()))) dateStr.remove_suffix(1);
+    if (auto parsed = engine::ParseIsoDate(std::string(dateStr))) return *parsed;
     return GetDateTimeUtcNow();
 }
 
-std::string Utils::DateTimeToString(engine::SystemTime time) { return IsoDate::Format(time); }
+std::string Utils::DateTimeToString(engine::SystemTime time) { return engine::FormatIsoDateTime(time); }
 
 engine::SystemTime Utils::GetDateTimeUtcNow() {
     if (engine::Engine::HasCurrent()) return engine::Engine::Current().Date().UtcNow();

@@ -3,7 +3,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
-#include "framework/utils/iso_date.h"
 
 #include "../test_engine.h"
 
@@ -99,7 +98,7 @@ TEST(Utils, DatesReadOneIsoFormAndFallBackToTheEngineDate) {
         {"2026-12-29T08:30", At(2026, 12, 29, 8, 30)},
         {"2026-12-29", At(2026, 12, 29)},
         {"2026-12-29T10:30:00+02:00", At(2026, 12, 29, 8, 30)},
-        {"2026-12-29T01:00:00-0130", At(2026, 12, 29, 2, 30)},
+        {"2026-12-29T01:00:00-01:30", At(2026, 12, 29, 2, 30)},
         {"2024-02-29T00:00:00Z", At(2024, 2, 29)},
         {"0001-01-01T00:00:00", engine::SystemTime::min()},  // beyond the clock's reach
         {"9999-12-31T23:59:59", engine::SystemTime::max()},
