@@ -1,9 +1,13 @@
 #include "app/game.h"
 
+#include "app/audio/audio_controller.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/scene_file.h"
+#include "framework/framework.h"
 
 #include <chrono>
 #include <filesystem>
@@ -29,6 +33,10 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     engine_ = std::make_unique<engine::Engine>(std::move(clock), std::move(date), seed);
     engine_->SetContentDir(options_.contentDir);
     engine_->Screen().Resize(options_.width, options_.height);
+    // Headless runs mix on SDL's dummy driver, so they play exactly as windowed ones.
+    audio_ = std::make_unique<engine::AudioSystem>(engine_->Clock(), options_.contentDir + "/sound",
+                                                   options_.headless ? engine::AudioOutput::Dummy
+                                                                     : engine::AudioOutput::Device);
 }
 
 Game::~Game() { Close(); }
@@ -40,6 +48,9 @@ bool Game::Boot() {
         engine::Log::Error("No game content in {}", options_.contentDir);
         return false;
     }
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Get();
+    GFramework::RegisterFrameworkComponents(registry);
+    registry.Register<AudioController>("AudioController");
     engine::RegisterSceneFolder(*engine_, options_.contentDir + "/scenes");
     engine_->LoadScene("Main");
     return true;

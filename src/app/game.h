@@ -10,6 +10,7 @@
 #include <string>
 
 namespace engine {
+class AudioSystem;
 class Engine;
 class VirtualRealClock;
 }  // namespace engine
@@ -51,6 +52,8 @@ private:
     GameOptions options_;
     engine::VirtualRealClock* virtualClock_ = nullptr;
     std::unique_ptr<engine::Engine> engine_;
+    // After the engine, so it goes first: players left in the scene then fall silent.
+    std::unique_ptr<engine::AudioSystem> audio_;
     bool quitRequested_ = false;
     bool closed_ = false;
 };

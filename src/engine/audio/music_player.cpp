@@ -67,6 +67,10 @@ void MusicPlayer::Resume() {
     if (OwnsStream() && system_->DeviceOpen()) Mix_ResumeMusic();
 }
 
+double MusicPlayer::Position() const {
+    return playback_.GetState() == Playback::State::Stopped ? 0 : playback_.Played(Now());
+}
+
 bool MusicPlayer::IsPlaying() const {
     return clip_ && playback_.IsPlaying(Now(), clip_->Length(), loop_);
 }

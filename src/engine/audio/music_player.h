@@ -31,6 +31,8 @@ public:
     // Carries on after a pause; from a stop it plays from the start.
     void Resume();
     bool IsPlaying() const;
+    // Seconds played since the last Play, pauses left out.
+    double Position() const;
     bool IsPaused() const { return playback_.GetState() == Playback::State::Paused; }
 
 private:

@@ -8,16 +8,14 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 
+#include "test_sounds.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <string>
+#include <memory>
 #include <vector>
 
 using namespace engine;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -27,47 +25,10 @@ public:
     double now = 0;
 };
 
-void WriteWav(const fs::path& path, double seconds) {
-    const std::uint32_t rate = 22050;
-    const auto samples = static_cast<std::uint32_t>(seconds * rate);
-    const std::uint32_t bytes = samples * 2;
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + bytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);  // PCM
-    u16(1);  // mono
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(bytes);
-    for (std::uint32_t i = 0; i < samples; ++i) u16(static_cast<std::uint16_t>((i % 50) * 300));
-}
-
-// A sound folder with a half-second clip, a two-second clip and a stray file.
-struct SoundFolder {
-    // One folder per test: ctest runs the tests side by side.
-    fs::path dir = fs::temp_directory_path() /
-                   (std::string("bladefin_audio_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    SoundFolder() {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        WriteWav(dir / "fishRush.wav", 0.5);
-        WriteWav(dir / "bgMusic.wav", 2.0);
-        std::ofstream(dir / "notes.txt") << "not a sound";
-    }
-    ~SoundFolder() { fs::remove_all(dir); }
-};
-
 }  // namespace
 
 TEST(Audio, ClipsAreIndexedByNameInOrder) {
-    SoundFolder folder;
+    testing_support::SoundFolder folder({{"fishRush", 0.5}, {"bgMusic", 2.0}});
     HandClock clock;
     AudioSystem audio(clock, folder.dir.string(), AudioOutput::Dummy);
     EXPECT_TRUE(audio.DeviceOpen());
@@ -81,7 +42,7 @@ TEST(Audio, ClipsAreIndexedByNameInOrder) {
 }
 
 TEST(Audio, MusicStateIsOurOwnAndFollowsTheClipLength) {
-    SoundFolder folder;
+    testing_support::SoundFolder folder({{"fishRush", 0.5}, {"bgMusic", 2.0}});
     HandClock clock;
     AudioSystem audio(clock, folder.dir.string(), AudioOutput::Dummy);
     MusicPlayer music(&audio);
@@ -119,7 +80,7 @@ TEST(Audio, MusicStateIsOurOwnAndFollowsTheClipLength) {
 }
 
 TEST(Audio, LoopAndEffectPlayers) {
-    SoundFolder folder;
+    testing_support::SoundFolder folder({{"fishRush", 0.5}, {"bgMusic", 2.0}});
     HandClock clock;
     AudioSystem audio(clock, folder.dir.string(), AudioOutput::Dummy);
     LoopPlayer rush(&audio), other(&audio);
@@ -145,7 +106,7 @@ TEST(Audio, LoopAndEffectPlayers) {
 }
 
 TEST(Audio, WithoutAMixerThePlayersStillKeepTheirState) {
-    SoundFolder folder;
+    testing_support::SoundFolder folder({{"fishRush", 0.5}, {"bgMusic", 2.0}});
     HandClock clock;
     AudioSystem audio(clock, folder.dir.string(), AudioOutput::None);
     EXPECT_FALSE(audio.DeviceOpen());
@@ -171,7 +132,7 @@ TEST(Audio, WithoutAMixerThePlayersStillKeepTheirState) {
 }
 
 TEST(Audio, ChannelsAndTheMusicStreamAreShared) {
-    SoundFolder folder;
+    testing_support::SoundFolder folder({{"fishRush", 0.5}, {"bgMusic", 2.0}});
     HandClock clock;
     Log::SetQuiet(true);
     AudioSystem audio(clock, folder.dir.string(), AudioOutput::Dummy);
