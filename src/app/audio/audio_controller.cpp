@@ -15,6 +15,7 @@ void AudioController::OnCreated() {
     pMusic->SetLoop(true);
     pSFXAudio = std::make_unique<engine::EffectPlayer>(system);
     pRushAudio = std::make_unique<engine::LoopPlayer>(system);
+    pSnowBallAudio = std::make_unique<engine::LoopPlayer>(system);
 }
 
 AudioController::Settings AudioController::Current() const { return ReadSettings ? ReadSettings() : Settings{}; }

@@ -65,6 +65,8 @@ public:
     std::unique_ptr<engine::MusicPlayer> pMusic;
     std::unique_ptr<engine::EffectPlayer> pSFXAudio;
     std::unique_ptr<engine::LoopPlayer> pRushAudio;
+    // A voice of its own for the snowball map, which has no sound to play on it.
+    std::unique_ptr<engine::LoopPlayer> pSnowBallAudio;
     // Seconds left in each throttled name's window; entries stay at 0 once run out.
     std::map<std::string, float> soundFXDelay;
 

@@ -79,6 +79,13 @@ std::string CsvUtil::RemoveSpaces(std::string_view strValue) {
     return out;
 }
 
+std::string CsvUtil::Quote(const std::string& cell) {
+    if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
+    std::string out = "\"";
+    for (char c : cell) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
 bool CsvUtil::ReadLine(std::istream& in, std::string& line) {
     if (!std::getline(in, line)) return false;
     if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -9,8 +9,11 @@
 #include "framework/readers/cell_text.h"
 #include "framework/utils/enum_names.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <istream>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -48,6 +51,47 @@ public:
         return objects;
     }
 
+    // The first data line only (a default record when there is none).
+    template <engine::FieldRecord T> static T LoadObject(std::istream& rdr, bool strict) {
+        std::string line;
+        T record{};
+        if (!ReadLine(rdr, line)) return record;
+        Header header = ParseHeader(line);
+        if (ReadLine(rdr, line)) ParseLineToObject(line, header, record, strict);
+        return record;
+    }
+
+    // Writing: a header of the field names, then one line a record, cells quoted
+    // (quotes doubled) where they hold a comma, a quote or a line break.
+    template <engine::FieldRecord T> static void SaveObjects(const std::vector<T>& objects, std::ostream& out) {
+        WriteHeader<T>(out);
+        for (const T& o : objects) WriteObjectToLine(o, out);
+    }
+    template <engine::FieldRecord T> static void SaveObject(const T& object, std::ostream& out) {
+        SaveObjects(std::vector<T>{object}, out);
+    }
+    template <engine::FieldRecord T> static void SaveObjects(const std::vector<T>& objects, const std::string& filename) {
+        std::ofstream file(filename);
+        if (!file) throw CsvError("CsvUtil: cannot write '" + filename + "'");
+        SaveObjects(objects, file);
+    }
+    template <engine::FieldRecord T> static void WriteHeader(std::ostream& out) {
+        T probe{};
+        std::string line;
+        T::VisitFields(probe, [&](std::string_view name, auto&) { line += (line.empty() ? "" : ",") + std::string(name); });
+        out << line << '\n';
+    }
+    template <engine::FieldRecord T> static void WriteObjectToLine(const T& object, std::ostream& out) {
+        std::string line;
+        bool first = true;
+        T::VisitFields(object, [&](std::string_view, const auto& member) {
+            if (!first) line += ',';
+            first = false;
+            line += Quote(ToText(member));
+        });
+        out << line << '\n';
+    }
+
     static Header ParseHeader(std::string_view header);
     // The cells of one line: empty between two commas, a quoted cell's inner text as
     // it stands (a doubled quote stays doubled), else the run up to the next comma.
@@ -60,7 +104,7 @@ public:
             if (position < static_cast<int>(cells.size()))
                 SetField(name, cells[static_cast<std::size_t>(position)], destObject);
             else if (strict)
-                engine::Log::Warn("CsvUtil: error parsing line '{}': not enough fields", line);
+                engine::Log::Warn("CsvUtil: error parsing line '{0}': not enough fields", line);
         }
     }
 
@@ -104,6 +148,14 @@ public:
     static std::string RemoveSpaces(std::string_view strValue);
 
 private:
+    template <class V> static std::string ToText(const V& value) {
+        if constexpr (std::is_same_v<V, std::string>) return value;
+        else if constexpr (std::is_same_v<V, bool>) return value ? "true" : "false";
+        else if constexpr (std::is_arithmetic_v<V>) return fmt::format("{}", value);
+        else if constexpr (NamedEnum<V>) return std::string(EnumName(value));
+        else static_assert(sizeof(V) == 0, "CsvUtil writes text, numbers, flags and named enumerations");
+    }
+    static std::string Quote(const std::string& cell);
     static bool ReadLine(std::istream& in, std::string& line);
     static std::string Describe(const Header& header);
 };

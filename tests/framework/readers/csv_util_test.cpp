@@ -128,3 +128,23 @@ TEST(CsvUtil, LoadsFromAFileAndFailsOnAMissingOne) {
     EXPECT_EQ(rows[0].id, "turtle");
     EXPECT_THROW(CsvUtil::LoadObjects<RoadRow>(path.string(), true), CsvError);
 }
+
+TEST(CsvUtil, WritesWhatItReads) {
+    LogLines log;
+    RoadRow row;
+    row.id = "nemo, the second";
+    row.level = 7;
+    row.scale = 0.5f;
+    row.loop = true;
+    row.kind = StepKind::Coin;
+    std::ostringstream out;
+    CsvUtil::SaveObject(row, out);
+    EXPECT_EQ(out.str(), "id,note,level,fragmentRequire,scale,loop,kind\n\"nemo, the second\",untouched,7,0,0.5,true,Coin\n");
+    std::istringstream in(out.str());
+    RoadRow back = CsvUtil::LoadObject<RoadRow>(in, true);
+    EXPECT_EQ(back.id, row.id);
+    EXPECT_EQ(back.level, 7);
+    EXPECT_EQ(back.scale, 0.5f);
+    EXPECT_TRUE(back.loop);
+    EXPECT_EQ(back.kind, StepKind::Coin);
+}
