@@ -1,14 +1,18 @@
 #include "app/game.h"
 
+#include "app/audio/audio_controller.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprites.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/scene_file.h"
-#include "engine/window/window.h"
-#include "platform/services.h"
 #include "engine/storage/pref_store.h"
+#include "engine/window/window.h"
+#include "framework/framework.h"
+#include "platform/services.h"
 #include "save/player_prefs_helper.h"
 
 #include <chrono>
@@ -35,6 +39,10 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     engine_ = std::make_unique<engine::Engine>(std::move(clock), std::move(date), seed);
     engine_->SetContentDir(options_.contentDir);
     engine_->Screen().Resize(options_.width, options_.height);
+    // Headless runs mix on SDL's dummy driver, so they play exactly as windowed ones.
+    audio_ = std::make_unique<engine::AudioSystem>(engine_->Clock(), options_.contentDir + "/sound",
+                                                   options_.headless ? engine::AudioOutput::Dummy
+                                                                     : engine::AudioOutput::Device);
 }
 
 Game::~Game() {
@@ -74,6 +82,9 @@ bool Game::Boot() {
         return false;
     }
     engine::Sprites::Get().LoadFolder(options_.contentDir + "/art");
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Get();
+    GFramework::RegisterFrameworkComponents(registry);
+    registry.Register<AudioController>("AudioController");
     engine::RegisterSceneFolder(*engine_, options_.contentDir + "/scenes");
     engine_->LoadScene("Main");
     return true;

@@ -10,6 +10,7 @@
 #include <string>
 
 namespace engine {
+class AudioSystem;
 class Engine;
 class Graphics;
 class PrefStore;
@@ -62,6 +63,7 @@ private:
     // Declared in the order they are built; destroyed in reverse.
     std::unique_ptr<engine::PrefStore> prefs_;
     std::unique_ptr<platform::Services> services_;
+    std::unique_ptr<engine::AudioSystem> audio_;
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::Graphics> graphics_;
     bool quitRequested_ = false;
