@@ -41,6 +41,13 @@ struct TappableControl {
     glm::vec2 center{0}; // window pixels, y down
 };
 
+struct VisibleText {
+    std::string view;
+    std::string name;
+    std::string text;
+    glm::vec2 center{0};  // window pixels, y down
+};
+
 class UiSystem final : public Component {
 public:
     // The UI of an engine, created (on a kept object) at first use.
@@ -66,6 +73,8 @@ public:
     std::vector<TappableControl> TappableControls() const;
     // By view class (empty: any view) and element id or action name.
     std::optional<TappableControl> FindTappable(const std::string& view, const std::string& name) const;
+    // Labels drawn now (active, not faded out, with text), in drawing order.
+    std::vector<VisibleText> VisibleTexts() const;
 
     // Drawing: appends every canvas's quads (the renderer calls this); the draw
     // phase also fills LastDrawList() for whoever presents it.

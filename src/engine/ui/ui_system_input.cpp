@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_system_walk.h"
@@ -79,9 +80,13 @@ void UiSystem::DispatchInput() {
             PressTouch(t.finger, t.position);
             break;
         case TouchPhase::Moved:
-            if (presses_.count(t.finger)) MoveTouch(t.finger, t.position, t.delta);
-            break;
         case TouchPhase::Stationary:
+            // A touch that began while the UI took no input (a full-screen ad)
+            // belongs to nobody until it ends.
+            if (!presses_.count(t.finger))
+                presses_[t.finger] = Press{};
+            else if (t.phase == TouchPhase::Moved)
+                MoveTouch(t.finger, t.position, t.delta);
             break;
         case TouchPhase::Ended:
             // Pressed and released between two frames: deliver the whole tap.
@@ -166,6 +171,22 @@ std::optional<TappableControl> UiSystem::FindTappable(const std::string& view, c
     for (auto& c : TappableControls())
         if ((view.empty() || c.view == view) && (c.name == name || c.action == name)) return c;
     return std::nullopt;
+}
+
+std::vector<VisibleText> UiSystem::VisibleTexts() const {
+    float h = static_cast<float>(const_cast<UiSystem*>(this)->GetEngine().Screen().height);
+    std::vector<VisibleText> out;
+    Walk([&](const NodeState& n) {
+        if (n.alpha <= 0) return false;
+        auto* label = n.object->GetComponent<Label>();
+        auto* rt = n.object->GetComponent<RectTransform>();
+        if (label && rt && label->IsActiveAndEnabled() && !label->Text().empty()) {
+            glm::vec2 world = glm::vec2(n.matrix * glm::vec4(rt->LocalRect().Center(), 0, 1));
+            out.push_back({ViewOf(n.object), n.object->name, label->Text(), RectTransform::WorldToWindow(world, h)});
+        }
+        return true;
+    });
+    return out;
 }
 
 }  // namespace engine

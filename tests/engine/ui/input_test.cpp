@@ -119,6 +119,14 @@ TEST_F(InputTest, ButtonClicksOnlyOnPressAndReleaseInside) {
     Frames();
     EXPECT_EQ(clicks(button), 2);
 
+    // A touch that began while the game was suspended (a full-screen ad) is nobody's.
+    engine->SetSuspended(true);
+    Press({500, 500});
+    engine->SetSuspended(false);
+    Frames();
+    Release();
+    EXPECT_EQ(clicks(button), 2);
+
     button->interactable = false;
     Tap({500, 500});
     EXPECT_EQ(clicks(button), 2) << "not interactable";

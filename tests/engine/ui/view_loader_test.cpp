@@ -146,6 +146,9 @@ TEST_F(ViewLoaderTest, BuildsAViewWithTemplatesAndBindsFieldsAndActions) {
 
     // Actions, through real touches.
     Frames();
+    bool okShown = false;
+    for (auto& t : Ui().VisibleTexts()) okShown = okShown || (t.view == "TestPopup" && t.text == "OK");
+    EXPECT_TRUE(okShown) << "the OK label is listed among the visible texts";
     TapControl("TestPopup", "OnOkClicked");
     TapControl("TestPopup", "CloseGo");
     EXPECT_EQ(view->oks, 1);
@@ -269,4 +272,38 @@ TEST_F(ViewLoaderTest, TheGamesContentLoads) {
     library.SetCheckPictures(false);
     auto errors = library.CheckAll(*engine);
     EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+TEST_F(ViewLoaderTest, TemplatesBuildOnTemplates) {
+    content.Write("templates/big.xml", R"(<Template name="BigGreenButton">
+  <GreenButton size="400 150" text="Go">
+    <Image id="Badge" anchor="top-right"/>
+  </GreenButton>
+</Template>
+)");
+    content.Write("views/Shop.xml", R"(<View class="Probe">
+  <Label id="Title"/>
+  <BigGreenButton id="Buy" text="ID_GUI_OK" click="OnGo"/>
+</View>
+)");
+    Object* root = Library().InstantiateView("Shop", nullptr);
+    ASSERT_NE(root, nullptr) << ::testing::PrintToString(Library().LastErrors());
+    Object* buy = root->FindDeep("Buy");
+    ASSERT_NE(buy, nullptr) << "the outer use's id names the root";
+    EXPECT_EQ(buy->GetComponent<RectTransform>()->Size(), glm::vec2(400, 150));
+    EXPECT_EQ(buy->GetComponentInChildren<Label>()->Text(), "OK") << "the outermost use wins";
+    EXPECT_NE(buy->FindDeep("Badge"), nullptr) << "children of a template root that is a use";
+    EXPECT_EQ(buy->GetComponent<Button>()->action, "OnGo");
+
+    content.Write("views/Shop.xml", R"(<View class="Probe">
+  <BigGreenButton id="Title"/>
+</View>
+)");
+    Library().Reload();
+    Log::SetQuiet(true);
+    EXPECT_EQ(Library().InstantiateView("Shop", nullptr), nullptr);
+    Log::SetQuiet(false);
+    ASSERT_EQ(Library().LastErrors().size(), 1u);
+    EXPECT_EQ(Library().LastErrors()[0],
+              "views/Shop.xml:2: 'Title' is a BigGreenButton (a Button), but Probe wants a Label");
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/view_root.h"
+#include "engine/ui/xml/value_parsing.h"
 
 #include <cstring>
 #include <map>
@@ -208,8 +209,10 @@ Object* ElementBuilder::BuildBuiltin(ElementKind kind, pugi::xml_node el, const 
         rt->sizeDelta = {0, 0};
         auto* canvas = o->AddComponent<Canvas>();
         if (const Attr* order = a.Take("order")) {
-            float v = 0;
-            if (Float(order, v)) canvas->sortingOrder = static_cast<int>(v);
+            if (auto v = ParseInt(order->value))
+                canvas->sortingOrder = *v;
+            else
+                Error(order->Where(), fmt::format("'order' must be a whole number, not '{}'", order->value));
         }
         o->AddComponent<CanvasGroup>();
         auto* root = o->AddComponent<ViewRoot>();

@@ -5,6 +5,24 @@
 // Each instantiation builds a fresh subtree; a view or template with any wrong
 // element, attribute, picture, style, string or binding is logged with file and
 // line and gives null.
+//
+// Elements: Node, Image, Label, Button, Toggle, Slider, Row, Column, Grid, and
+// any template by name (its children go to the template's <Slot/>, or after its
+// own; the use's attributes override the template root's). On every element:
+//   id  anchor (center top bottom left right top-left ... stretch stretch-top
+//   stretch-middle stretch-bottom stretch-left stretch-center stretch-right, or
+//   "x0 y0 x1 y1")  at  size  pivot  scale  rotation  active  alpha
+//   interactable  blocksRaycasts  class
+// Image, Button, Toggle, Slider: sprite color type(simple|sliced|filled) fill
+//   preserveAspect raycast.   Label: text key style color fontSize align valign
+//   wrap shrink raycast.   Button: click text key style textColor.
+//   Toggle: on change checkmark(id, "Checkmark") text key style.
+//   Slider: value change fill(id, "Fill") handle(id, "Handle").
+//   Row, Column: spacing padding align.   Grid: cell spacing columns padding align.
+// View (the root): class order, and any other attribute for the caller.
+// A `text` that names a string key (or looks like one, ID_...) is bound to it.
+// Without a size, stretched axes follow the parent, labels fit their text and
+// pictures take their own size; otherwise 100 x 100.
 #include "engine/text/text.h"
 #include "engine/ui/view_root.h"
 
