@@ -40,7 +40,9 @@ public:
 
     // Recomputes rectangle and local position from the parent's rectangle.
     // A local position written since the last pass (a scripted motion, a
-    // SetWorldPosition) is folded into the anchored position first.
+    // SetWorldPosition) is folded into the anchored position first; before the
+    // first pass the anchored position rules. Children placed by a row, column or
+    // grid are positioned by it on every pass.
     void Apply(const Rect& parentRect);
 
     // Conversions through the object's world matrix.

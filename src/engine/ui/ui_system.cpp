@@ -83,7 +83,7 @@ std::vector<Canvas*> UiSystem::Canvases() const {
 }
 
 float UiSystem::Scale() const {
-    auto& s = const_cast<UiSystem*>(this)->GetEngine().Screen();
+    auto& s = GetEngine().Screen();
     return Canvas::ScaleFor(s.width, s.height);
 }
 

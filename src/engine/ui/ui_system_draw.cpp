@@ -8,7 +8,7 @@
 namespace engine {
 
 void UiSystem::DrawInto(DrawList& list) const {
-    auto& screen = const_cast<UiSystem*>(this)->GetEngine().Screen();
+    auto& screen = GetEngine().Screen();
     float height = static_cast<float>(screen.height);
     float scale = Scale();
     std::uint64_t order = 0;

@@ -65,7 +65,7 @@ std::optional<UiHit> UiSystem::HitAmong(const std::vector<Candidate>& candidates
 }
 
 std::optional<UiHit> UiSystem::HitTest(glm::vec2 window) const {
-    float h = static_cast<float>(const_cast<UiSystem*>(this)->GetEngine().Screen().height);
+    float h = static_cast<float>(GetEngine().Screen().height);
     return HitAmong(RaycastCandidates(), RectTransform::WindowToWorld(window, h));
 }
 
@@ -145,7 +145,7 @@ void UiSystem::ReleaseTouch(int finger, glm::vec2 position) {
 }
 
 std::vector<TappableControl> UiSystem::TappableControls() const {
-    auto& screen = const_cast<UiSystem*>(this)->GetEngine().Screen();
+    auto& screen = GetEngine().Screen();
     float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
     auto candidates = RaycastCandidates();
     std::vector<TappableControl> out;
@@ -174,7 +174,7 @@ std::optional<TappableControl> UiSystem::FindTappable(const std::string& view, c
 }
 
 std::vector<VisibleText> UiSystem::VisibleTexts() const {
-    float h = static_cast<float>(const_cast<UiSystem*>(this)->GetEngine().Screen().height);
+    float h = static_cast<float>(GetEngine().Screen().height);
     std::vector<VisibleText> out;
     Walk([&](const NodeState& n) {
         if (n.alpha <= 0) return false;
