@@ -49,7 +49,7 @@ void Graphics::FrameSystem() {
     if (!shots_.empty()) {
         auto shots = std::move(shots_);
         shots_.clear();
-        std::optional<Image> image = ReadBack();
+        std::optional<Bitmap> image = ReadBack();
         for (auto& path : shots)
             if (!image || !SavePng(*image, path)) Log::Error("Couldn't save the shot {}", path);
     }
@@ -57,15 +57,15 @@ void Graphics::FrameSystem() {
 }
 
 bool Graphics::DrawAndSaveShot(const std::string& path) {
-    std::optional<Image> image = DrawAndRead();
+    std::optional<Bitmap> image = DrawAndRead();
     if (image && SavePng(*image, path)) return true;
     Log::Error("Couldn't save the shot {}", path);
     return false;
 }
 
-std::optional<Image> Graphics::DrawAndRead() {
+std::optional<Bitmap> Graphics::DrawAndRead() {
     Render();
-    std::optional<Image> image = ReadBack();
+    std::optional<Bitmap> image = ReadBack();
     Present();
     return image;
 }
@@ -82,10 +82,10 @@ void Graphics::BuildList() {
     }
 }
 
-std::optional<Image> Graphics::ReadBack() {
+std::optional<Bitmap> Graphics::ReadBack() {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return std::nullopt;
-    Image image;
+    Bitmap image;
     image.width = w;
     image.height = h;
     image.rgba.resize(static_cast<std::size_t>(w) * h * 4);

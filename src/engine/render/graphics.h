@@ -7,7 +7,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 #include <functional>
 #include <optional>
@@ -46,7 +46,7 @@ public:
     // Draws a frame now and saves it; false (logged) if it couldn't be written.
     bool DrawAndSaveShot(const std::string& path);
     // Draws a frame now and reads it back.
-    std::optional<Image> DrawAndRead();
+    std::optional<Bitmap> DrawAndRead();
 
     void SetClearColor(const glm::vec4& color) { clearColor_ = color; }
     bool DrawsEveryFrame() const { return everyFrame_; }
@@ -72,7 +72,7 @@ private:
     void Render();
     void Submit(std::size_t first, std::size_t end);
     SDL_Texture* TextureFor(TextureId id);
-    std::optional<Image> ReadBack();
+    std::optional<Bitmap> ReadBack();
     void Present();
 
     Window& window_;

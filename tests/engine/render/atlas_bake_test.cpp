@@ -1,7 +1,7 @@
 // The atlas bake, run by the build on the tests' own SVGs: placement, pixels,
 // nine-slice borders and scale, extra pages, and the sprite registry over it.
 #include "engine/core/log.h"
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/sprites.h"
 #include "engine/render/textures.h"
 

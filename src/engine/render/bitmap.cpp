@@ -1,4 +1,4 @@
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 #include "engine/core/log.h"
 
@@ -9,7 +9,7 @@
 
 namespace engine {
 
-std::optional<Image> LoadPng(const std::string& path) {
+std::optional<Bitmap> LoadPng(const std::string& path) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         Log::Error("Couldn't read image {}: {}", path, IMG_GetError());
@@ -18,7 +18,7 @@ std::optional<Image> LoadPng(const std::string& path) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) return std::nullopt;
-    Image image;
+    Bitmap image;
     image.width = rgba->w;
     image.height = rgba->h;
     image.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
@@ -29,7 +29,7 @@ std::optional<Image> LoadPng(const std::string& path) {
     return image;
 }
 
-bool SavePng(const Image& image, const std::string& path) {
+bool SavePng(const Bitmap& image, const std::string& path) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32, image.width * 4,
         SDL_PIXELFORMAT_RGBA32);

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-struct Image {
+struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;  // width * height * 4, rows top to bottom
@@ -21,7 +21,7 @@ struct Image {
     }
 };
 
-std::optional<Image> LoadPng(const std::string& path);
-bool SavePng(const Image& image, const std::string& path);
+std::optional<Bitmap> LoadPng(const std::string& path);
+bool SavePng(const Bitmap& image, const std::string& path);
 
 }  // namespace engine
