@@ -2,6 +2,7 @@
 // clock at 60 frames a second. The same seed, date, profile and script give the
 // same run.
 #include "game_world.h"
+#include "app/launch_options.h"
 #include "playtest.h"
 
 #include "engine/core/log.h"

@@ -7,6 +7,10 @@
 #include "framework/gui/gui_base.h"
 #include "framework/gui/ui_access.h"
 
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/xml/ui_library.h"
+
 namespace GFramework::GUI {
 
 using engine::Object;
@@ -22,12 +26,12 @@ engine::Object* GUIHandlerBase::InitExc() {
             }
             rootGUI = root;
         }
-        if (!guiPrefabObj || !guiPrefabObj->instantiate) throw std::runtime_error("no template for " + guiName);
-        Object* made = guiPrefabObj->instantiate(rootGUI.Get());
-        if (!made) throw std::runtime_error("template " + guiPrefabObj->name + " could not be built");
+        if (guiPrefabObj.empty()) throw std::runtime_error("no template for " + guiName);
+        Object* made = engine::UiSystem::Get(e).Library().InstantiateView(guiPrefabObj, rootGUI.Get(), false);
+        if (!made) throw std::runtime_error("view " + guiPrefabObj + " could not be built");
         guiObject = made;
         GUIBase* view = made->GetComponentInChildren<GUIBase>(true);
-        if (!view) throw std::runtime_error("template " + guiPrefabObj->name + " has no view component");
+        if (!view) throw std::runtime_error("view " + guiPrefabObj + " has no view component");
         gui = view;
         WireView();
         guiCanvas = FindFirstCanvas(made);
@@ -81,13 +85,20 @@ bool GUIHandlerBase::Init() {
         Object* made = InitExc();
         if (made) {
             status = GUIStatus::Ready;
-            made->SetActive(false);
             RecordRestPoses();
         }
         return true;
     } catch (const std::exception& ex) {
         engine::Log::Error("Init GUI panel - Init {}Exception - {}", guiName, ex.what());
         return false;
+    }
+}
+
+void GUIHandlerBase::SetTakesInput(bool takes) {
+    if (!guiObject) return;
+    if (auto* group = guiObject->GetComponent<engine::CanvasGroup>()) {
+        group->interactable = takes;
+        group->blocksRaycasts = takes;
     }
 }
 
@@ -98,6 +109,8 @@ void GUIHandlerBase::CancelPendingDestroy() {
 
 void GUIHandlerBase::ShowDirect(const GUIParams& parameters) {
     status = GUIStatus::Showed;
+    ++animationRun_;
+    SetTakesInput(true);
     guiObject->SetActive(true);
     gui->Show(parameters);
     onBeginShowing.Invoke();
@@ -170,6 +183,7 @@ engine::Routine GUIHandlerBase::RunGUIAnimation(bool isShowing, GUIAnimShowHide 
     const std::uint64_t run = ++animationRun_;
     auto superseded = [this, run] { return run != animationRun_; };
     engine::Ref<Object> object = guiObject;
+    SetTakesInput(isShowing);
     if (isShowing) {
         object->SetActive(true);
         gui->Show(parameters);

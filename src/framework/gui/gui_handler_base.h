@@ -5,7 +5,6 @@
 #include "engine/core/event.h"
 #include "framework/gui/anim_curve.h"
 #include "framework/gui/gui_types.h"
-#include "framework/gui/view_prefab.h"
 
 #include <glm/glm.hpp>
 
@@ -19,8 +18,8 @@ class GUIBase;
 
 class GUIHandlerBase : public engine::Component {
 public:
-    // Settings, from the view file's root element.
-    std::shared_ptr<ViewPrefab> guiPrefabObj;
+    // Settings, from the view file's root element. The template is the view file's name.
+    std::string guiPrefabObj;
     bool processBackKey = true;
     std::string guiName;
     GUIAnimationType guiAnimType = GUIAnimationType::None;
@@ -63,6 +62,8 @@ private:
     void ShowDirect(const GUIParams& parameters);
     std::vector<engine::Object*> CanvasChildren() const;
     void CancelPendingDestroy();
+    // A hiding view takes no input.
+    void SetTakesInput(bool takes);
 
     engine::CallbackId pendingDestroy_ = 0;
     std::uint64_t animationRun_ = 0;

@@ -4,6 +4,9 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "framework/gui/gui_base.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/view_root.h"
+#include "engine/ui/xml/ui_library.h"
 
 #include <algorithm>
 #include <sstream>
@@ -37,37 +40,51 @@ void GUIManagerBase::OnDestroyed() { SingletonMono<GUIManagerBase>::OnDestroyed(
 
 void GUIManagerBase::BuildHandlers() {
     listHandler.assign(GUIName::Count, {});
-    for (auto& prefab : ViewCatalog::Get().All()) {
-        std::string idName = prefab->Attribute("id");
+    engine::UiLibrary& library = engine::UiSystem::Get(GetEngine()).Library();
+    for (const std::string& view : library.ViewNames()) {
+        const engine::ViewAttributes* info = library.ViewInfo(view);
+        if (!info) continue;
+        std::string idName = info->Get("viewId");
         if (idName.empty()) continue;
         int id = GUIName::FromName(idName);
         if (id < 0) {
-            engine::Log::Error("View '{}' names an unknown id '{}'", prefab->name, idName);
+            engine::Log::Error("{}: unknown view id '{}'", info->Where("viewId"), idName);
             continue;
         }
-        std::string cls = prefab->Attribute("handler", idName.substr(4));
+        if (listHandler[id]) {
+            engine::Log::Error("{}: view id '{}' is taken already", info->Where("viewId"), idName);
+            continue;
+        }
+        std::string cls = info->Get("handler", idName.substr(4));
         engine::Object* holder = GetEngine().CreateUnderConstruction(cls, ObjectPtr());
         GUIHandlerBase* h = HandlerRegistry::Get().Create(cls, *holder);
         if (!h) {
-            engine::Log::Error("View '{}' names an unknown handler class '{}'", prefab->name, cls);
+            engine::Log::Error("{}: unknown handler class '{}'", info->Where("handler"), cls);
             GetEngine().Destroy(holder);
             continue;
         }
-        h->guiPrefabObj = prefab;
-        h->guiName = prefab->Attribute("guiName");
-        h->processBackKey = prefab->Attribute("processBackKey", "true") != "false";
-        h->guiAnimType = ParseAnimType(prefab->Attribute("animType", "None"));
-        h->showAnim = ParseShowHide(prefab->Attribute("show", "Direct"));
-        h->hideAnim = ParseShowHide(prefab->Attribute("hide", "Direct"));
-        h->showCurve = AnimationCurve::Parse(prefab->Attribute("showCurve"));
-        h->hideCurve = AnimationCurve::Parse(prefab->Attribute("hideCurve"));
-        h->showAnimClip = prefab->Attribute("showClip");
-        h->hideAnimClip = prefab->Attribute("hideClip");
-        h->hideAction = prefab->Attribute("hideAction", "Disable") == "Destroy" ? GUIHideAction::Destroy
-                                                                                : GUIHideAction::Disable;
+        ApplySettings(*h, view, *info);
         GetEngine().FinishConstruction(holder);
         listHandler[id] = h;
     }
+}
+
+void GUIManagerBase::ApplySettings(GUIHandlerBase& h, const std::string& view, const engine::ViewAttributes& info) {
+    h.guiPrefabObj = view;
+    h.guiName = info.Get("guiName");
+    if (h.guiName.empty()) engine::Log::Error("{}: a view needs a guiName", info.Where());
+    h.processBackKey = info.GetBool("processBackKey", true);
+    h.guiAnimType = ParseAnimType(info.Get("animType", "None"));
+    h.showAnim = ParseShowHide(info.Get("show", "Direct"));
+    h.hideAnim = ParseShowHide(info.Get("hide", "Direct"));
+    bool ok = true;
+    h.showCurve = AnimationCurve::Parse(info.Get("showCurve"), &ok);
+    if (!ok) engine::Log::Error("{}: malformed curve", info.Where("showCurve"));
+    h.hideCurve = AnimationCurve::Parse(info.Get("hideCurve"), &ok);
+    if (!ok) engine::Log::Error("{}: malformed curve", info.Where("hideCurve"));
+    h.showAnimClip = info.Get("showClip");
+    h.hideAnimClip = info.Get("hideClip");
+    h.hideAction = info.Get("hideAction", "Disable") == "Destroy" ? GUIHideAction::Destroy : GUIHideAction::Disable;
 }
 
 GUIHandlerBase* GUIManagerBase::Handler(int index) const {

@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+struct ViewAttributes;
+}
+
 namespace GFramework::GUI {
 
 class GUIBase;
@@ -57,9 +61,11 @@ public:
     template <class T> T* GetHandler(int index) const { return dynamic_cast<T*>(Handler(index)); }
     GUIHandlerBase* Handler(int index) const;
 
-    // Builds the handler list from the view catalogue: one child object per view
-    // file that names an id, with the handler class the file names.
+    // Builds the handler list from the view files: one child object per view
+    // file that names an id, with the handler class the file names (by default
+    // the id without its "GUI_" prefix).
     void BuildHandlers();
+    static void ApplySettings(GUIHandlerBase& handler, const std::string& view, const engine::ViewAttributes& info);
 
 private:
     bool Valid(int index) const { return Handler(index) != nullptr; }
