@@ -8,6 +8,7 @@
 #include "framework/components/development.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
+#include "save/user_data_service.h"
 
 #include <algorithm>
 
@@ -39,5 +40,8 @@ engine::Routine GameService::IServiceProcessing() {
     // The bus starts whatever happens to the cloud-services client before it, so
     // a client failure cannot silence every bus listener for the run.
     engine::Guard("IServiceProcessing MessageBus", [] { MessageBus::Instance()->Initialize(); });
-    co_return;
+    // The saved document: loaded, or made fresh for a new player.
+    auto service = UserDataService::Instance();
+    engine::RoutineHandle load = service->Start(&UserDataService::Init);
+    co_await engine::Wait::Until([this, load] { return !GetEngine().Routines().IsRunning(load.id); });
 }
