@@ -1,0 +1,15 @@
+#include "data/game_shop_config.h"
+
+#include "data/record_json_impl.h"
+
+PackageIAP* GameShopConfig::GetPackageIAP(const std::string& id) {
+    for (PackageIAP& row : ListPackageIAP)
+        if (row.PackageID == id) return &row;
+    return nullptr;
+}
+
+const PackageIAP* GameShopConfig::GetPackageIAP(const std::string& id) const {
+    return const_cast<GameShopConfig*>(this)->GetPackageIAP(id);
+}
+
+DATA_RECORD_JSON(GameShopConfig);
