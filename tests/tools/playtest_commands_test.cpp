@@ -1,0 +1,93 @@
+// The playtest's command interpreter against a small fake game: replies, bad
+// input, taps on covered controls.
+#include "playtest.h"
+
+#include "engine/core/engine.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+using namespace bladefin;
+
+namespace {
+
+class FakeWorld : public PlaytestWorld {
+public:
+    engine::Engine engine;
+    int steps = 0;
+    std::vector<TappableControl> controls;
+    TappableControl top;
+    std::vector<std::string> shown;
+    std::vector<std::pair<std::string, glm::vec2>> presses;
+
+    engine::Engine& GetEngine() override { return engine; }
+    void Step() override {
+        ++steps;
+        for (auto& t : engine.Input().Touches())
+            if (t.phase == engine::TouchPhase::Began) presses.push_back({"press", t.position});
+        if (steps == 90) shown.push_back("GUI_MessagePopupHandler");
+        engine.Frame();
+    }
+    bool QuitRequested() const override { return false; }
+    std::vector<std::string> ShownViews() override { return shown; }
+    std::vector<TappableControl> Tappable() override { return controls; }
+    std::vector<std::string> VisibleTexts() override { return {"Oops!"}; }
+    TappableControl ControlAt(float, float) override { return top; }
+    bool SaveShot(const std::string&, std::string& error) override {
+        error = "no screen";
+        return false;
+    }
+    void Close() override {}
+};
+
+nlohmann::json Reply(Playtest& p, const std::string& line) { return nlohmann::json::parse(p.Run(line)); }
+
+}  // namespace
+
+TEST(PlaytestCommands, RefusesBadInputWithoutCrashing) {
+    FakeWorld w;
+    Playtest p(w);
+    for (const char* line : {"jump", "wait", "wait -1", "wait 1.5x", "wait nan", "until view", "until mood happy",
+                             "press 10", "press a b", "press 1 2 99", "release 3", "key hyperspace", "tap nothing",
+                             "tap /x", "autoplay maybe", "monkey", "dump extra", "shot", "type"}) {
+        auto j = Reply(p, line);
+        EXPECT_FALSE(j["ok"].get<bool>()) << line;
+        EXPECT_TRUE(j.contains("error")) << line;
+    }
+    EXPECT_TRUE(Reply(p, "")["ok"].get<bool>());
+    EXPECT_TRUE(Reply(p, "# a comment")["ok"].get<bool>());
+}
+
+TEST(PlaytestCommands, WaitsOnTheVirtualFrameAndUntilReportsTimeouts) {
+    FakeWorld w;
+    Playtest p(w);
+    EXPECT_TRUE(Reply(p, "wait 0.5")["ok"].get<bool>());
+    EXPECT_EQ(w.steps, 30);
+    auto late = Reply(p, "until view GUI_MessagePopupHandler 0.5");
+    EXPECT_FALSE(late["ok"].get<bool>());
+    auto j = Reply(p, "until view GUI_MessagePopupHandler 5");
+    EXPECT_TRUE(j["ok"].get<bool>());
+    EXPECT_EQ(w.steps, 90);
+}
+
+TEST(PlaytestCommands, TapsOnlyWhatIsOnTopAndDumpsWhatAPlayerSees) {
+    FakeWorld w;
+    Playtest p(w);
+    TappableControl ok{"MessagePopup", "OkButton", "OnOkClicked", 640, 500};
+    w.controls = {ok};
+    w.top = TappableControl{"Loading", "Bar", "", 640, 500};
+    EXPECT_FALSE(Reply(p, "tap MessagePopup/OnOkClicked")["ok"].get<bool>());
+    w.top = ok;
+    EXPECT_TRUE(Reply(p, "tap MessagePopup/OnOkClicked")["ok"].get<bool>());
+    EXPECT_TRUE(Reply(p, "tap MessagePopup/OkButton")["ok"].get<bool>());
+    ASSERT_EQ(w.presses.size(), 2u);
+    EXPECT_EQ(w.presses[0].second, glm::vec2(640, 500));
+    EXPECT_FALSE(Reply(p, "tap Other/OkButton")["ok"].get<bool>());
+
+    auto d = Reply(p, "dump");
+    EXPECT_TRUE(d["ok"].get<bool>());
+    EXPECT_EQ(d["buttons"][0]["action"], "OnOkClicked");
+    EXPECT_EQ(d["texts"][0], "Oops!");
+    EXPECT_FALSE(d.contains("match"));
+}

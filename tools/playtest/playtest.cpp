@@ -1,0 +1,283 @@
+#include "playtest.h"
+
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+
+#include <nlohmann/json.hpp>
+
+#include <glm/glm.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+namespace bladefin {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string Ok(Json extra = Json::object()) {
+    Json j = Json::object();
+    j["ok"] = true;
+    for (auto& [k, v] : extra.items()) j[k] = v;
+    return j.dump();
+}
+
+std::string Fail(const std::string& error) {
+    Json j = Json::object();
+    j["ok"] = false;
+    j["error"] = error;
+    return j.dump();
+}
+
+std::vector<std::string> Split(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    std::string w;
+    while (in >> w) out.push_back(w);
+    return out;
+}
+
+// A whole-string number, or nothing ("1.5x", "nan" and "" are refused).
+std::optional<double> Number(const std::string& s) {
+    if (s.empty()) return std::nullopt;
+    std::size_t used = 0;
+    double v = 0;
+    try {
+        v = std::stod(s, &used);
+    } catch (...) {
+        return std::nullopt;
+    }
+    if (used != s.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::optional<int> Finger(const std::vector<std::string>& args, std::size_t at) {
+    if (args.size() <= at) return 0;
+    auto n = Number(args[at]);
+    if (!n || *n < 0 || *n > 9 || std::floor(*n) != *n) return std::nullopt;
+    return static_cast<int>(*n);
+}
+
+Json ControlJson(const TappableControl& c) {
+    return Json{{"view", c.view}, {"name", c.name}, {"action", c.action}, {"x", std::lround(c.x)}, {"y", std::lround(c.y)}};
+}
+
+}  // namespace
+
+int Playtest::FramesFor(double seconds) const { return static_cast<int>(std::llround(seconds * 60.0)); }
+
+void Playtest::Frames(int n) {
+    for (int i = 0; i < n && !world_.QuitRequested(); ++i) world_.Step();
+}
+
+std::string Playtest::Run(const std::string& raw) {
+    std::string line = raw;
+    if (auto hash = line.find('#'); hash == 0) return Ok();  // a comment line
+    std::vector<std::string> a = Split(line);
+    if (a.empty()) return Ok();
+    const std::string& cmd = a[0];
+    auto& input = world_.GetEngine().Input();
+
+    if (cmd == "wait") {
+        if (a.size() != 2) return Fail("usage: wait SECONDS");
+        auto s = Number(a[1]);
+        if (!s || *s < 0 || *s > 36000) return Fail("wait: bad number of seconds '" + a[1] + "'");
+        return Wait(*s);
+    }
+    if (cmd == "until") {
+        if (a.size() < 3 || a.size() > 4) return Fail("usage: until view|state|scene NAME [SECONDS]");
+        double limit = 30;
+        if (a.size() == 4) {
+            auto s = Number(a[3]);
+            if (!s || *s < 0 || *s > 36000) return Fail("until: bad number of seconds '" + a[3] + "'");
+            limit = *s;
+        }
+        if (a[1] != "view" && a[1] != "state" && a[1] != "scene") return Fail("until: unknown kind '" + a[1] + "'");
+        return Until(a[1], a[2], limit);
+    }
+    if (cmd == "tap") {
+        if (a.size() != 2) return Fail("usage: tap VIEW/NAME");
+        return Tap(a[1]);
+    }
+    if (cmd == "press" || cmd == "move") {
+        if (a.size() < 3 || a.size() > 4) return Fail("usage: " + cmd + " X Y [FINGER]");
+        auto x = Number(a[1]), y = Number(a[2]);
+        auto f = Finger(a, 3);
+        if (!x || !y || !f) return Fail(cmd + ": bad coordinates or finger");
+        if (cmd == "press")
+            input.Press(*f, {static_cast<float>(*x), static_cast<float>(*y)});
+        else
+            input.Move(*f, {static_cast<float>(*x), static_cast<float>(*y)});
+        Frames(1);
+        return Ok();
+    }
+    if (cmd == "release") {
+        if (a.size() > 2) return Fail("usage: release [FINGER]");
+        auto f = Finger(a, 1);
+        if (!f) return Fail("release: bad finger");
+        if (!input.Find(*f)) return Fail("release: finger " + std::to_string(*f) + " is not down");
+        input.Release(*f);
+        Frames(1);
+        return Ok();
+    }
+    if (cmd == "key") {
+        if (a.size() != 2) return Fail("usage: key NAME");
+        engine::Key k = engine::KeyFromName(a[1]);
+        if (k == engine::Key::Unknown) return Fail("key: unknown key '" + a[1] + "'");
+        input.KeyDown(k);
+        Frames(1);
+        input.KeyUp(k);
+        Frames(1);
+        return Ok();
+    }
+    if (cmd == "type") {
+        auto at = line.find("type");
+        std::string text = line.substr(at + 4);
+        if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+        if (text.empty()) return Fail("usage: type TEXT");
+        input.TextInput(text);
+        Frames(1);
+        return Ok();
+    }
+    if (cmd == "autoplay") {
+        if (a.size() != 2 || (a[1] != "on" && a[1] != "off")) return Fail("usage: autoplay on|off");
+        std::string error;
+        if (!world_.SetAutoplay(a[1] == "on", error)) return Fail(error);
+        return Ok();
+    }
+    if (cmd == "monkey") {
+        if (a.size() != 2) return Fail("usage: monkey SECONDS");
+        auto s = Number(a[1]);
+        if (!s || *s < 0 || *s > 36000) return Fail("monkey: bad number of seconds '" + a[1] + "'");
+        return Monkey(*s);
+    }
+    if (cmd == "shot") {
+        if (a.size() != 2) return Fail("usage: shot FILE");
+        std::string error;
+        if (!world_.SaveShot(a[1], error)) return Fail("shot: " + error);
+        return Ok(Json{{"file", a[1]}});
+    }
+    if (cmd == "dump") {
+        if (a.size() != 1) return Fail("usage: dump");
+        return Dump();
+    }
+    if (cmd == "quit") {
+        world_.Close();
+        quit_ = true;
+        return Ok();
+    }
+    return Fail("unknown command '" + cmd + "'");
+}
+
+std::string Playtest::Wait(double seconds) {
+    Frames(FramesFor(seconds));
+    return Ok();
+}
+
+std::string Playtest::Until(const std::string& kind, const std::string& what, double seconds) {
+    auto reached = [&]() -> bool {
+        if (kind == "view") {
+            auto views = world_.ShownViews();
+            return std::find(views.begin(), views.end(), what) != views.end();
+        }
+        if (kind == "scene") {
+            auto* s = world_.GetEngine().ActiveScene();
+            return s && s->name == what;
+        }
+        auto state = world_.MatchState();
+        return state && *state == what;
+    };
+    int limit = FramesFor(seconds);
+    for (int i = 0; i <= limit; ++i) {
+        if (reached()) return Ok(Json{{"seconds", i / 60.0}});
+        if (i == limit || world_.QuitRequested()) break;
+        world_.Step();
+    }
+    return Fail("until " + kind + " " + what + ": not reached after " + std::to_string(seconds) + " s");
+}
+
+std::string Playtest::Tap(const std::string& target) {
+    auto slash = target.find('/');
+    if (slash == std::string::npos || slash == 0 || slash + 1 == target.size())
+        return Fail("tap: expected VIEW/NAME, got '" + target + "'");
+    std::string view = target.substr(0, slash), name = target.substr(slash + 1);
+    for (const TappableControl& c : world_.Tappable()) {
+        if (c.view != view || (c.name != name && c.action != name)) continue;
+        TappableControl top = world_.ControlAt(c.x, c.y);
+        if (top.view != c.view || top.name != c.name) return Fail("tap: " + target + " is covered by " + top.view + "/" + top.name);
+        auto& input = world_.GetEngine().Input();
+        input.Press(9, {c.x, c.y});
+        Frames(1);
+        input.Release(9);
+        Frames(1);
+        return Ok(Json{{"x", std::lround(c.x)}, {"y", std::lround(c.y)}});
+    }
+    return Fail("tap: no control " + target + " can be tapped now (unknown, hidden or covered)");
+}
+
+std::string Playtest::Monkey(double seconds) {
+    auto& rng = world_.GetEngine().Random("monkey");
+    auto& input = world_.GetEngine().Input();
+    auto& screen = world_.GetEngine().Screen();
+    int total = FramesFor(seconds), done = 0, taps = 0, drags = 0, backs = 0;
+    while (done < total && !world_.QuitRequested()) {
+        double roll = rng.Next01();
+        if (roll < 0.7) {
+            std::vector<TappableControl> controls;
+            for (auto& c : world_.Tappable())
+                if (!world_.IsQuitConfirm(c)) controls.push_back(c);
+            if (!controls.empty()) {
+                const TappableControl& c = controls[rng.Range(0, static_cast<int>(controls.size()))];
+                input.Press(8, {c.x, c.y});
+                Frames(1);
+                input.Release(8);
+                Frames(1);
+                done += 2;
+                ++taps;
+            }
+        } else if (roll < 0.9) {
+            glm::vec2 p(rng.Range(0.0f, static_cast<float>(screen.width)), rng.Range(0.0f, static_cast<float>(screen.height)));
+            input.Press(8, p);
+            Frames(1);
+            for (int i = 0; i < 6; ++i) {
+                p += glm::vec2(rng.Range(-40.0f, 40.0f), rng.Range(-40.0f, 40.0f));
+                input.Move(8, p);
+                Frames(1);
+            }
+            input.Release(8);
+            Frames(1);
+            done += 8;
+            ++drags;
+        } else {
+            input.KeyDown(engine::Key::Escape);
+            Frames(1);
+            input.KeyUp(engine::Key::Escape);
+            Frames(1);
+            done += 2;
+            ++backs;
+        }
+        int rest = rng.Range(6, 30);
+        Frames(rest);
+        done += rest;
+    }
+    return Ok(Json{{"taps", taps}, {"drags", drags}, {"backs", backs}});
+}
+
+std::string Playtest::Dump() {
+    Json j = Json::object();
+    j["ok"] = true;
+    auto* scene = world_.GetEngine().ActiveScene();
+    j["scene"] = scene ? scene->name : "";
+    j["views"] = world_.ShownViews();
+    Json buttons = Json::array();
+    for (auto& c : world_.Tappable()) buttons.push_back(ControlJson(c));
+    j["buttons"] = buttons;
+    j["texts"] = world_.VisibleTexts();
+    if (auto match = world_.MatchDumpJson()) j["match"] = Json::parse(*match);
+    return j.dump();
+}
+
+}  // namespace bladefin

@@ -1,0 +1,50 @@
+#pragma once
+// What the playtest needs of a running game: frames on the virtual clock, the
+// player's input, and what a player can see (views, controls, texts, the match).
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace bladefin {
+
+struct TappableControl {
+    std::string view;    // class of the view that holds it, or the scene component
+    std::string name;    // the element's id
+    std::string action;  // its click action
+    float x = 0, y = 0;  // centre in window pixels
+};
+
+class PlaytestWorld {
+public:
+    virtual ~PlaytestWorld() = default;
+    virtual engine::Engine& GetEngine() = 0;
+    // Advances the virtual clock by one 60th of a second and runs one frame.
+    virtual void Step() = 0;
+    virtual bool QuitRequested() const = 0;
+    // Ids of the views that are shown ("GUI_ChoseFishHandler").
+    virtual std::vector<std::string> ShownViews() = 0;
+    // Controls that can be tapped now: visible, interactable, not covered.
+    virtual std::vector<TappableControl> Tappable() = 0;
+    virtual std::vector<std::string> VisibleTexts() = 0;
+    // The top control at a window point (empty name: none).
+    virtual TappableControl ControlAt(float x, float y) = 0;
+    virtual bool SaveShot(const std::string& path, std::string& error) = 0;
+    // The match part of dump as JSON text, when a match is running.
+    virtual std::optional<std::string> MatchDumpJson() { return std::nullopt; }
+    virtual std::optional<std::string> MatchState() { return std::nullopt; }
+    // A competent player (false: not available yet, with the reason).
+    virtual bool SetAutoplay(bool on, std::string& error) {
+        error = "autoplay plays matches, and no match can be started yet";
+        return false;
+    }
+    // Controls the monkey never taps (confirming that the game should quit).
+    virtual bool IsQuitConfirm(const TappableControl&) const { return false; }
+    // Pause, then flush: as closing the window does.
+    virtual void Close() = 0;
+};
+
+}  // namespace bladefin
