@@ -1,9 +1,19 @@
 #include "app/game.h"
 
+#include "app/audio/audio_controller.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/render/graphics.h"
+#include "engine/render/sprites.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/scene_file.h"
+#include "engine/storage/pref_store.h"
+#include "engine/window/window.h"
+#include "framework/framework.h"
+#include "platform/services.h"
+#include "save/player_prefs_helper.h"
 
 #include <chrono>
 #include <filesystem>
@@ -29,9 +39,21 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     engine_ = std::make_unique<engine::Engine>(std::move(clock), std::move(date), seed);
     engine_->SetContentDir(options_.contentDir);
     engine_->Screen().Resize(options_.width, options_.height);
+    // Headless runs mix on SDL's dummy driver, so they play exactly as windowed ones.
+    audio_ = std::make_unique<engine::AudioSystem>(engine_->Clock(), options_.contentDir + "/sound",
+                                                   options_.headless ? engine::AudioOutput::Dummy
+                                                                     : engine::AudioOutput::Device);
 }
 
-Game::~Game() { Close(); }
+Game::~Game() {
+    Close();
+    // Scenes first (their components may still talk to services), then the rest.
+    engine_->Shutdown();
+    graphics_.reset();
+    window_.reset();
+    services_.reset();
+    if (prefs_) PlayerPrefsHelper::Install(nullptr);
+}
 
 bool Game::Boot() {
     std::error_code ec;
@@ -40,6 +62,29 @@ bool Game::Boot() {
         engine::Log::Error("No game content in {}", options_.contentDir);
         return false;
     }
+    prefs_ = std::make_unique<engine::PrefStore>(options_.profileDir);
+    PlayerPrefsHelper::Install(prefs_.get());
+    services_ = std::make_unique<platform::Services>(*engine_, options_.profileDir);
+    try {
+        engine::WindowOptions w;
+        w.width = options_.width;
+        w.height = options_.height;
+        w.fullscreen = options_.fullscreen;
+        w.headless = options_.headless;
+        window_ = std::make_unique<engine::Window>(w);
+        window_->Install(*engine_);
+        window_->CloseRequested().Add(window_.get(), [this] { quitRequested_ = true; });
+        graphics_ = std::make_unique<engine::Graphics>(*window_);
+        graphics_->SetClearColor({0.02f, 0.18f, 0.36f, 1});
+        graphics_->Install(*engine_);
+    } catch (const std::exception& e) {
+        engine::Log::Error("No screen to draw on: {}", e.what());
+        return false;
+    }
+    engine::Sprites::Get().LoadFolder(options_.contentDir + "/art");
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Get();
+    GFramework::RegisterFrameworkComponents(registry);
+    registry.Register<AudioController>("AudioController");
     engine::RegisterSceneFolder(*engine_, options_.contentDir + "/scenes");
     engine_->LoadScene("Main");
     return true;
@@ -54,6 +99,7 @@ void Game::Close() {
     if (closed_ || !engine_) return;
     closed_ = true;
     engine_->SetPaused(true);
+    if (prefs_) prefs_->Flush();
 }
 
 }  // namespace bladefin

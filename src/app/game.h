@@ -10,9 +10,17 @@
 #include <string>
 
 namespace engine {
+class AudioSystem;
 class Engine;
+class Graphics;
+class PrefStore;
 class VirtualRealClock;
+class Window;
 }  // namespace engine
+
+namespace platform {
+class Services;
+}
 
 namespace bladefin {
 
@@ -45,12 +53,19 @@ public:
     void Close();
 
     engine::Engine& GetEngine() { return *engine_; }
+    engine::Graphics* GetGraphics() { return graphics_.get(); }
     const GameOptions& Options() const { return options_; }
 
 private:
     GameOptions options_;
     engine::VirtualRealClock* virtualClock_ = nullptr;
     std::unique_ptr<engine::Engine> engine_;
+    // Declared in the order they are built; destroyed in reverse.
+    std::unique_ptr<engine::PrefStore> prefs_;
+    std::unique_ptr<platform::Services> services_;
+    std::unique_ptr<engine::AudioSystem> audio_;
+    std::unique_ptr<engine::Window> window_;
+    std::unique_ptr<engine::Graphics> graphics_;
     bool quitRequested_ = false;
     bool closed_ = false;
 };

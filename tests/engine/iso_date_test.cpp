@@ -22,6 +22,8 @@ TEST(IsoDate, ReadsDatesTimesAndOffsetsAndRefusesTheRest) {
         {"2026-12-29Tjunk", nullptr},
         {"", nullptr},
     };
+    EXPECT_EQ(ParseIsoDate("0001-01-01T00:00:00"), SystemTime::min());  // beyond the clock: its earliest
+    EXPECT_EQ(ParseIsoDate("9999-12-31"), SystemTime::max());
     for (const Case& c : cases) {
         auto t = ParseIsoDate(c.text);
         if (!c.utc) {

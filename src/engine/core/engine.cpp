@@ -37,13 +37,16 @@ Engine::Engine(std::unique_ptr<RealClock> clock, std::unique_ptr<DateSource> dat
 }
 
 Engine::~Engine() {
-    // Tear the tree down with callbacks, newest scene first, then free everything.
+    Shutdown();
+    if (gCurrent == this) gCurrent = previous_;
+}
+
+void Engine::Shutdown() {
     for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it) {
         auto& roots = (*it)->roots;
         while (!roots.empty()) Destroy(roots.back().get());
     }
     Release();
-    if (gCurrent == this) gCurrent = previous_;
 }
 
 Engine& Engine::Current() {
@@ -307,11 +310,16 @@ void Engine::Frame() {
     time_.unscaledDeltaTime = delta;
     time_.unscaledTime += delta;
     time_.deltaTime = suspended_ ? 0 : delta * time_.timeScale;
+    const double timeBefore = time_.time;
     time_.time += time_.deltaTime;
 
     RunSystems(Phase::Events);  // the window or the playtest feeds input here
     ProcessLoads();
     if (suspended_) {
+        // A suspension that began in this frame's events holds its game time too,
+        // since none of its updates run.
+        time_.time = timeBefore;
+        time_.deltaTime = 0;
         RunSystems(Phase::Draw);
         Release();
         input_.BeginFrame();

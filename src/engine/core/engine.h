@@ -88,6 +88,8 @@ public:
 
     // Frame
     void Frame();
+    // Destroys every object (with its callbacks), newest scene first, and frees them.
+    void Shutdown();
     void AddSystem(Phase phase, const Tracked* owner, std::function<void()> fn);
     void SetPaused(bool paused);
     bool Paused() const { return paused_; }

@@ -17,6 +17,17 @@ bool Digits(const std::string& s, std::size_t at, std::size_t n, int& out) {
     return true;
 }
 
+// The clock's nanoseconds span only 1678 to 2261: a date beyond (the year 1 of a
+// date never set, say) lands on the nearest end instead of overflowing.
+SystemTime InClockRange(std::chrono::sys_seconds t, SystemTime::duration frac) {
+    using namespace std::chrono;
+    constexpr auto lowest = floor<seconds>(SystemTime::min()) + seconds(1);
+    constexpr auto highest = floor<seconds>(SystemTime::max()) - seconds(1);
+    if (t < lowest) return SystemTime::min();
+    if (t > highest) return SystemTime::max();
+    return time_point_cast<SystemTime::duration>(t) + frac;
+}
+
 }  // namespace
 
 std::optional<SystemTime> ParseIsoDate(const std::string& s) {
@@ -28,7 +39,7 @@ std::optional<SystemTime> ParseIsoDate(const std::string& s) {
     year_month_day ymd{year(y), month(static_cast<unsigned>(mo)), day(static_cast<unsigned>(d))};
     if (!ymd.ok()) return std::nullopt;
     auto t = sys_days(ymd) + seconds(0);
-    if (s.size() == 10) return time_point_cast<SystemTime::duration>(t);
+    if (s.size() == 10) return InClockRange(t, SystemTime::duration::zero());
     if (s[10] != 'T' && s[10] != ' ') return std::nullopt;
     int h, mi, sec = 0;
     if (!Digits(s, 11, 2, h) || s.size() < 16 || s[13] != ':' || !Digits(s, 14, 2, mi)) return std::nullopt;
@@ -65,7 +76,7 @@ std::optional<SystemTime> ParseIsoDate(const std::string& s) {
         }
     }
     auto result = t + hours(h) + minutes(mi) + seconds(sec) - minutes(offsetMinutes);
-    return time_point_cast<SystemTime::duration>(result) + frac;
+    return InClockRange(result, frac);
 }
 
 std::string FormatIsoDateTime(SystemTime time) {

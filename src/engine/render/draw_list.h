@@ -20,6 +20,7 @@ struct SpriteRef {
     glm::vec4 uv{0, 0, 1, 1};   // u0, v0, u1, v1 (v down)
     glm::vec2 size{0, 0};       // source size in pixels
     glm::vec4 border{0, 0, 0, 0};  // nine-slice insets in source pixels: left, bottom, right, top
+    float scale = 1;            // source pixels per reference-canvas unit (an atlas's data-scale)
 };
 
 // Drawing sorts by one key: canvas sorting order, then sorting layer, then order
@@ -49,6 +50,7 @@ struct ClipRect {
     int x = 0, y = 0, w = 0, h = 0;  // window pixels
 };
 
+// Indices of a batch count from its firstVertex.
 struct DrawBatch {
     SortKey key;
     TextureId texture = 0;
@@ -75,6 +77,8 @@ public:
     std::size_t QuadCount() const { return indices_.size() / 6; }
 
 private:
+    DrawBatch& BatchFor(const SortKey& key, TextureId texture, BlendMode blend);
+
     std::vector<DrawBatch> batches_;
     std::vector<DrawVertex> vertices_;
     std::vector<int> indices_;

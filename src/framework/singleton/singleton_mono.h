@@ -61,5 +61,4 @@ private:
         if (logCreation) engine::Log::Error("check:: {}", HolderName());
         return singleton;
     }
-
 };

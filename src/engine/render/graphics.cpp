@@ -1,0 +1,104 @@
+#include "engine/render/graphics.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/render/textures.h"
+#include "engine/window/window.h"
+
+#include <SDL2/SDL.h>
+
+#include <stdexcept>
+
+namespace engine {
+
+Graphics::Graphics(Window& window) : window_(window), everyFrame_(!window.Headless()) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (window.Headless() ? 0 : SDL_RENDERER_PRESENTVSYNC);
+    renderer_ = SDL_CreateRenderer(window.Native(), -1, flags);
+    if (!renderer_) throw std::runtime_error(std::string("SDL couldn't make an accelerated renderer: ") + SDL_GetError());
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    rendererName_ = info.name ? info.name : "";
+    Log::Info("Renderer: {}{}", rendererName_, window.Headless() ? " (headless)" : "");
+}
+
+Graphics::~Graphics() {
+    for (auto& t : textures_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+}
+
+void Graphics::Install(Engine& engine) { engine.AddSystem(Phase::Draw, this, [this] { FrameSystem(); }); }
+
+CallbackId Graphics::AddDrawer(const Tracked* owner, Drawer fn) {
+    CallbackId id = NextCallbackId();
+    drawers_.push_back({id, owner ? owner->Life() : nullptr, owner != nullptr, std::move(fn)});
+    return id;
+}
+
+bool Graphics::RemoveDrawer(CallbackId id) {
+    return std::erase_if(drawers_, [&](const DrawerEntry& d) { return d.id == id; }) > 0;
+}
+
+void Graphics::RequestShot(std::string path) { shots_.push_back(std::move(path)); }
+
+void Graphics::FrameSystem() {
+    // A headless frame without a shot returns here: no list, no GL.
+    if (!everyFrame_ && shots_.empty()) return;
+    Render();
+    if (!shots_.empty()) {
+        auto shots = std::move(shots_);
+        shots_.clear();
+        std::optional<Bitmap> image = ReadBack();
+        for (auto& path : shots)
+            if (!image || !SavePng(*image, path)) Log::Error("Couldn't save the shot {}", path);
+    }
+    Present();
+}
+
+bool Graphics::DrawAndSaveShot(const std::string& path) {
+    std::optional<Bitmap> image = DrawAndRead();
+    if (image && SavePng(*image, path)) return true;
+    Log::Error("Couldn't save the shot {}", path);
+    return false;
+}
+
+std::optional<Bitmap> Graphics::DrawAndRead() {
+    Render();
+    std::optional<Bitmap> image = ReadBack();
+    Present();
+    return image;
+}
+
+void Graphics::BuildList() {
+    list_.Clear();
+    std::erase_if(drawers_, [](const DrawerEntry& d) { return d.owned && !(d.owner && d.owner->alive); });
+    // Drawers added during drawing take part from the next frame.
+    std::size_t n = drawers_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (drawers_[i].owned && !(drawers_[i].owner && drawers_[i].owner->alive)) continue;
+        Drawer fn = drawers_[i].fn;
+        Guard("drawer", [&] { fn(list_); });
+    }
+}
+
+std::optional<Bitmap> Graphics::ReadBack() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return std::nullopt;
+    Bitmap image;
+    image.width = w;
+    image.height = h;
+    image.rgba.resize(static_cast<std::size_t>(w) * h * 4);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), w * 4) != 0) {
+        Log::Error("Couldn't read the frame back: {}", SDL_GetError());
+        return std::nullopt;
+    }
+    return image;
+}
+
+void Graphics::Present() {
+    SDL_RenderPresent(renderer_);
+    ++framesDrawn_;
+}
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#pragma once
+// The renderer: owns SDL's accelerated renderer and the frame's DrawList. Drawers
+// fill the list in registration order; the list is sorted by key (stable), batched
+// into SDL_RenderGeometry calls with clips and blending, and presented. A window
+// draws every frame; a headless one only when a shot is asked for, so a run without
+// shots never touches GL. Textures are made from the CPU surfaces on first draw.
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/bitmap.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+
+class Engine;
+class Window;
+
+class Graphics final : public Tracked {
+public:
+    using Drawer = std::function<void(DrawList&)>;
+
+    // Throws std::runtime_error when no accelerated renderer is available. The
+    // window must outlive the renderer.
+    explicit Graphics(Window& window);
+    ~Graphics() override;
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    // Adds the draw system to `engine`.
+    void Install(Engine& engine);
+
+    CallbackId AddDrawer(const Tracked* owner, Drawer fn);
+    bool RemoveDrawer(CallbackId id);
+
+    // The next drawn frame is saved to `path` as PNG (headless: the next frame draws).
+    void RequestShot(std::string path);
+    bool ShotPending() const { return !shots_.empty(); }
+    // Draws a frame now and saves it; false (logged) if it couldn't be written.
+    bool DrawAndSaveShot(const std::string& path);
+    // Draws a frame now and reads it back.
+    std::optional<Bitmap> DrawAndRead();
+
+    void SetClearColor(const glm::vec4& color) { clearColor_ = color; }
+    bool DrawsEveryFrame() const { return everyFrame_; }
+    const std::string& RendererName() const { return rendererName_; }
+    std::size_t TexturesUploaded() const { return uploads_; }
+    std::uint64_t FramesDrawn() const { return framesDrawn_; }
+
+private:
+    struct DrawerEntry {
+        CallbackId id;
+        LifeToken owner;
+        bool owned;
+        Drawer fn;
+    };
+    struct GpuTexture {
+        SDL_Texture* texture = nullptr;
+        std::uint32_t version = 0;
+        int width = 0, height = 0;
+    };
+
+    void FrameSystem();
+    void BuildList();
+    void Render();
+    void Submit(std::size_t first, std::size_t end);
+    SDL_Texture* TextureFor(TextureId id);
+    std::optional<Bitmap> ReadBack();
+    void Present();
+
+    Window& window_;
+    SDL_Renderer* renderer_ = nullptr;
+    std::string rendererName_;
+    bool everyFrame_ = true;
+    glm::vec4 clearColor_{0, 0, 0, 1};
+    DrawList list_;
+    std::vector<DrawerEntry> drawers_;
+    std::vector<std::string> shots_;
+    std::vector<GpuTexture> textures_;
+    std::size_t uploads_ = 0;
+    std::uint64_t framesDrawn_ = 0;
+    // Kept between frames so that drawing reuses their memory.
+    std::vector<std::uint32_t> order_;
+    std::vector<SDL_Vertex> stagedVertices_;
+    std::vector<int> stagedIndices_;
+};
+
+}  // namespace engine

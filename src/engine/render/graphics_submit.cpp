@@ -1,0 +1,123 @@
+// Turning the sorted draw list into SDL_RenderGeometry calls.
+#include "engine/render/graphics.h"
+
+#include "engine/core/log.h"
+#include "engine/render/textures.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace engine {
+namespace {
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+bool SameState(const DrawBatch& a, const DrawBatch& b) {
+    if (a.texture != b.texture || a.blend != b.blend || a.clip.has_value() != b.clip.has_value()) return false;
+    if (!a.clip) return true;
+    return a.clip->x == b.clip->x && a.clip->y == b.clip->y && a.clip->w == b.clip->w && a.clip->h == b.clip->h;
+}
+
+}  // namespace
+
+void Graphics::Render() {
+    BuildList();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ToByte(clearColor_.r), ToByte(clearColor_.g), ToByte(clearColor_.b),
+                           ToByte(clearColor_.a));
+    SDL_RenderClear(renderer_);
+
+    const auto& batches = list_.Batches();
+    order_.resize(batches.size());
+    std::iota(order_.begin(), order_.end(), 0u);
+    // Ties keep submission order; sorting on (key, index) needs no scratch memory.
+    std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
+        if (batches[a].key < batches[b].key) return true;
+        if (batches[b].key < batches[a].key) return false;
+        return a < b;
+    });
+    // Neighbours after sorting that share texture, blending and clip go out as one call.
+    std::size_t start = 0;
+    for (std::size_t i = 1; i <= order_.size(); ++i) {
+        if (i == order_.size() || !SameState(batches[order_[start]], batches[order_[i]])) {
+            Submit(start, i);
+            start = i;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Graphics::Submit(std::size_t first, std::size_t end) {
+    if (first >= end) return;
+    const auto& batches = list_.Batches();
+    const DrawBatch& head = batches[order_[first]];
+    if (head.clip && (head.clip->w <= 0 || head.clip->h <= 0)) return;  // clipped away entirely
+
+    stagedVertices_.clear();
+    stagedIndices_.clear();
+    const auto& vertices = list_.Vertices();
+    const auto& indices = list_.Indices();
+    for (std::size_t i = first; i < end; ++i) {
+        const DrawBatch& b = batches[order_[i]];
+        int base = static_cast<int>(stagedVertices_.size());
+        for (std::uint32_t v = 0; v < b.vertexCount; ++v) {
+            const DrawVertex& d = vertices[b.firstVertex + v];
+            stagedVertices_.push_back(SDL_Vertex{{d.position.x, d.position.y},
+                                                 {ToByte(d.color.r), ToByte(d.color.g), ToByte(d.color.b), ToByte(d.color.a)},
+                                                 {d.uv.x, d.uv.y}});
+        }
+        for (std::uint32_t k = 0; k < b.indexCount; ++k) {
+            int index = indices[b.firstIndex + k];
+            if (index < 0 || static_cast<std::uint32_t>(index) >= b.vertexCount) continue;  // a bad index would read past the batch
+            stagedIndices_.push_back(base + index);
+        }
+    }
+    if (stagedIndices_.empty()) return;
+
+    SDL_BlendMode blend = head.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    SDL_Texture* texture = TextureFor(head.texture);
+    if (texture) SDL_SetTextureBlendMode(texture, blend);
+    else SDL_SetRenderDrawBlendMode(renderer_, blend);
+    if (head.clip) {
+        SDL_Rect r{head.clip->x, head.clip->y, head.clip->w, head.clip->h};
+        SDL_RenderSetClipRect(renderer_, &r);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    if (SDL_RenderGeometry(renderer_, texture, stagedVertices_.data(), static_cast<int>(stagedVertices_.size()),
+                           stagedIndices_.data(), static_cast<int>(stagedIndices_.size())) != 0)
+        Log::Error("Drawing failed: {}", SDL_GetError());
+}
+
+SDL_Texture* Graphics::TextureFor(TextureId id) {
+    if (id == 0) return nullptr;  // untextured: SDL draws vertex colours, as a white texel would
+    if (id >= textures_.size()) textures_.resize(id + 1);
+    GpuTexture& gpu = textures_[id];
+    std::uint32_t version = Textures::Version(id);
+    if (gpu.texture && gpu.version == version) return gpu.texture;
+    SDL_Surface* surface = Textures::Surface(id);
+    if (!surface) return nullptr;
+    if (gpu.texture && (gpu.width != surface->w || gpu.height != surface->h)) {
+        SDL_DestroyTexture(gpu.texture);
+        gpu.texture = nullptr;
+    }
+    if (!gpu.texture) {
+        gpu.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+        if (!gpu.texture) {
+            Log::Error("Couldn't make a texture of {}x{}: {}", surface->w, surface->h, SDL_GetError());
+            return nullptr;
+        }
+        gpu.width = surface->w;
+        gpu.height = surface->h;
+    }
+    SDL_UpdateTexture(gpu.texture, nullptr, surface->pixels, surface->pitch);
+    gpu.version = version;
+    ++uploads_;
+    return gpu.texture;
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/render/sprites.h"
+
+#include "engine/core/log.h"
+#include "engine/render/textures.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace engine {
+namespace fs = std::filesystem;
+
+Sprites& Sprites::Get() {
+    static Sprites sprites;
+    return sprites;
+}
+
+int Sprites::LoadFolder(const std::string& artDir) {
+    std::error_code ec;
+    std::vector<fs::path> files;
+    for (auto& entry : fs::directory_iterator(artDir, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    if (ec) {
+        Log::Error("Couldn't read the art folder {}: {}", artDir, ec.message());
+        return 0;
+    }
+    std::sort(files.begin(), files.end());
+    int loaded = 0;
+    for (auto& f : files) loaded += LoadAtlas(f.string()) ? 1 : 0;
+    return loaded;
+}
+
+bool Sprites::LoadAtlas(const std::string& jsonPath) {
+    fs::path path(jsonPath);
+    std::ifstream in(path);
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.contains("pages") || !doc.contains("sprites")) {
+        Log::Error("{}: not an atlas index", jsonPath);
+        return false;
+    }
+    try {
+        std::vector<TextureId> pages;
+        for (auto& page : doc["pages"]) pages.push_back(Textures::AddFile((path.parent_path() / page.at("file").get<std::string>()).string()));
+        std::map<std::string, SpriteRef, std::less<>> sprites;
+        for (auto& [name, s] : doc["sprites"].items()) {
+            std::size_t page = s.at("page").get<std::size_t>();
+            if (page >= pages.size()) throw std::runtime_error("sprite " + name + " names a missing page");
+            auto uv = s.at("uv"), border = s.at("border"), rect = s.at("rect");
+            SpriteRef ref;
+            ref.texture = pages[page];
+            ref.uv = {uv[0].get<float>(), uv[1].get<float>(), uv[2].get<float>(), uv[3].get<float>()};
+            ref.size = {rect[2].get<float>(), rect[3].get<float>()};
+            ref.border = {border[0].get<float>(), border[1].get<float>(), border[2].get<float>(), border[3].get<float>()};
+            ref.scale = s.value("scale", 1.0f);
+            sprites[name] = ref;
+        }
+        atlases_[path.stem().string()] = std::move(sprites);
+    } catch (const std::exception& e) {
+        Log::Error("{}: {}", jsonPath, e.what());
+        return false;
+    }
+    RebuildBareNames();
+    return true;
+}
+
+void Sprites::Clear() {
+    atlases_.clear();
+    bare_.clear();
+}
+
+void Sprites::RebuildBareNames() {
+    bare_.clear();
+    for (auto& [atlas, sprites] : atlases_)  // in name order, so the first atlas wins
+        for (auto& [name, ref] : sprites) bare_.emplace(name, &ref);
+}
+
+const SpriteRef* Sprites::Find(std::string_view name) const {
+    if (auto slash = name.find('/'); slash != std::string_view::npos) {
+        auto atlas = atlases_.find(name.substr(0, slash));
+        if (atlas != atlases_.end()) {
+            auto it = atlas->second.find(name.substr(slash + 1));
+            if (it != atlas->second.end()) return &it->second;
+        }
+    }
+    auto it = bare_.find(name);
+    return it == bare_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> Sprites::Atlases() const {
+    std::vector<std::string> out;
+    for (auto& [atlas, _] : atlases_) out.push_back(atlas);
+    return out;
+}
+
+std::vector<std::string> Sprites::Names(const std::string& atlas) const {
+    std::vector<std::string> out;
+    if (auto it = atlases_.find(atlas); it != atlases_.end())
+        for (auto& [name, _] : it->second) out.push_back(name);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// Every sprite of the baked atlases, by "atlas/name" or by bare "name" (the first
+// atlas in name order that has it). Loading reads the atlas indexes only; a page
+// becomes a surface when a sprite of it is first drawn.
+#include "engine/render/draw_list.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Sprites {
+public:
+    static Sprites& Get();
+
+    // Indexes every `*.json` atlas in `artDir`; returns how many were read. An atlas
+    // of a name loaded before replaces the old one.
+    int LoadFolder(const std::string& artDir);
+    bool LoadAtlas(const std::string& jsonPath);
+    void Clear();
+
+    // Null when no atlas has it: the caller reports where the name came from.
+    const SpriteRef* Find(std::string_view name) const;
+    std::vector<std::string> Atlases() const;
+    std::vector<std::string> Names(const std::string& atlas) const;
+
+private:
+    void RebuildBareNames();
+
+    std::map<std::string, std::map<std::string, SpriteRef, std::less<>>, std::less<>> atlases_;
+    std::map<std::string, const SpriteRef*, std::less<>> bare_;
+};
+
+}  // namespace engine

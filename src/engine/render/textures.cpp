@@ -1,0 +1,86 @@
+#include "engine/render/textures.h"
+
+#include "engine/core/log.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+
+struct Entry {
+    std::string path;
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> surface;
+    std::uint32_t version = 1;
+    bool failed = false;
+};
+
+std::vector<Entry>& Store() {
+    static std::vector<Entry> store(1);  // id 0 stands for the white texel
+    return store;
+}
+
+Entry* Find(TextureId id) {
+    auto& store = Store();
+    if (id == 0 || id >= store.size()) return nullptr;
+    return &store[id];
+}
+
+SDL_Surface* ToRgba(SDL_Surface* s) {
+    if (!s || s->format->format == SDL_PIXELFORMAT_RGBA32) return s;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    return converted;
+}
+
+}  // namespace
+
+TextureId Textures::AddFile(std::string path) {
+    auto& store = Store();
+    store.push_back(Entry{std::move(path), nullptr, 1, false});
+    return static_cast<TextureId>(store.size() - 1);
+}
+
+TextureId Textures::AddSurface(SDL_Surface* surface) {
+    auto& store = Store();
+    store.push_back(Entry{"", std::unique_ptr<SDL_Surface, SurfaceDeleter>(ToRgba(surface)), 1, false});
+    return static_cast<TextureId>(store.size() - 1);
+}
+
+void Textures::Touch(TextureId id) {
+    if (Entry* e = Find(id)) ++e->version;
+}
+
+SDL_Surface* Textures::Surface(TextureId id) {
+    Entry* e = Find(id);
+    if (!e) return nullptr;
+    if (!e->surface && !e->failed && !e->path.empty()) {
+        e->surface.reset(ToRgba(IMG_Load(e->path.c_str())));
+        if (!e->surface) {
+            e->failed = true;
+            Log::Error("Couldn't load texture {}: {}", e->path, IMG_GetError());
+        }
+    }
+    return e->surface.get();
+}
+
+std::uint32_t Textures::Version(TextureId id) {
+    Entry* e = Find(id);
+    return e ? e->version : 0;
+}
+
+bool Textures::IsLoaded(TextureId id) {
+    Entry* e = Find(id);
+    return e && e->surface;
+}
+
+std::size_t Textures::Count() { return Store().size(); }
+
+}  // namespace engine

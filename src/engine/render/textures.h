@@ -1,0 +1,31 @@
+#pragma once
+// The pictures behind every TextureId, kept as CPU surfaces: atlas pages load from
+// their PNG on first use, glyph pages are filled in memory. Each carries a version
+// so the renderer uploads a texture on first draw and again only after a change.
+#include "engine/render/draw_list.h"
+
+#include <cstdint>
+#include <string>
+
+struct SDL_Surface;
+
+namespace engine {
+
+class Textures {
+public:
+    // A picture read from a PNG file when first needed.
+    static TextureId AddFile(std::string path);
+    // A picture made in memory; the store owns the surface from now on.
+    static TextureId AddSurface(SDL_Surface* surface);
+    // The surface changed: the next draw uploads it again.
+    static void Touch(TextureId id);
+
+    // The surface (RGBA32), loading it if needed; null for id 0, an unknown id or a
+    // file that can't be read (logged once).
+    static SDL_Surface* Surface(TextureId id);
+    static std::uint32_t Version(TextureId id);
+    static bool IsLoaded(TextureId id);
+    static std::size_t Count();  // ids handed out, 0 included
+};
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include "engine/ui/image.h"
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite_source.h"
+
+#include <algorithm>
+
+namespace engine {
+
+bool Image::SetSprite(const std::string& name) {
+    spriteName_ = name;
+    sprite_.reset();
+    missing_ = false;
+    if (name.empty()) return true;
+    sprite_ = SpriteSource::Get().Find(name);
+    if (!sprite_) {
+        missing_ = true;
+        Log::Error("No picture named '{}' (image '{}')", name, GetObject().name);
+    }
+    return !missing_;
+}
+
+void Image::SetSprite(const std::string& name, const SpriteRef& sprite) {
+    spriteName_ = name;
+    sprite_ = sprite;
+    missing_ = false;
+}
+
+void Image::SetNativeSize() {
+    auto* rt = Rect();
+    if (rt && sprite_) rt->sizeDelta = sprite_->size;
+}
+
+void Image::Draw(const UiDrawContext& ctx) {
+    auto* rt = Rect();
+    if (!rt || missing_) return;
+    glm::vec4 c = DrawColor(ctx.alpha);
+    engine::Rect r = rt->LocalRect();
+    TextureId tex = sprite_ ? sprite_->texture : 0;
+    glm::vec4 uv = sprite_ ? sprite_->uv : glm::vec4(0, 0, 1, 1);
+    switch (type) {
+    case ImageType::Sliced:
+        if (sprite_) {
+            DrawSliced(ctx, r, *sprite_, c);
+            return;
+        }
+        break;
+    case ImageType::FilledHorizontal: {
+        float f = std::clamp(fillAmount, 0.0f, 1.0f);
+        if (f <= 0) return;
+        r.max.x = r.min.x + r.Size().x * f;
+        uv.z = uv.x + (uv.z - uv.x) * f;
+        break;
+    }
+    case ImageType::Simple:
+        if (preserveAspect && sprite_ && sprite_->size.x > 0 && sprite_->size.y > 0) {
+            glm::vec2 size = r.Size();
+            float k = std::min(size.x / sprite_->size.x, size.y / sprite_->size.y);
+            glm::vec2 fit = sprite_->size * k;
+            glm::vec2 c0 = r.Center();
+            r = {c0 - fit * 0.5f, c0 + fit * 0.5f};
+        }
+        break;
+    }
+    DrawSimple(ctx, r, tex, uv, c);
+}
+
+void Image::DrawSimple(const UiDrawContext& ctx, const engine::Rect& r, TextureId tex, glm::vec4 uv, glm::vec4 c) {
+    const glm::vec2 corners[4] = {ctx.ToWindow({r.min.x, r.max.y}), ctx.ToWindow({r.max.x, r.max.y}),
+                                  ctx.ToWindow({r.max.x, r.min.y}), ctx.ToWindow({r.min.x, r.min.y})};
+    ctx.list->AddQuad(ctx.key, tex, corners, uv, c);
+}
+
+void Image::DrawSliced(const UiDrawContext& ctx, const engine::Rect& r, const SpriteRef& s, glm::vec4 c) {
+    // Borders are in source pixels, one pixel to a canvas unit; they shrink
+    // together when the rectangle is smaller than both of them.
+    glm::vec2 size = r.Size();
+    float left = s.border.x, bottom = s.border.y, right = s.border.z, top = s.border.w;
+    if (left + right > size.x && left + right > 0) {
+        float k = size.x / (left + right);
+        left *= k;
+        right *= k;
+    }
+    if (bottom + top > size.y && bottom + top > 0) {
+        float k = size.y / (bottom + top);
+        bottom *= k;
+        top *= k;
+    }
+    const float xs[4] = {r.min.x, r.min.x + left, r.max.x - right, r.max.x};
+    const float ys[4] = {r.max.y, r.max.y - top, r.min.y + bottom, r.min.y};  // top to bottom
+    float du = s.uv.z - s.uv.x, dv = s.uv.w - s.uv.y;
+    float sw = s.size.x > 0 ? s.size.x : 1, sh = s.size.y > 0 ? s.size.y : 1;
+    const float us[4] = {s.uv.x, s.uv.x + du * s.border.x / sw, s.uv.z - du * s.border.z / sw, s.uv.z};
+    const float vs[4] = {s.uv.y, s.uv.y + dv * s.border.w / sh, s.uv.w - dv * s.border.y / sh, s.uv.w};
+    DrawVertex v[16];
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col)
+            v[row * 4 + col] = DrawVertex{ctx.ToWindow({xs[col], ys[row]}), c, {us[col], vs[row]}};
+    int idx[54];
+    int n = 0;
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            int tl = row * 4 + col, tr = tl + 1, bl = tl + 4, br = bl + 1;
+            for (int k : {tl, tr, br, tl, br, bl}) idx[n++] = k;
+        }
+    }
+    ctx.list->AddTriangles(ctx.key, s.texture, v, idx);
+}
+
+}  // namespace engine

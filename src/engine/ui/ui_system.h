@@ -1,0 +1,120 @@
+#pragma once
+// The UI of one engine: it keeps the canvases, and each frame, in the layout
+// phase, first hands this frame's touches to the controls (against the
+// rectangles the player saw), then lays out every canvas; in the draw phase it
+// walks the canvases by sorting order and appends their quads to a draw list.
+// It also answers what lies under a window point and which controls can be
+// tapped now (the playtest's view of the screen).
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/ui/pointer_target.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/rect.h"
+
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class Object;
+class Selectable;
+class UiLibrary;
+
+struct UiHit {
+    Ref<Graphic> graphic;        // the topmost graphic that takes touches there
+    Ref<PointerTarget> target;   // who receives the touch; empty when it is only blocked
+};
+
+struct TappableControl {
+    Ref<Selectable> control;
+    std::string view;    // class of the view that holds it (or of its owner root)
+    std::string name;    // the element's id
+    std::string action;  // the action wired to it in the view file
+    glm::vec2 center{0}; // window pixels, y down
+};
+
+struct VisibleText {
+    std::string view;
+    std::string name;
+    std::string text;
+    glm::vec2 center{0};  // window pixels, y down
+};
+
+class UiSystem final : public Component {
+public:
+    // The UI of an engine, created (on a kept object) at first use.
+    static UiSystem& Get(Engine& engine);
+    static UiSystem* Find(Engine& engine);
+
+    void AddCanvas(Canvas* canvas);
+    // Active root canvases (not inside another canvas), in drawing order.
+    std::vector<Canvas*> Canvases() const;
+
+    // Pixels per canvas unit for the current window.
+    float Scale() const;
+
+    // Layout: every active canvas, or one subtree now (inactive parts included),
+    // as after instantiating a view whose rest pose is read at once.
+    void LayoutAll();
+    void LayoutSubtree(Object* root);
+
+    // Input: run by the layout phase; public for tools that step by hand.
+    void DispatchInput();
+    std::optional<UiHit> HitTest(glm::vec2 window) const;
+    // Visible, interactable, inside the window and not covered at their centre.
+    std::vector<TappableControl> TappableControls() const;
+    // By view class (empty: any view) and element id or action name.
+    std::optional<TappableControl> FindTappable(const std::string& view, const std::string& name) const;
+    // Labels drawn now (active, not faded out, with text), in drawing order.
+    std::vector<VisibleText> VisibleTexts() const;
+
+    // Drawing: appends every canvas's quads (the renderer calls this); the draw
+    // phase also fills LastDrawList() for whoever presents it.
+    void DrawInto(DrawList& list) const;
+    const DrawList& LastDrawList() const { return drawn_; }
+
+    // Views and templates of the engine's content folder.
+    UiLibrary& Library();
+    void SetLibrary(std::unique_ptr<UiLibrary> library);
+
+    UiSystem();
+    ~UiSystem() override;
+    void OnCreated() override;
+    bool WantsUpdate() const override { return false; }
+
+private:
+    struct NodeState;
+    struct Candidate;
+    struct Press {
+        Ref<PointerTarget> target;
+        bool inside = true;
+        glm::vec2 start{0};
+    };
+    using Visitor = std::function<bool(const NodeState&)>;
+    void Walk(const Visitor& visit) const;
+    void WalkNode(Object* o, const NodeState& parent, const Visitor& visit) const;
+    std::vector<Candidate> RaycastCandidates() const;
+    static std::optional<UiHit> HitAmong(const std::vector<Candidate>& candidates, glm::vec2 world);
+
+    void LayoutCanvas(Canvas& canvas, bool includeInactive);
+    void LayoutNode(Object* o, const Rect& parentRect, float scale, bool includeInactive);
+
+    void PressTouch(int finger, glm::vec2 position);
+    void MoveTouch(int finger, glm::vec2 position, glm::vec2 delta);
+    void ReleaseTouch(int finger, glm::vec2 position);
+
+    std::vector<Ref<Canvas>> canvases_;
+    std::map<int, Press> presses_;
+    DrawList drawn_;
+    std::unique_ptr<UiLibrary> library_;
+};
+
+}  // namespace engine

@@ -1,0 +1,192 @@
+// UiSystem: touches to controls, hit tests and the tappable controls.
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_system_walk.h"
+#include "engine/ui/view_root.h"
+
+#include <set>
+
+namespace engine {
+namespace {
+
+PointerTarget* TargetAbove(Object* o) {
+    for (; o; o = o->Parent()) {
+        for (auto& c : o->Components()) {
+            auto* t = dynamic_cast<PointerTarget*>(c.get());
+            if (t && t->IsActiveAndEnabled()) return t;
+        }
+    }
+    return nullptr;
+}
+
+std::string ViewOf(Object* o) {
+    for (; o; o = o->Parent())
+        if (auto* v = o->GetComponent<ViewRoot>()) return v->info.className.empty() ? o->name : v->info.className;
+    return "";
+}
+
+template <class F> void Send(const Ref<PointerTarget>& target, const char* what, F&& f) {
+    if (target && target->IsActiveAndEnabled()) Guard(what, [&] { f(*target); });
+}
+
+}  // namespace
+
+std::vector<UiSystem::Candidate> UiSystem::RaycastCandidates() const {
+    std::vector<Candidate> out;
+    Walk([&](const NodeState& n) {
+        if (!n.blocksRaycasts) return false;  // nothing below takes touches either
+        for (auto& c : n.object->Components()) {
+            auto* g = dynamic_cast<Graphic*>(c.get());
+            if (g && g->raycastTarget && g->IsActiveAndEnabled() && g->Rect()) out.push_back({Ref<Graphic>(g), n.matrix});
+        }
+        return true;
+    });
+    return out;
+}
+
+std::optional<UiHit> UiSystem::HitAmong(const std::vector<Candidate>& candidates, glm::vec2 world) {
+    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
+        Graphic* g = it->graphic.Get();
+        if (!g) continue;
+        const glm::mat4& m = it->matrix;
+        glm::mat2 a{glm::vec2(m[0]), glm::vec2(m[1])};
+        float det = glm::determinant(a);
+        if (std::abs(det) < 1e-9f) continue;  // flattened: zero scale or turned edge-on
+        glm::vec2 local = glm::inverse(a) * (world - glm::vec2(m[3]));
+        if (!g->Rect()->LocalRect().Contains(local)) continue;
+        return UiHit{it->graphic, Ref<PointerTarget>(TargetAbove(&g->GetObject()))};
+    }
+    return std::nullopt;
+}
+
+std::optional<UiHit> UiSystem::HitTest(glm::vec2 window) const {
+    float h = static_cast<float>(GetEngine().Screen().height);
+    return HitAmong(RaycastCandidates(), RectTransform::WindowToWorld(window, h));
+}
+
+void UiSystem::DispatchInput() {
+    const auto& touches = GetEngine().Input().Touches();
+    std::set<int> present;
+    for (const Touch& t : touches) {
+        present.insert(t.finger);
+        switch (t.phase) {
+        case TouchPhase::Began:
+            if (presses_.count(t.finger)) ReleaseTouch(t.finger, t.position);
+            PressTouch(t.finger, t.position);
+            break;
+        case TouchPhase::Moved:
+        case TouchPhase::Stationary:
+            // A touch that began while the UI took no input (a full-screen ad)
+            // belongs to nobody until it ends.
+            if (!presses_.count(t.finger))
+                presses_[t.finger] = Press{};
+            else if (t.phase == TouchPhase::Moved)
+                MoveTouch(t.finger, t.position, t.delta);
+            break;
+        case TouchPhase::Ended:
+            // Pressed and released between two frames: deliver the whole tap.
+            if (!presses_.count(t.finger)) {
+                PressTouch(t.finger, t.start);
+                if (t.position != t.start) MoveTouch(t.finger, t.position, t.position - t.start);
+            }
+            ReleaseTouch(t.finger, t.position);
+            break;
+        }
+    }
+    std::vector<int> stale;
+    for (auto& [finger, press] : presses_)
+        if (!present.count(finger)) stale.push_back(finger);
+    for (int finger : stale) presses_.erase(finger);
+}
+
+void UiSystem::PressTouch(int finger, glm::vec2 position) {
+    auto hit = HitTest(position);
+    Press press;
+    press.start = position;
+    if (hit) press.target = hit->target;
+    presses_[finger] = press;
+    PointerEvent e{finger, position, position, {0, 0}};
+    Send(press.target, "pointer down", [&](PointerTarget& t) { t.OnPointerDown(e); });
+}
+
+void UiSystem::MoveTouch(int finger, glm::vec2 position, glm::vec2 delta) {
+    auto it = presses_.find(finger);
+    if (it == presses_.end() || !it->second.target) return;
+    Ref<PointerTarget> target = it->second.target;
+    auto hit = HitTest(position);
+    bool inside = hit && hit->target == target;
+    PointerEvent e{finger, position, it->second.start, delta};
+    if (inside != it->second.inside) {
+        it->second.inside = inside;
+        if (inside)
+            Send(target, "pointer enter", [&](PointerTarget& t) { t.OnPointerEnter(e); });
+        else
+            Send(target, "pointer exit", [&](PointerTarget& t) { t.OnPointerExit(e); });
+    }
+    Send(target, "drag", [&](PointerTarget& t) { t.OnDrag(e); });
+}
+
+void UiSystem::ReleaseTouch(int finger, glm::vec2 position) {
+    auto it = presses_.find(finger);
+    if (it == presses_.end()) return;
+    Press press = it->second;
+    presses_.erase(it);
+    if (!press.target) return;
+    auto hit = HitTest(position);
+    bool inside = hit && hit->target == press.target;
+    PointerEvent e{finger, position, press.start, {0, 0}};
+    Send(press.target, "pointer up", [&](PointerTarget& t) { t.OnPointerUp(e); });
+    if (inside) Send(press.target, "click", [&](PointerTarget& t) { t.OnPointerClick(e); });
+}
+
+std::vector<TappableControl> UiSystem::TappableControls() const {
+    auto& screen = GetEngine().Screen();
+    float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+    auto candidates = RaycastCandidates();
+    std::vector<TappableControl> out;
+    Walk([&](const NodeState& n) {
+        if (n.alpha <= 0) return false;  // not visible
+        auto* rt = n.object->GetComponent<RectTransform>();
+        for (auto& c : n.object->Components()) {
+            auto* s = dynamic_cast<Selectable*>(c.get());
+            if (!s || !rt || !s->IsInteractable()) continue;
+            glm::vec2 world = glm::vec2(n.matrix * glm::vec4(rt->LocalRect().Center(), 0, 1));
+            glm::vec2 window = RectTransform::WorldToWindow(world, h);
+            if (window.x < 0 || window.y < 0 || window.x >= w || window.y >= h) continue;
+            auto hit = HitAmong(candidates, world);
+            if (!hit || hit->target.Get() != s) continue;
+            out.push_back({Ref<Selectable>(s), ViewOf(n.object), n.object->name, s->action, window});
+        }
+        return true;
+    });
+    return out;
+}
+
+std::optional<TappableControl> UiSystem::FindTappable(const std::string& view, const std::string& name) const {
+    for (auto& c : TappableControls())
+        if ((view.empty() || c.view == view) && (c.name == name || c.action == name)) return c;
+    return std::nullopt;
+}
+
+std::vector<VisibleText> UiSystem::VisibleTexts() const {
+    float h = static_cast<float>(GetEngine().Screen().height);
+    std::vector<VisibleText> out;
+    Walk([&](const NodeState& n) {
+        if (n.alpha <= 0) return false;
+        auto* label = n.object->GetComponent<Label>();
+        auto* rt = n.object->GetComponent<RectTransform>();
+        if (label && rt && label->IsActiveAndEnabled() && !label->Text().empty()) {
+            glm::vec2 world = glm::vec2(n.matrix * glm::vec4(rt->LocalRect().Center(), 0, 1));
+            out.push_back({ViewOf(n.object), n.object->name, label->Text(), RectTransform::WorldToWindow(world, h)});
+        }
+        return true;
+    });
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+// UiSystem: the layout pass.
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine {
+namespace {
+
+void PrepareGraphics(Object& o, RectTransform& rt, float scale) {
+    for (auto& c : o.Components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsAlive()) g->PrepareLayout(rt, scale);
+}
+
+}  // namespace
+
+void UiSystem::LayoutAll() {
+    for (Canvas* c : Canvases()) LayoutCanvas(*c, false);
+}
+
+void UiSystem::LayoutCanvas(Canvas& canvas, bool includeInactive) {
+    auto& screen = GetEngine().Screen();
+    if (screen.width <= 0 || screen.height <= 0) return;
+    float scale = Canvas::ScaleFor(screen.width, screen.height);
+    glm::vec2 size = Canvas::SizeFor(screen.width, screen.height);
+    Object& o = canvas.GetObject();
+    // A screen-space canvas maps its units straight to window pixels (y up); its
+    // parents (the views' root) carry no transform of their own.
+    o.transform.localPosition = {screen.width * 0.5f, screen.height * 0.5f, 0};
+    o.transform.localScale = {scale, scale, 1};
+    Rect rect{-size * 0.5f, size * 0.5f};
+    if (auto* rt = o.GetComponent<RectTransform>()) {
+        rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
+        rt->sizeDelta = size;
+        rt->anchoredPosition = {0, 0};
+        rt->rect_ = rect;
+        rt->written_ = {o.transform.localPosition.x, o.transform.localPosition.y};
+        rt->laidOut_ = true;
+    }
+    for (auto& child : o.Children()) LayoutNode(child.get(), rect, scale, includeInactive);
+}
+
+void UiSystem::LayoutNode(Object* o, const Rect& parentRect, float scale, bool includeInactive) {
+    if (!o->IsAlive() || (!includeInactive && !o->ActiveSelf())) return;
+    Rect rect = parentRect;
+    if (auto* rt = o->GetComponent<RectTransform>()) {
+        PrepareGraphics(*o, *rt, scale);
+        rt->Apply(parentRect);
+        rect = rt->LocalRect();
+    }
+    auto* group = o->GetComponent<LayoutGroup>();
+    if (group && group->Enabled()) {
+        std::vector<RectTransform*> placed;
+        for (auto& child : o->Children()) {
+            if (!child->ActiveSelf() || !child->IsAlive()) continue;
+            if (auto* rt = child->GetComponent<RectTransform>()) {
+                PrepareGraphics(*child, *rt, scale);
+                placed.push_back(rt);
+            }
+        }
+        group->Arrange(rect, placed);
+    }
+    for (auto& child : o->Children()) LayoutNode(child.get(), rect, scale, includeInactive);
+}
+
+void UiSystem::LayoutSubtree(Object* root) {
+    if (!root) return;
+    // Lay out from the outermost canvas above, so the parents' rectangles are current.
+    Canvas* top = nullptr;
+    for (Object* o = root; o; o = o->Parent())
+        if (auto* c = o->GetComponent<Canvas>(); c && c->Enabled()) top = c;
+    if (top) {
+        LayoutCanvas(*top, true);
+        return;
+    }
+    Rect parentRect;
+    if (Object* p = root->Parent())
+        if (auto* prt = p->GetComponent<RectTransform>()) parentRect = prt->LocalRect();
+    auto& screen = GetEngine().Screen();
+    LayoutNode(root, parentRect, Canvas::ScaleFor(screen.width, screen.height), true);
+}
+
+}  // namespace engine

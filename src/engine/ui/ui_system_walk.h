@@ -1,0 +1,24 @@
+#pragma once
+// Private to the UI system: the state carried down the tree while walking the
+// canvases in drawing order, and the graphics that can take a touch.
+#include "engine/ui/ui_system.h"
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+struct UiSystem::NodeState {
+    Object* object = nullptr;
+    glm::mat4 matrix{1};  // local canvas units to UI world (window pixels, y up)
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    int canvasOrder = 0;
+};
+
+struct UiSystem::Candidate {
+    Ref<Graphic> graphic;
+    glm::mat4 matrix{1};
+};
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/window/window.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+// Mesa's GL drivers keep allocations until exit and are unloaded when SDL's video
+// closes, after which leak reports can no longer name them (and so can't be told
+// apart from ours). Once opened, video and its GL library stay for the process.
+void HoldVideoForTheProcess() {
+    static bool held = false;
+    if (held) return;
+    held = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+}
+
+}  // namespace
+
+std::optional<glm::ivec2> ParseWindowSize(const std::string& text) {
+    int w = 0, h = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X')) return std::nullopt;
+    if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return std::nullopt;
+    return glm::ivec2{w, h};
+}
+
+Window::Window(const WindowOptions& options) : headless_(options.headless) {
+    if (headless_) {
+        // Override so a stray SDL_VIDEODRIVER in the environment can't open a real window.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    }
+    // Losing focus must not minimise a fullscreen game: it is not a pause either.
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("SDL video couldn't start: ") + SDL_GetError());
+    HoldVideoForTheProcess();
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (headless_) flags |= SDL_WINDOW_HIDDEN;
+    else flags |= SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, flags);
+    if (!window_) {
+        std::string error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("SDL couldn't open a window: " + error);
+    }
+}
+
+Window::~Window() {
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+
+}
+
+glm::ivec2 Window::Size() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {w, h};
+}
+
+void Window::Install(Engine& engine) {
+    glm::ivec2 size = Size();
+    engine.Screen().Resize(size.x, size.y);
+    Engine* target = &engine;
+    engine.AddSystem(Phase::Events, this, [this, target] { PumpEvents(*target); });
+}
+
+void Window::PumpEvents(Engine& engine) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Translate(e, engine);
+}
+
+}  // namespace engine

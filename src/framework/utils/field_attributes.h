@@ -1,0 +1,62 @@
+#pragma once
+// Sets the fields of an ENGINE_FIELDS record from a scene element's attributes
+// (text, numbers with invariant rules, "true"/"false", enumeration names, and
+// vectors as "x y z" or "x,y,z"). A name that matches no field, or a value that does
+// not read, is logged as an error and skipped.
+#include "engine/core/log.h"
+#include "engine/scene/component_registry.h"
+#include "framework/readers/csv_util.h"
+
+#include <glm/glm.hpp>
+
+#include <string>
+#include <string_view>
+
+namespace GFramework {
+
+template <class T> bool ApplyFieldAttributes(T& record, const engine::Attributes& attributes, std::string_view type) {
+    bool ok = true;
+    for (auto& [key, text] : attributes) {
+        bool matched = false;
+        T::VisitFields(record, [&](std::string_view name, auto& member) {
+            if (matched || name != key) return;
+            matched = true;
+            using M = std::remove_cvref_t<decltype(member)>;
+            try {
+                if constexpr (std::is_same_v<M, glm::vec3>) {
+                    std::string spaced = text;
+                    for (char& c : spaced)
+                        if (c == ',') c = ' ';
+                    glm::vec3 v(0);
+                    std::size_t at = 0;
+                    for (int i = 0; i < 3; ++i) {
+                        while (at < spaced.size() && spaced[at] == ' ') ++at;
+                        std::size_t end = spaced.find(' ', at);
+                        v[i] = Utils::CsvUtil::ParseString<float>(std::string_view(spaced).substr(at, end - at), name);
+                        at = end == std::string::npos ? spaced.size() : end;
+                    }
+                    if (!Utils::Cells::Trim(std::string_view(spaced).substr(at)).empty())
+                        throw Utils::CsvError("too many numbers");
+                    member = v;
+                } else {
+                    member = Utils::CsvUtil::ParseString<M>(text, name);
+                }
+            } catch (const Utils::CsvError& e) {
+                engine::Log::Error("{}: '{}' is not a value for {}", type, text, key);
+                ok = false;
+            }
+        });
+        if (!matched) {
+            engine::Log::Error("{} has no setting '{}'", type, key);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+// Registers a component whose settings are its field list.
+template <class T> void RegisterWithFields(engine::ComponentRegistry& registry, const std::string& name) {
+    registry.Register<T>(name, [name](T& c, const engine::Attributes& a) { ApplyFieldAttributes(c, a, name); });
+}
+
+}  // namespace GFramework

@@ -1,0 +1,118 @@
+#pragma once
+// The game's user data service: owns the saved document (UserData) and offers the
+// operations that change ownership of items, road reach, currencies, identity and
+// selection, and the values kept beside the document under keys of their own
+// (the played-match count, the day counters, the daily-coin date, the fish
+// offered). Other code reads and changes `userData` directly, then calls SetDirty
+// or Save.
+//
+// Currency operations save nothing: the caller saves and announces the balance
+// change on the message bus.
+#include "engine/core/clock.h"
+#include "save/user_data.h"
+#include "save/user_data_service_base.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class UserDataService : public UserDataServiceBase<UserDataService, UserData> {
+public:
+    GFRAMEWORK_TYPE_NAME(UserDataService)
+
+    bool GamePlayIsPlaying() const override;
+
+    // Ownership (each unlock forces a save)
+    void UnlockFish(const std::string& id, bool isFull);
+    void UnlockBlade(const std::string& id, bool isFull);
+    void UnlockTrail(const std::string& id, bool isFull);
+    bool IsFishUnlocked(const std::string& id) const;
+    bool IsBladeUnlocked(const std::string& id) const;
+    bool IsTrailUnlocked(const std::string& id) const;
+
+    // Road reach (a save only when something was added)
+    void PassProgressFish(const std::string& id);
+    void PassProgressBlade(const std::string& id);
+    void PassProgressTrail(const std::string& id);
+    void PassProgressMap(const std::string& id);
+    void PassProgressMinigame(const std::string& id);
+    bool IsFishPassProgresison(const std::string& id) const;
+    bool IsBladePassProgression(const std::string& id) const;
+    bool IsTrailPassProgression(const std::string& id) const;
+    bool IsMapPassProgression(const std::string& id) const;
+    bool IsMiniGamePassProgression(const std::string& id) const;
+
+    void UnlockMap(const std::string& id);
+    bool IsMapUnlocked(const std::string& id) const;
+    bool isChristmasMapUnlock() const;
+    void CompleteMiniGame(const std::string& id);
+    bool IsMiniGameComplete(const std::string& id) const;
+    void UnlockItemChristmas(const std::string& id);
+    bool isItemUnlock(const std::string& id) const;
+    bool IsItemPassProgression(int itemLv) const;
+    void PopUpShowed(int index);
+    bool IsPopUpShowed(int index) const;
+    void AddPackagePurchared(const std::string& productId);
+    bool CheckPackagePurchared(const std::string& productId) const;
+    void NoAdsActive();
+    void ActiveOnlineMode();
+    void CheckUnlockIAP();
+    bool IsContainWaitingList(const std::string& id) const;
+
+    // Currencies and energy
+    void PlusCoinBalance(int n);
+    void MinusCoinBalance(int n);
+    void PlusDiamondBalance(int n);
+    void MinusDiamondBalance(int n);
+    void PlusEnergy(int n);
+    void MinusEnergy(int n);
+    double TimeRecovery() const;
+    void SetTimeStartRecovery() {}
+    void RecoveryEnergy() {}
+
+    // Identity, settings and selection
+    void SetPlayerName(const std::string& name);
+    void SetUserID(const std::string& id, const std::string& name);
+    void SetLocale(const std::string& localeId);
+    std::string GetMapIdSelected() const;
+    int BladeLevel() const;
+    void SetBladeLevel(int level);
+    bool IsWatchingAds() const;
+    void IsWatchingAds(bool watching);
+    float GetScaleSpeed() const;
+
+    // Values beside the document
+    int UserPlayedCount();
+    void UserPlayedCount(int value);
+    double DayUserPlayed();
+    double DayShowNewbieOffer();
+    double DayShowSnowBallTutorial();
+    void ResetDaySnowBall();
+    double DayShowMegaPack();
+    std::optional<engine::SystemTime> DayGetDailyCoin();
+    const std::vector<std::string>& FishOffered();
+    void AddFishOffer(const std::string& fishId);
+
+    bool isPackPurchared = false;
+    bool isEnoughFragment = false;
+    bool isUseTrySkin = false;
+    bool RequestUpdateShop = false;
+    static inline int fishAssetIndex = 0;
+    static inline int bladeAssetIndex = 0;
+    static inline int trailAssetIndex = 0;
+
+private:
+    void Unlock(std::vector<std::string>& list, const std::string& id, bool isFull, bool (UserDataService::*owned)(const std::string&) const);
+    bool AppendOnce(std::vector<std::string>& list, const std::string& id);
+    void PlaySound(const char* name) const;
+    engine::SystemTime Now() const;
+    double DayCounter(const char* key, std::optional<engine::SystemTime>& cache);
+
+    int userPlayedCount = -1;
+    std::optional<engine::SystemTime> dateUserLogined;
+    std::optional<engine::SystemTime> dateShowMegaPack;
+    std::optional<engine::SystemTime> dateShowNewBieOffer;
+    std::optional<engine::SystemTime> dayShowSnowBallTutorial;
+    std::optional<engine::SystemTime> dayGetDailyCoin;
+    std::optional<std::vector<std::string>> fishOffered;
+};

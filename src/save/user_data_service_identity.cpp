@@ -1,0 +1,51 @@
+// The user data service: name, id, language, selections and the speed factor.
+#include "save/user_data_defaults.h"
+#include "save/user_data_service.h"
+
+#include <algorithm>
+
+void UserDataService::SetPlayerName(const std::string& name) {
+    userData->PlayerName = name;
+    userData->UName = name;
+    SetDirty();
+    Save(false);
+}
+
+void UserDataService::SetUserID(const std::string& id, const std::string& name) {
+    userData->UID = id;
+    userData->UName = name;
+    Save(true);
+}
+
+void UserDataService::SetLocale(const std::string& localeId) {
+    userData->LocaleId = localeId;
+    SetDirty();
+    Save(false);
+}
+
+std::string UserDataService::GetMapIdSelected() const {
+    if (!userData || userData->MapIdSelected.empty()) return UserDataDefaults::FirstMapId();
+    return userData->MapIdSelected;
+}
+
+int UserDataService::BladeLevel() const { return userData->BladeLevel; }
+
+void UserDataService::SetBladeLevel(int level) {
+    if (level <= 0) return;
+    userData->BladeLevel = level;
+    SetDirty();
+}
+
+bool UserDataService::IsWatchingAds() const { return userData->isWatchingAds; }
+
+void UserDataService::IsWatchingAds(bool watching) {
+    engine::Log::Error("---> set watching ads ::{}", watching ? "True" : "False");
+    userData->isWatchingAds = watching;
+}
+
+float UserDataService::GetScaleSpeed() const {
+    // The gameplay tuning table will supply MinScaleSpeed, StepScaleSpeed and
+    // MaxScaleSpeed; until it exists these are its defaults.
+    const float minScale = 0.5f, step = 0.1f, maxScale = 1.0f;
+    return std::min(minScale + step * static_cast<float>(userData->Level), maxScale);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Places rectangles on pages of at most a given size, shelf by shelf, tallest
+// first; each page is the smallest power-of-two size that holds what lands on it.
+#include <string>
+#include <vector>
+
+namespace bake {
+
+struct PackItem {
+    int width = 0, height = 0;  // already including any padding
+};
+
+struct Placement {
+    int page = 0;
+    int x = 0, y = 0;
+};
+
+struct PageSize {
+    int width = 0, height = 0;
+};
+
+struct PackResult {
+    std::vector<Placement> placements;  // one per item, in the items' order
+    std::vector<PageSize> pages;
+};
+
+// Throws std::runtime_error if an item is larger than a page can be.
+PackResult Pack(const std::vector<PackItem>& items, int maxPageSize);
+
+}  // namespace bake
