@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/audio/audio_controller.h"
+#include "data/data_components.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -84,6 +85,7 @@ bool Game::Boot() {
     engine::Sprites::Get().LoadFolder(options_.contentDir + "/art");
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Get();
     GFramework::RegisterFrameworkComponents(registry);
+    RegisterDataComponents(registry);
     registry.Register<AudioController>("AudioController");
     engine::RegisterSceneFolder(*engine_, options_.contentDir + "/scenes");
     engine_->LoadScene("Main");

@@ -3,7 +3,6 @@
 #include "data/content_random.h"
 #include "data/fish_assets_config.h"
 #include "data/fish_data_config.h"
-#include "data/record_json_impl.h"
 #include "engine/core/log.h"
 
 namespace {
@@ -72,4 +71,3 @@ int BotLevelConfig::NumberOfMinifishForDraw(float r) const {
     return 0;
 }
 
-DATA_RECORD_JSON(BotLevelConfig);

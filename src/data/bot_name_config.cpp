@@ -1,7 +1,6 @@
 #include "data/bot_name_config.h"
 
 #include "data/content_random.h"
-#include "data/record_json_impl.h"
 
 #include <algorithm>
 #include <cctype>
@@ -68,4 +67,3 @@ std::vector<NameInfo> BotNameConfig::GetDistinctBotName(int totalBot) const {
     return std::vector<NameInfo>(botNameList.begin(), botNameList.begin() + n);
 }
 
-DATA_RECORD_JSON(BotNameConfig);

@@ -17,8 +17,7 @@ std::string Attribute(const engine::Attributes& a, const char* name) {
 
 }  // namespace
 
-void RegisterDataComponents() {
-    auto& registry = engine::ComponentRegistry::Get();
+void RegisterDataComponents(engine::ComponentRegistry& registry) {
     registry.Register<GameConfigManager>("GameConfigManager", [](GameConfigManager& c, const engine::Attributes& a) {
         c.tablesFolder = Attribute(a, "tables");
     });

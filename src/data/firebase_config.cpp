@@ -1,6 +1,5 @@
 #include "data/firebase_config.h"
 
-#include "data/record_json_impl.h"
 
 namespace {
 
@@ -69,4 +68,3 @@ ODEEOAudioAds FirebaseConfig::DefaultAudioAds() {
     return audio;
 }
 
-DATA_RECORD_JSON(FirebaseConfig);

@@ -4,8 +4,8 @@
 // preference store, else the defaults shipped with the game), fetches and activates
 // new values, rebuilds and caches the text, and turns it into a typed record on
 // request. It also forwards analytics events.
-#include "data/record_json.h"
 #include "engine/core/log.h"
+#include "engine/serial/record_json.h"
 #include "framework/singleton/singleton_mono.h"
 
 #include <cstdint>
@@ -16,9 +16,10 @@
 #include <variant>
 #include <vector>
 
+#include "platform/analytics.h"
+
 namespace platform {
 class RemoteConfig;
-class Analytics;
 enum class FetchOutcome;
 }  // namespace platform
 
@@ -37,9 +38,11 @@ public:
     DependencyStatus dependencyStatus = DependencyStatus::UnavailableOther;
     static inline bool isFirebaseAnalyticInitSuccess = false;
 
-    // The services of the running game; the app sets them before Init.
+    // The services in use: those of the running game unless set (tests set their own).
     platform::RemoteConfig* remoteConfig = nullptr;
     platform::Analytics* analytics = nullptr;
+    // The analytics outlet the events go to.
+    static constexpr std::string_view kOutlet = "FIREBASE";
     // Where the shipped defaults are looked for: the engine's content folder unless set.
     std::string contentFolder;
 
@@ -64,9 +67,8 @@ public:
     template <class T> static T ParseConfigText(const std::string& text) {
         T config{};
         if (text.empty()) return config;
-        std::string error;
-        if (!data::ReadRecordJson(text, config, error)) {
-            engine::Log::Error("ParseConfig: error: {}", error);
+        if (auto read = engine::serial::ReadOver(text, config); !read) {
+            engine::Log::Error("ParseConfig: error: {}", read.error);
             return T{};
         }
         return config;
@@ -80,7 +82,8 @@ public:
     using ParameterValue = std::variant<int, std::int64_t, float, double, bool, std::string>;
     using Parameters = std::vector<std::pair<std::string, std::optional<ParameterValue>>>;
     void LogEvent(const std::string& eventName);
-    void LogEvent(const std::string& eventName, const Parameters& parameters);
+    void LogEvent(const std::string& eventName, const platform::AnalyticsParams& parameters);
+    void LogEvent(const std::string& eventName, const Parameters& dictionary);
     static std::string ValidateFirebaseName(std::string text);
 
     // Test and tool access to the state the services drive.
@@ -88,7 +91,9 @@ public:
 
 private:
     void OnDependencies(bool available);
-    void OnActivated();
+    platform::RemoteConfig* Remote() const;
+    platform::Analytics* AnalyticsService() const;
+    void Send(const std::string& eventName, const std::optional<platform::AnalyticsParams>& parameters);
     std::string ShippedText() const;
 
     bool isInitialized = false;

@@ -1,7 +1,6 @@
 #include "data/fish_assets_config.h"
 
 #include "data/find_by_id.h"
-#include "data/record_json_impl.h"
 
 using data::FindById;
 
@@ -24,4 +23,3 @@ const MinigameAsset* FishAssetsConfig::FindMiniGameAssetById(const std::string&)
     return MiniGameAssets.empty() ? nullptr : &MiniGameAssets.front();
 }
 
-DATA_RECORD_JSON(FishAssetsConfig);

@@ -2,8 +2,8 @@
 
 #include "data/content_random.h"
 #include "data/find_by_id.h"
-#include "data/record_json_impl.h"
 #include "engine/core/log.h"
+#include "engine/serial/record_json.h"
 
 using data::FindById;
 using data::IndexById;
@@ -96,16 +96,23 @@ const MiniFishData* FishDataConfig::GetMiniFishRandom() const {
 
 ChrismasEventItemData* FishDataConfig::FindItemDatasByID(const std::string& id) { return FindById(ChrismasEventItemDatas, id); }
 
+namespace {
+
+// The lists the editing aid copies out, in the object's member order.
+struct FishBladeTrailLists {
+#define FISH_BLADE_TRAIL_LISTS_FIELDS(F)  \
+    F(std::vector<FishData>, FishDatas)   \
+    F(std::vector<BladeData>, BladeDatas) \
+    F(std::vector<TrailData>, TrailDatas)
+    ENGINE_FIELDS(FishBladeTrailLists, FISH_BLADE_TRAIL_LISTS_FIELDS)
+#undef FISH_BLADE_TRAIL_LISTS_FIELDS
+};
+
+}  // namespace
+
 std::string FishDataConfig::CopyToJson() const {
-    using data::record_json::Json;
-    using data::record_json::WriteValue;
-    Json j = Json::object();
-    j["FishDatas"] = WriteValue(FishDatas);
-    j["BladeDatas"] = WriteValue(BladeDatas);
-    j["TrailDatas"] = WriteValue(TrailDatas);
-    std::string text = j.dump();
+    std::string text = engine::serial::ToJson(FishBladeTrailLists{FishDatas, BladeDatas, TrailDatas});
     engine::Log::Info("CopyToJson:: {}", text);
     return text;
 }
 
-DATA_RECORD_JSON(FishDataConfig);

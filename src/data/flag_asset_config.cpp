@@ -1,7 +1,6 @@
 #include "data/flag_asset_config.h"
 
 #include "data/content_random.h"
-#include "data/record_json_impl.h"
 
 #include <algorithm>
 
@@ -18,4 +17,3 @@ std::string FlagAssetConfig::GetRandomCountryCode() const {
     return FlagSprites[random.Range(0, static_cast<int>(FlagSprites.size()))];
 }
 
-DATA_RECORD_JSON(FlagAssetConfig);

@@ -1,9 +1,11 @@
 #include "data/game_config_manager.h"
 
-#include "data/preference_access.h"
-#include "data/record_json.h"
+#include "data/table_first_content_ids.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/serial/record_json.h"
+#include "save/player_prefs_helper.h"
+#include "save/user_data_defaults.h"
 
 #include <fstream>
 #include <sstream>
@@ -22,26 +24,22 @@ bool ReadFile(const std::string& path, std::string& text) {
 // Reads a stored override over a fresh table; the current table stays when it fails.
 template <class Table>
 void LoadOverride(std::string_view key, const char* logPrefix, std::shared_ptr<Table>& current) {
-    auto& prefs = data::PreferenceAccess::Current();
-    const std::string name(key);
-    if (!prefs.HasKey(name)) return;
-    std::string text = prefs.GetString(name);
+    if (!PlayerPrefsHelper::HasKey(key)) return;
+    std::string text = PlayerPrefsHelper::GetString(key);
     engine::Log::Info("{}{}", logPrefix, text);
     auto replacement = std::make_shared<Table>();
-    std::string error;
-    if (!data::ReadRecordJson(text, *replacement, error)) {
-        engine::Log::Error("{}ignored, it does not read: {}", logPrefix, error);
+    if (auto read = engine::serial::ReadOver(text, *replacement); !read) {
+        engine::Log::Error("{}ignored, it does not read: {}", logPrefix, read.error);
         return;
     }
     current = std::move(replacement);
 }
 
 template <class Table> void SaveOverride(std::string_view key, const char* logPrefix, const Table& table) {
-    std::string text = data::WriteRecordJson(table);
+    std::string text = engine::serial::ToJson(table);
     engine::Log::Info("{}{}", logPrefix, text);
-    auto& prefs = data::PreferenceAccess::Current();
-    prefs.SetString(std::string(key), text);
-    prefs.Save();
+    PlayerPrefsHelper::SetString(key, text);
+    PlayerPrefsHelper::Save();
 }
 
 }  // namespace
@@ -49,6 +47,8 @@ template <class Table> void SaveOverride(std::string_view key, const char* logPr
 void GameConfigManager::OnCreated() {
     std::string folder = tablesFolder.empty() ? GetEngine().ContentDir() + "/tables" : tablesFolder;
     LoadTables(folder);
+    // A fresh saved document selects the first rows of these tables.
+    UserDataDefaults::SetContentIds(std::make_shared<TableFirstContentIds>());
 }
 
 template <class Table> bool GameConfigManager::LoadTable(const std::string& folder, const char* file, Table& table) {
@@ -58,9 +58,8 @@ template <class Table> bool GameConfigManager::LoadTable(const std::string& fold
         engine::Log::Error("GameConfigManager: missing table {}", path);
         return false;
     }
-    std::string error;
-    if (!data::ReadRecordJson(text, table, error)) {
-        engine::Log::Error("GameConfigManager: {}: {}", path, error);
+    if (auto read = engine::serial::ReadOver(text, table); !read) {
+        engine::Log::Error("GameConfigManager: {}: {}", path, read.error);
         return false;
     }
     return true;

@@ -14,12 +14,17 @@
 #include "data/progression_data_config.h"
 #include "data/snow_ball_data_config.h"
 #include "data/store_price_config.h"
+#include "engine/core/event.h"
 #include "engine/routine/routine.h"
 #include "framework/singleton/singleton_mono.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
+
+namespace platform {
+class Http;
+}
 
 class GameConfigManager : public SingletonMono<GameConfigManager> {
 public:
@@ -60,6 +65,34 @@ public:
 
     engine::Routine IInit();
 
+    // The spreadsheet refresh of the road order and the snowball row. Off unless an
+    // address is configured: a direct CSV address, or a sheet id with a tab id
+    // (turned into the spreadsheet's export link). A download that fails, or a CSV
+    // that gives no rows or does not read, ends the routine and changes nothing.
+    std::string roadCsvUrl;
+    std::string snowBallCsvUrl;
+    std::string sheetId;
+    std::string roadTabId;
+    std::string snowBallTabId;
+    // Where downloads are written: the profile folder of the running game unless set.
+    std::string persistentDataPath;
+    // The HTTP client of the running game unless set.
+    platform::Http* http = nullptr;
+
+    void UpdateRemoteConfig();
+    void UpdateSnowBallConfig();
+    engine::Routine GetUrlOnline(engine::Callback<> onDownloadCompleted);
+    engine::Routine GetUrlSnowBallOnline(engine::Callback<> onDownloadCompleted);
+    engine::Routine GetText(std::string url, engine::Callback<bool, std::string> onResultCallback);
+    std::string SaveFile(const std::string& filename, const std::string& data);
+    // Reads a downloaded tab and applies it when it gives at least one row.
+    bool ApplyRoadCsv(const std::string& path);
+    bool ApplySnowBallCsv(const std::string& path);
+
 private:
+    struct Tab;
+    engine::Routine Download(Tab tab, engine::Callback<> onDownloadCompleted);
+    int applied_ = 0;
+
     template <class Table> bool LoadTable(const std::string& folder, const char* file, Table& table);
 };

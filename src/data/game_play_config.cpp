@@ -1,6 +1,5 @@
 #include "data/game_play_config.h"
 
-#include "data/record_json_impl.h"
 #include "engine/core/log.h"
 
 #include <algorithm>
@@ -20,4 +19,3 @@ int GamePlayConfig::GetFishPointWhenGenerator() const {
     return ComboInfo.PointPerCombo.front();
 }
 
-DATA_RECORD_JSON(GamePlayConfig);

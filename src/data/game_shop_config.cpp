@@ -1,6 +1,5 @@
 #include "data/game_shop_config.h"
 
-#include "data/record_json_impl.h"
 
 PackageIAP* GameShopConfig::GetPackageIAP(const std::string& id) {
     for (PackageIAP& row : ListPackageIAP)
@@ -12,4 +11,3 @@ const PackageIAP* GameShopConfig::GetPackageIAP(const std::string& id) const {
     return const_cast<GameShopConfig*>(this)->GetPackageIAP(id);
 }
 
-DATA_RECORD_JSON(GameShopConfig);

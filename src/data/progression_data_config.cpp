@@ -1,6 +1,5 @@
 #include "data/progression_data_config.h"
 
-#include "data/record_json_impl.h"
 
 #include <fmt/format.h>
 
@@ -29,4 +28,3 @@ void ProgressionDataConfig::UpdateLevel() {
         nodes[i].level = fmt::format("{} - {} - {}", i + 1, nodes[i].id, nodes[i].type);
 }
 
-DATA_RECORD_JSON(ProgressionDataConfig);

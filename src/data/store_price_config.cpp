@@ -1,6 +1,5 @@
 #include "data/store_price_config.h"
 
-#include "data/record_json_impl.h"
 
 const StorePrice* StorePriceConfig::GetPrice(const std::string& packageId) const {
     for (const StorePrice& row : Prices)
@@ -8,4 +7,3 @@ const StorePrice* StorePriceConfig::GetPrice(const std::string& packageId) const
     return nullptr;
 }
 
-DATA_RECORD_JSON(StorePriceConfig);
