@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 template <class T> struct ConfigByVersion {
@@ -47,12 +48,21 @@ private:
         auto asked = AppVersion::Parse(appVersion);
         if (!asked) return T{};
         if (configs.size() == 1) return configs.front().value;
-        // Unreadable versions sort first and never qualify.
-        std::stable_sort(configs.begin(), configs.end(), [](const Config& a, const Config& b) {
-            auto va = AppVersion::Parse(a.version), vb = AppVersion::Parse(b.version);
-            if (!va || !vb) return !va && vb;
+        // Ascending by version; unreadable versions sort first and never qualify, and
+        // equal versions keep their order.
+        std::vector<std::pair<std::size_t, Config>> order;
+        for (std::size_t i = 0; i < configs.size(); ++i) order.emplace_back(i, configs[i]);
+        std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+            auto va = AppVersion::Parse(a.second.version), vb = AppVersion::Parse(b.second.version);
+            if (!va || !vb) {
+                if (!va && vb) return true;
+                if (va && !vb) return false;
+                return a.first < b.first;
+            }
+            if (*va == *vb) return a.first < b.first;
             return *va < *vb;
         });
+        for (std::size_t i = 0; i < order.size(); ++i) configs[i] = order[i].second;
         const Config* lowest = nullptr;
         for (auto it = configs.rbegin(); it != configs.rend(); ++it) {
             auto v = AppVersion::Parse(it->version);
