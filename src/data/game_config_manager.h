@@ -3,7 +3,7 @@
 // scene's persistent managers. It loads the authored tables, replaces the gameplay
 // tuning and the fish table by locally stored overrides when there are any, and can
 // refresh the road order and the snowball row from a published spreadsheet (off
-// unless a sheet is configured).
+// unless an address is configured).
 #include "data/bot_level_config.h"
 #include "data/bot_name_config.h"
 #include "data/fish_assets_config.h"

@@ -2,9 +2,12 @@
 // The price shown for every product the game can sell. The store itself charges
 // nothing here; this table is what the local store shows and reports.
 #include "engine/core/fields.h"
+#include "platform/store.h"
 
 #include <string>
 #include <vector>
+
+struct GameShopConfig;
 
 struct StorePrice {
 #define STORE_PRICE_FIELDS(F)        \
@@ -22,4 +25,7 @@ struct StorePriceConfig {
 #undef STORE_PRICE_CONFIG_FIELDS
 
     const StorePrice* GetPrice(const std::string& packageId) const;
+    // The store's product list: every pack that has a price, consumable unless the
+    // pack is a one-time product.
+    std::vector<platform::Product> ToProducts(const GameShopConfig& packs) const;
 };

@@ -373,6 +373,11 @@ TEST_F(ContentRows, EverythingSoldHasAPackAndAPrice) {
         bool money = p.PackageID.find("gold") != std::string::npos || p.PackageID.find("diamond") != std::string::npos;
         if (money) EXPECT_EQ(p.Type, ProductType::Consumable) << p.PackageID;
     }
+    // The store is given one product per priced pack, of the pack's kind.
+    auto products = prices.ToProducts(shop);
+    EXPECT_EQ(products.size(), shop.ListPackageIAP.size());
+    for (const platform::Product& product : products)
+        EXPECT_EQ(product.consumable, shop.GetPackageIAP(product.id)->Type == ProductType::Consumable) << product.id;
     const PackageIAP* booster = shop.GetPackageIAP("com.velmor.offerboosterpack");
     ASSERT_TRUE(booster);
     EXPECT_TRUE(booster->ListFishIDItem.empty() && booster->ListBladeIDItem.empty() && booster->ListTrailIDItem.empty());

@@ -4,6 +4,7 @@
 #include "data/fish_base.h"
 #include "data/fish_data.h"
 #include "data/shop_item.h"
+#include "engine/serial/record_json.h"
 
 #include <gtest/gtest.h>
 
@@ -112,4 +113,18 @@ TEST(Records, RoomPayloadCarriesIdentityAndIds) {
     EXPECT_TRUE(payload.IsBoss);
     EXPECT_EQ(payload.Point, 150);
     EXPECT_EQ(payload.pingValue, 0);
+}
+
+TEST(Records, ABladeSkillRecordReadsWritesAndMayBeNull) {
+    BladeData blade;
+    ASSERT_TRUE(engine::serial::ReadOver(R"({"Id":"plasma","skillInfo":{"skill":10,"activeTime":2.0}})", blade));
+    ASSERT_TRUE(blade.skillInfo);
+    EXPECT_EQ(blade.skillInfo->skill, SkillsBladeEnum::PlasmaStrike);
+    EXPECT_EQ(blade.skillInfo->cooldownTime, 0);
+    std::string text = engine::serial::ToJson(blade);
+    EXPECT_NE(text.find(R"("skillInfo":{"skill":10,"activeTime":2.0,"cooldownTime":0.0})"), std::string::npos) << text;
+    ASSERT_TRUE(engine::serial::ReadOver(R"({"skillInfo":null})", blade));
+    EXPECT_FALSE(blade.skillInfo);
+    EXPECT_NE(engine::serial::ToJson(blade).find(R"("skillInfo":null)"), std::string::npos);
+    EXPECT_FALSE(engine::serial::ReadOver(R"({"skillInfo":{"skill":"DemonBlood"}})", blade));
 }
