@@ -1,7 +1,6 @@
 #include "app/game.h"
 
 #include "app/audio/audio_controller.h"
-#include "data/data_components.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -12,7 +11,11 @@
 #include "engine/scene/scene_file.h"
 #include "engine/storage/pref_store.h"
 #include "engine/window/window.h"
-#include "framework/framework.h"
+#include "app/game_service.h"
+#include "app/registration.h"
+#include "engine/ui/button.h"
+#include "engine/ui/sprite_source.h"
+#include "engine/ui/ui_system.h"
 #include "platform/services.h"
 #include "save/player_prefs_helper.h"
 
@@ -83,13 +86,37 @@ bool Game::Boot() {
         return false;
     }
     engine::Sprites::Get().LoadFolder(options_.contentDir + "/art");
-    engine::ComponentRegistry& registry = engine::ComponentRegistry::Get();
-    GFramework::RegisterFrameworkComponents(registry);
-    RegisterDataComponents(registry);
-    registry.Register<AudioController>("AudioController");
+    InstallUi();
     engine::RegisterSceneFolder(*engine_, options_.contentDir + "/scenes");
     engine_->LoadScene("Main");
     return true;
+}
+
+namespace {
+// The UI finds its pictures in the renderer's atlases.
+class AtlasSprites final : public engine::SpriteSource {
+public:
+    std::optional<engine::SpriteRef> Find(const std::string& name) override {
+        const engine::SpriteRef* s = engine::Sprites::Get().Find(name);
+        return s ? std::optional<engine::SpriteRef>(*s) : std::nullopt;
+    }
+};
+}  // namespace
+
+void Game::InstallUi() {
+    static bool registered = false;
+    if (!registered) {
+        RegisterGameClasses();
+        registered = true;
+    }
+    engine::SpriteSource::Install(std::make_unique<AtlasSprites>());
+    engine::UiSystem& ui = engine::UiSystem::Get(*engine_);
+    ui.SetRecordsDrawList(false);
+    engine::UiSystem* uiPtr = &ui;
+    graphics_->AddDrawer(&ui, [uiPtr](engine::DrawList& list) { uiPtr->DrawInto(list); });
+    engine::Button::SetClickSound([] {
+        if (auto* service = engine::Engine::Current().FindComponent<GameService>()) service->PlayBtnPress();
+    });
 }
 
 void Game::Frame() {

@@ -57,6 +57,8 @@ public:
     const GameOptions& Options() const { return options_; }
 
 private:
+    void InstallUi();
+
     GameOptions options_;
     engine::VirtualRealClock* virtualClock_ = nullptr;
     std::unique_ptr<engine::Engine> engine_;

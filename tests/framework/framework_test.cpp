@@ -30,7 +30,7 @@ TEST(FrameworkComponents, SceneFilesNameThemAndSetTheirFields) {
   <Object name="Notice"><AutoDisable TimeDisable="2.5" Typo="1"/><CloneScript newName="Copy"/></Object>
   <Object name="Bad"><AutoRotate axis="0 1" rotSpeed="fast"/></Object>
 </Scene>)";
-    EXPECT_TRUE(engine::BuildSceneFile(*t.engine, path.string()));
+    EXPECT_FALSE(engine::BuildSceneFile(*t.engine, path.string())) << "a bad setting fails the file";
     std::filesystem::remove(path);
 
     auto* spin = t->FindObject("Coin")->GetComponent<AutoRotate>();
@@ -43,7 +43,8 @@ TEST(FrameworkComponents, SceneFilesNameThemAndSetTheirFields) {
     auto* bad = t->FindObject("Bad")->GetComponent<AutoRotate>();
     EXPECT_EQ(bad->axis, glm::vec3(0, 1, 0));  // unreadable settings keep their defaults
     EXPECT_EQ(bad->rotSpeed, 100.0f);
-    EXPECT_EQ(log.errors, (std::vector<std::string>{"AutoDisable has no setting 'Typo'",
-                                                    "AutoRotate: '0 1' is not a value for axis",
-                                                    "AutoRotate: 'fast' is not a value for rotSpeed"}));
+    std::string file = path.string();
+    EXPECT_EQ(log.errors, (std::vector<std::string>{
+                              file + ":4: <AutoDisable>: AutoDisable has no setting 'Typo'",
+                              file + ":5: <AutoRotate>: '0 1' is not a value for axis; 'fast' is not a value for rotSpeed"}));
 }

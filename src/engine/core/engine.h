@@ -97,6 +97,9 @@ public:
     // Time, date, randomness
     const TimeState& Time() const { return time_; }
     void SetTimeScale(double scale) { time_.timeScale = scale; }
+    // Frames a second the windowed loop aims at (0: as fast as it can).
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    int TargetFrameRate() const { return targetFrameRate_; }
     void SetFixedDeltaTime(double step) { time_.fixedDeltaTime = step; }
     // While suspended (a full-screen ad) no game update runs; the next delta is clamped.
     void SetSuspended(bool suspended) { suspended_ = suspended; }
@@ -141,6 +144,7 @@ private:
     double fixedAccumulator_ = 0;
     std::uint64_t fixedSteps_ = 0;
     bool paused_ = false;
+    int targetFrameRate_ = 0;
     bool suspended_ = false;
 
     std::vector<std::unique_ptr<Scene>> scenes_;

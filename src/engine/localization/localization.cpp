@@ -150,4 +150,12 @@ std::string Localization::Substitute(const std::string& text, const std::vector<
     return out;
 }
 
+std::vector<std::string> Localization::Keys(const std::string& locale) const {
+    std::vector<std::string> out;
+    auto it = tables_.find(locale);
+    if (it != tables_.end())
+        for (auto& [key, text] : it->second) out.push_back(key);
+    return out;
+}
+
 }  // namespace engine

@@ -31,6 +31,8 @@ public:
     void Clear();
 
     std::vector<std::string> Locales() const;
+    // The keys of one locale's table, in order.
+    std::vector<std::string> Keys(const std::string& locale) const;
     bool HasLocale(const std::string& locale) const { return tables_.count(locale) > 0; }
     const std::string& Locale() const { return locale_; }
     // Selects a locale by its lower-case code; unknown codes are logged and ignored.

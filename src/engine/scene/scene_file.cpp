@@ -43,8 +43,14 @@ struct Builder {
             }
             Attributes attrs;
             for (auto a : child.attributes()) attrs[a.name()] = a.value();
-            if (!ComponentRegistry::Get().Create(name, *o, attrs)) {
-                Log::Error("{}:{}: unknown component '{}'", path, LineOf(text, child.offset_debug()), name);
+            int line = LineOf(text, child.offset_debug());
+            try {
+                if (!ComponentRegistry::Get().Create(name, *o, attrs)) {
+                    Log::Error("{}:{}: unknown component '{}'", path, line, name);
+                    ok = false;
+                }
+            } catch (const std::exception& e) {
+                Log::Error("{}:{}: <{}>: {}", path, line, name, e.what());
                 ok = false;
             }
         }

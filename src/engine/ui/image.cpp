@@ -38,6 +38,8 @@ void Image::Draw(const UiDrawContext& ctx) {
     if (!rt || missing_) return;
     glm::vec4 c = DrawColor(ctx.alpha);
     engine::Rect r = rt->LocalRect();
+    // A rectangle with no area (an empty bar's fill) shows nothing, not its corners.
+    if (r.Size().x <= 0 || r.Size().y <= 0) return;
     TextureId tex = sprite_ ? sprite_->texture : 0;
     glm::vec4 uv = sprite_ ? sprite_->uv : glm::vec4(0, 0, 1, 1);
     switch (type) {

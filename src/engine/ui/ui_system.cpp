@@ -47,6 +47,7 @@ void UiSystem::OnCreated() {
         LayoutAll();
     });
     e.AddSystem(Phase::Draw, this, [this] {
+        if (!recordsDrawList_) return;
         drawn_.Clear();
         DrawInto(drawn_);
     });

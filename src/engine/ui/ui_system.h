@@ -80,6 +80,8 @@ public:
     // phase also fills LastDrawList() for whoever presents it.
     void DrawInto(DrawList& list) const;
     const DrawList& LastDrawList() const { return drawn_; }
+    // Off once a renderer draws the UI itself, so frames that draw nothing build nothing.
+    void SetRecordsDrawList(bool records) { recordsDrawList_ = records; }
 
     // Views and templates of the engine's content folder.
     UiLibrary& Library();
@@ -114,6 +116,7 @@ private:
     std::vector<Ref<Canvas>> canvases_;
     std::map<int, Press> presses_;
     DrawList drawn_;
+    bool recordsDrawList_ = true;
     std::unique_ptr<UiLibrary> library_;
 };
 

@@ -1,21 +1,25 @@
 #pragma once
-// Sets the fields of an ENGINE_FIELDS record from a scene element's attributes
-// (text, numbers with invariant rules, "true"/"false", enumeration names, and
-// vectors as "x y z" or "x,y,z"). A name that matches no field, or a value that does
-// not read, is logged as an error and skipped.
+// Sets the fields of an ENGINE_FIELDS record from a scene or view element's
+// attributes (text, numbers with invariant rules, "true"/"false", enumeration
+// names, and vectors as "x y z" or "x,y,z"). A name that matches no field, or a
+// value that does not read, is skipped and described in the returned text.
 #include "engine/core/log.h"
 #include "engine/scene/component_registry.h"
 #include "framework/readers/csv_util.h"
 
 #include <glm/glm.hpp>
 
+#include <fmt/format.h>
+
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace GFramework {
 
-template <class T> bool ApplyFieldAttributes(T& record, const engine::Attributes& attributes, std::string_view type) {
-    bool ok = true;
+template <class T> std::string ApplyFieldAttributes(T& record, const engine::Attributes& attributes, std::string_view type) {
+    std::string problems;
+    auto note = [&](const std::string& p) { problems += problems.empty() ? p : "; " + p; };
     for (auto& [key, text] : attributes) {
         bool matched = false;
         T::VisitFields(record, [&](std::string_view name, auto& member) {
@@ -42,21 +46,21 @@ template <class T> bool ApplyFieldAttributes(T& record, const engine::Attributes
                     member = Utils::CsvUtil::ParseString<M>(text, name);
                 }
             } catch (const Utils::CsvError& e) {
-                engine::Log::Error("{}: '{}' is not a value for {}", type, text, key);
-                ok = false;
+                note(fmt::format("'{}' is not a value for {}", text, key));
             }
         });
-        if (!matched) {
-            engine::Log::Error("{} has no setting '{}'", type, key);
-            ok = false;
-        }
+        if (!matched) note(fmt::format("{} has no setting '{}'", type, key));
     }
-    return ok;
+    return problems;
 }
 
-// Registers a component whose settings are its field list.
+// Registers a component whose settings are its field list. A setting that can't
+// be read is an error the loader reports with its file and line.
 template <class T> void RegisterWithFields(engine::ComponentRegistry& registry, const std::string& name) {
-    registry.Register<T>(name, [name](T& c, const engine::Attributes& a) { ApplyFieldAttributes(c, a, name); });
+    registry.Register<T>(name, [name](T& c, const engine::Attributes& a) {
+        std::string problems = ApplyFieldAttributes(c, a, name);
+        if (!problems.empty()) throw std::invalid_argument(problems);
+    });
 }
 
 }  // namespace GFramework

@@ -265,15 +265,6 @@ TEST_F(ViewLoaderTest, CheckAllLoadsEveryViewAndTemplate) {
     EXPECT_EQ(errors[0].rfind("templates/more.xml:2: unknown element <Lable>", 0), 0u) << errors[0];
 }
 
-TEST_F(ViewLoaderTest, TheGamesContentLoads) {
-    // Pictures are checked once the renderer's sprite registry is installed here.
-    Localization::Instance().Clear();
-    UiLibrary library(BLADEFIN_CONTENT_DIR);
-    library.SetCheckPictures(false);
-    auto errors = library.CheckAll(*engine);
-    EXPECT_EQ(errors, std::vector<std::string>{});
-}
-
 TEST_F(ViewLoaderTest, TemplatesBuildOnTemplates) {
     content.Write("templates/big.xml", R"(<Template name="BigGreenButton">
   <GreenButton size="400 150" text="Go">

@@ -12,6 +12,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/view_root.h"
 #include "engine/ui/xml/value_parsing.h"
+#include "engine/scene/component_registry.h"
 
 #include <cstring>
 #include <map>
@@ -132,6 +133,10 @@ Object* ElementBuilder::Build(pugi::xml_node el, const XmlFile& file, Object* pa
         return nullptr;
     }
     auto kind = Kinds().find(tag);
+    if (kind == Kinds().end() && !data_.templates.count(tag) && ComponentRegistry::Get().Has(tag)) {
+        AttachBehaviour(el, file, parent);
+        return nullptr;
+    }
     if (kind == Kinds().end()) return BuildUse(el, file, parent, overrides, slot, depth, useTag);
     if (kind->second == ElementKind::View) {
         Error(file.Where(el), "<View> is only the root of a view file");
@@ -140,6 +145,20 @@ Object* ElementBuilder::Build(pugi::xml_node el, const XmlFile& file, Object* pa
     Attrs attrs = Merge(OwnAttrs(el, file), overrides);
     std::string shown = useTag.empty() || useTag == tag ? tag : fmt::format("{} (a {})", useTag, tag);
     return BuildBuiltin(kind->second, el, file, parent, attrs, slot, depth, shown);
+}
+
+void ElementBuilder::AttachBehaviour(pugi::xml_node el, const XmlFile& file, Object* parent) {
+    if (!parent) {
+        Error(file.Where(el), fmt::format("<{}> belongs inside the element it acts on", el.name()));
+        return;
+    }
+    Attributes attrs;
+    for (auto a : el.attributes()) attrs[a.name()] = a.value();
+    try {
+        ComponentRegistry::Get().Create(el.name(), *parent, attrs);
+    } catch (const std::exception& e) {
+        Error(file.Where(el), fmt::format("<{}>: {}", el.name(), e.what()));
+    }
 }
 
 Object* ElementBuilder::BuildUse(pugi::xml_node el, const XmlFile& file, Object* parent, const Attrs& overrides,

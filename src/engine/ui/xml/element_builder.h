@@ -55,6 +55,10 @@ public:
 
     Object* BuildView(const XmlFile& file, Object* parent);
     Object* BuildTemplate(const std::string& name, Object* parent);
+    // A registered component written as an element (<AutoRotate rotSpeed="90"/>)
+    // goes onto the element it sits in, set up from its attributes; a setting it
+    // can't read throws, and is reported with the file and line.
+    void AttachBehaviour(pugi::xml_node el, const XmlFile& file, Object* parent);
     // The <View> root's class, line and the attributes the UI leaves to its caller.
     static ViewAttributes RootInfo(const XmlFile& file);
 

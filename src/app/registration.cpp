@@ -1,0 +1,62 @@
+#include "app/registration.h"
+
+#include "app/audio/audio_controller.h"
+#include "app/game_service.h"
+#include "app/views/loading.h"
+#include "app/views/loading_ads_popup.h"
+#include "app/views/message_popup.h"
+#include "app/views/view_handlers.h"
+#include "data/data_components.h"
+#include "engine/core/engine.h"
+#include "engine/scene/component_registry.h"
+#include "engine/ui/xml/view_registry.h"
+#include "framework/framework.h"
+#include "framework/gui/gui_manager_base.h"
+#include "framework/gui/gui_registration.h"
+#include "framework/bus/message_bus.h"
+#include "save/user_data_hooks.h"
+#include "save/user_data_service.h"
+
+#include <stdexcept>
+
+namespace bladefin {
+
+void RegisterGameClasses() {
+    engine::ComponentRegistry& scene = engine::ComponentRegistry::Get();
+    GFramework::RegisterFrameworkComponents(scene);
+    GFramework::GUI::RegisterViewFramework(scene);
+    RegisterDataComponents(scene);
+    scene.Register<AudioController>("AudioController");
+    scene.Register<UserDataService>("UserDataService");
+    scene.Register<GameService>("GameService", [](GameService& g, const engine::Attributes& a) {
+        for (auto& [key, value] : a) {
+            if (key != "IsDebug" || (value != "true" && value != "false"))
+                throw std::invalid_argument("GameService takes IsDebug=\"true\" or \"false\"");
+            g.IsDebug = value == "true";
+        }
+    });
+
+    UserDataHooks::playSound = [](const std::string& name) { AudioController::Instance()->PlaySFX(name); };
+    UserDataHooks::announce = [](int type) { MessageBus::Annouce(Message(static_cast<MessageBusType>(type))); };
+    AudioController::ReadSettings = [] {
+        AudioController::Settings s;
+        // Found, never made: before the service exists everything is on.
+        auto* service = engine::Engine::HasCurrent() ? engine::Engine::Current().FindComponent<UserDataService>() : nullptr;
+        if (!service || !service->userData) return s;
+        s.EnableMusic = service->userData->EnableMusic;
+        s.EnableSound = service->userData->EnableSound;
+        s.EnableHaptic = service->userData->EnableHaptic;
+        return s;
+    };
+
+    engine::ViewRegistry::Register<Loading>("Loading");
+    engine::ViewRegistry::Register<LoadingAdsPopup>("LoadingAdsPopup");
+    engine::ViewRegistry::Register<MessagePopup>("MessagePopup");
+
+    auto& handlers = GFramework::GUI::HandlerRegistry::Get();
+#define BLADEFIN_REGISTER_HANDLER(Name) handlers.Register<Name>(#Name);
+    BLADEFIN_VIEW_HANDLERS(BLADEFIN_REGISTER_HANDLER)
+#undef BLADEFIN_REGISTER_HANDLER
+}
+
+}  // namespace bladefin

@@ -1,0 +1,14 @@
+#pragma once
+// The handlers of the game's views. Each adds nothing to the framework's handler:
+// show and hide pass straight through. Declared together from one list.
+#include "framework/gui/gui_handler_base.h"
+
+#define BLADEFIN_VIEW_HANDLERS(X) \
+    X(LoadingHandler)             \
+    X(LoadingAdsHandler)          \
+    X(MessagePopupHandler)
+
+#define BLADEFIN_DECLARE_HANDLER(Name) \
+    class Name final : public GFramework::GUI::GUIHandlerBase {};
+BLADEFIN_VIEW_HANDLERS(BLADEFIN_DECLARE_HANDLER)
+#undef BLADEFIN_DECLARE_HANDLER

@@ -1,0 +1,96 @@
+// Every view, template, scene, string table and sound the game names loads, with
+// every picture, string and clip it refers to.
+#include "app/registration.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/localization/localization.h"
+#include "engine/render/sprites.h"
+#include "engine/scene/scene_file.h"
+#include "engine/ui/sprite_source.h"
+#include "engine/ui/xml/ui_library.h"
+#include "framework/names/sound_name.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+class AtlasSprites final : public engine::SpriteSource {
+public:
+    std::optional<engine::SpriteRef> Find(const std::string& name) override {
+        const engine::SpriteRef* s = engine::Sprites::Get().Find(name);
+        return s ? std::optional<engine::SpriteRef>(*s) : std::nullopt;
+    }
+};
+
+struct Errors {
+    std::vector<std::string> lines;
+    Errors() {
+        engine::Log::SetQuiet(true);
+        engine::Log::SetListener([this](engine::LogLevel level, std::string_view text) {
+            if (level == engine::LogLevel::Error) lines.emplace_back(text);
+        });
+    }
+    ~Errors() {
+        engine::Log::SetListener({});
+        engine::Log::SetQuiet(false);
+    }
+};
+
+const std::string kContent = BLADEFIN_CONTENT_DIR;
+
+}  // namespace
+
+TEST(AllContent, ViewsAndTemplatesLoadWithTheirPicturesAndStrings) {
+    bladefin::RegisterGameClasses();
+    engine::Engine e;
+    e.SetContentDir(kContent);
+    ASSERT_GT(engine::Sprites::Get().LoadFolder(kContent + "/art"), 0);
+    engine::SpriteSource::Install(std::make_unique<AtlasSprites>());
+    engine::Localization::Instance().Clear();
+    ASSERT_TRUE(engine::Localization::Instance().LoadFolder(kContent + "/strings"));
+    engine::UiLibrary library(kContent);
+    library.SetCheckPictures(true);
+    EXPECT_FALSE(library.ViewNames().empty());
+    EXPECT_EQ(library.CheckAll(e), std::vector<std::string>{});
+    engine::SpriteSource::Install(nullptr);
+}
+
+TEST(AllContent, EveryStringExistsInAllFourLanguages) {
+    auto& loc = engine::Localization::Instance();
+    loc.Clear();
+    ASSERT_TRUE(loc.LoadFolder(kContent + "/strings"));
+    for (const char* locale : {"en", "ja", "ko", "vi"}) EXPECT_TRUE(loc.HasLocale(locale)) << locale;
+    // Every key of any table must be in every table.
+    std::vector<std::string> gaps;
+    for (const std::string& locale : loc.Locales())
+        for (const std::string& key : loc.Keys(locale))
+            for (const std::string& missing : loc.LocalesMissing(key)) gaps.push_back(missing + ": " + key);
+    std::sort(gaps.begin(), gaps.end());
+    gaps.erase(std::unique(gaps.begin(), gaps.end()), gaps.end());
+    EXPECT_EQ(gaps, std::vector<std::string>{});
+}
+
+TEST(AllContent, ScenesBuildWithoutErrors) {
+    bladefin::RegisterGameClasses();
+    for (auto& entry : std::filesystem::directory_iterator(kContent + "/scenes")) {
+        engine::Engine e;
+        e.SetContentDir(kContent);
+        Errors errors;
+        EXPECT_TRUE(engine::BuildSceneFile(e, entry.path().string())) << entry.path();
+        EXPECT_EQ(errors.lines, std::vector<std::string>{}) << entry.path();
+    }
+}
+
+TEST(AllContent, TheClipsTheGameNamesExist) {
+    engine::Engine e;
+    engine::AudioSystem audio(e.Clock(), kContent + "/sound", engine::AudioOutput::None);
+    // The clips the screens built so far play.
+    for (const char* clip : {SoundName::BgMusic, SoundName::btnPress, SoundName::increaseCoin})
+        EXPECT_NE(audio.Clip(clip), nullptr) << clip;
+}
