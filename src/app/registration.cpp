@@ -16,6 +16,7 @@
 #include "framework/bus/message_bus.h"
 #include "save/user_data_hooks.h"
 #include "save/user_data_service.h"
+#include "services/service_registration.h"
 
 #include <stdexcept>
 
@@ -26,6 +27,7 @@ void RegisterGameClasses() {
     GFramework::RegisterFrameworkComponents(scene);
     GFramework::GUI::RegisterViewFramework(scene);
     RegisterDataComponents(scene);
+    RegisterServiceClasses(scene);
     scene.Register<AudioController>("AudioController");
     scene.Register<UserDataService>("UserDataService");
     scene.Register<GameService>("GameService", [](GameService& g, const engine::Attributes& a) {
