@@ -1,3 +1,4 @@
+#include "services/find_service.h"
 #include "services/ads/ads_manager.h"
 
 #include "app/audio/audio_controller.h"
@@ -16,7 +17,7 @@ using GFramework::GUI::GUIManagerBase;
 using GFramework::GUI::GUIName;
 
 bool AdsManager::AdsAllowed() {
-    auto users = UserDataService::instance();
+    auto* users = FindService<UserDataService>();
     return !(users && users->userData && users->userData->IsNoAds);
 }
 
@@ -45,13 +46,13 @@ bool AdsManager::resetCooldownAds() {
 
 bool AdsManager::CanShowInterstitial() const {
     const FirebaseConfig& remote = RemoteValues::Get();
-    auto users = UserDataService::instance();
+    auto* users = FindService<UserDataService>();
     int played = users && users->userData ? users->UserPlayedCount() : 0;
     return CooldownIntervalAds > static_cast<float>(remote.AdsInterval) && played >= remote.AdsFirstShow;
 }
 
 void AdsManager::ShowNoAdWarning() {
-    auto gui = GUIManagerBase::instance();
+    auto* gui = FindService<GUIManagerBase>();
     if (!gui) return;
     MessagePopup::Data data;
     data.TitleId = "ID_GUI_COMMON_WARNING_TITLE";
@@ -61,12 +62,12 @@ void AdsManager::ShowNoAdWarning() {
 
 void AdsManager::ShowLoading() {
     AudioController::Instance()->ForceStopBgMusic();
-    if (auto gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_LoadingAdsHandler, {});
+    if (auto* gui = FindService<GUIManagerBase>()) gui->ShowGUI(GUIName::GUI_LoadingAdsHandler, {});
 }
 
 void AdsManager::HideLoading() {
     AudioController::Instance()->ResumeBgMusic();
-    if (auto gui = GUIManagerBase::instance()) gui->HideGUI(GUIName::GUI_LoadingAdsHandler);
+    if (auto* gui = FindService<GUIManagerBase>()) gui->HideGUI(GUIName::GUI_LoadingAdsHandler);
 }
 
 void AdsManager::LogShowing(bool showing) {

@@ -1,4 +1,5 @@
 // GoogleAdsManager: start, status lines, app-open ads and the return to the game.
+#include "services/find_service.h"
 #include "services/ads/google_ads_manager.h"
 
 #include "engine/core/engine.h"
@@ -25,8 +26,13 @@ bool PurchaseInProgress() {
     return platform::Services::HasCurrent() && platform::Services::Current().Store().PurchaseInProgress();
 }
 
+bool AdsShowing() {
+    auto* ads = FindService<AdsManager>();
+    return ads && ads->AdsShowing;
+}
+
 int PlayedCount() {
-    auto users = UserDataService::instance();
+    auto* users = FindService<UserDataService>();
     return users && users->userData ? users->UserPlayedCount() : 0;
 }
 
@@ -88,7 +94,7 @@ void GoogleAdsManager::OnInitialized() {
 
 void GoogleAdsManager::OnPause(bool paused) {
     // Noted at the moment of the report; decided a frame later.
-    bool adsShowing = AdsManager::IsInstanceValid() && AdsManager::instance()->AdsShowing;
+    bool adsShowing = AdsShowing();
     bool buying = PurchaseInProgress();
     engine::Log::Error("EventName: adsShowing1: {}", adsShowing ? "True" : "False");
     stateChanges_.push_back({!paused, adsShowing, buying, GetEngine().Time().frameCount});
@@ -96,7 +102,7 @@ void GoogleAdsManager::OnPause(bool paused) {
 
 void GoogleAdsManager::OnAppStateChanged(bool foreground, bool noteAdsShowing, bool noteBuying) {
     if (foreground) {
-        bool now = AdsManager::IsInstanceValid() && AdsManager::instance()->AdsShowing;
+        bool now = AdsShowing();
         engine::Log::Error("EventName: adsShowing2: {}", now ? "True" : "False");
         if (!noteAdsShowing && !noteBuying && config.EnableOpenAds) ShowAppOpenAd();
     }
@@ -112,7 +118,7 @@ bool GoogleAdsManager::IsAppOpenAdAvailable() const {
 bool GoogleAdsManager::ShowAppOpenAd() {
     if (!AdsManager::AdsAllowed() || isShowingAppOpenAd || PurchaseInProgress()) return false;
     Af(AnalyticsEventConst::af_openad_call_show);
-    bool adsShowing = AdsManager::IsInstanceValid() && AdsManager::instance()->AdsShowing;
+    bool adsShowing = AdsShowing();
     if (PlayedCount() < RemoteValues::Get().AdsFirstShow || adsShowing) return false;
     double now = GetEngine().Time().realtimeSinceStartup;
     if (curOpenAdsTime && now - *curOpenAdsTime < config.OpenAdsCapingTime) return false;

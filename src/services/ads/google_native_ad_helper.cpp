@@ -1,3 +1,4 @@
+#include "services/find_service.h"
 #include "services/ads/google_native_ad_helper.h"
 
 #include "engine/core/engine.h"
@@ -21,7 +22,7 @@ platform::AdNetwork* Network() {
 }
 
 void Status(const std::string& line) {
-    if (auto manager = GoogleAdsManager::instance()) manager->PrintStatus(line);
+    if (auto* manager = FindService<GoogleAdsManager>()) manager->PrintStatus(line);
 }
 
 }  // namespace
@@ -51,8 +52,11 @@ void GoogleNativeAdHelper::OnCreated() {
 void GoogleNativeAdHelper::OnEnabled() { Start(&GoogleNativeAdHelper::IWaitThenRequest); }
 
 engine::Routine GoogleNativeAdHelper::IWaitThenRequest() {
-    while (!(GoogleAdsManager::IsInstanceValid() && GoogleAdsManager::instance()->isInited))
+    while (true) {
+        auto* manager = FindService<GoogleAdsManager>();
+        if (manager && manager->isInited) break;
         co_await engine::Wait::Frames(1);
+    }
     Request();
 }
 
@@ -83,7 +87,7 @@ void GoogleNativeAdHelper::Subscribe() {
 
 void GoogleNativeAdHelper::Request() {
     platform::AdNetwork* network = Network();
-    auto manager = GoogleAdsManager::instance();
+    auto* manager = FindService<GoogleAdsManager>();
     if (!network || !manager) return;
     const GoogleAdsConfig& config = manager->config;
     double now = GetEngine().Time().realtimeSinceStartup;
@@ -103,7 +107,7 @@ void GoogleNativeAdHelper::Update() {
         nativeCheckData = false;
         Fill();
     }
-    auto manager = GoogleAdsManager::instance();
+    auto* manager = FindService<GoogleAdsManager>();
     double now = GetEngine().Time().realtimeSinceStartup;
     if (manager && !isLoading && now - startTimeLoaded >= manager->config.NativeAdsRefresh) Request();
 }

@@ -1,3 +1,4 @@
+#include "services/find_service.h"
 #include "services/ads/odeeo_ads_manager.h"
 
 #include "app/game_service.h"
@@ -108,8 +109,7 @@ void OdeeoAdsManager::OnPause(bool paused) {
 
 void OdeeoAdsManager::OnDestroyed() {
     if (!IS_ENABLE || _isInitializationInProgress) return;
-    if (AdsManager::IsInstanceValid()) {
-        auto ads = AdsManager::instance();
+    if (auto* ads = FindService<AdsManager>()) {
         ads->OnShowAdsCallback.Remove(pauseOnShow_);
         ads->OnFinishAdsCallback.Remove(resumeOnFinish_);
     }

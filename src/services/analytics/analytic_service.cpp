@@ -1,5 +1,6 @@
 // AnalyticService: routing one event to its outlets, the held attribution events
 // and the install id.
+#include "services/find_service.h"
 #include "services/analytics/analytic_service.h"
 
 #include "engine/core/engine.h"
@@ -202,6 +203,6 @@ std::string AnalyticService::GetAppsFlyerId() {
 }
 
 int AnalyticService::WholeDaysPlayed() {
-    auto users = UserDataService::Instance();
+    auto* users = FindService<UserDataService>();
     return users ? static_cast<int>(std::floor(users->DayUserPlayed())) : 0;
 }

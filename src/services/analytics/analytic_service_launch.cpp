@@ -1,4 +1,5 @@
 // AnalyticService: launch, tutorial, errors and match events.
+#include "services/find_service.h"
 #include "services/analytics/analytic_service.h"
 
 #include "app/game_mode.h"
@@ -99,7 +100,7 @@ void AnalyticService::PlayWithOutBuff() { Firebase(TrackingName::Play_with_out_b
 
 void AnalyticService::OnReviveClick() {
     GameMode mode = GameMode::Online;
-    if (auto* service = GetEngine().FindComponent<GameService>()) mode = service->GameplayMode;
+    if (auto* service = FindService<GameService>()) mode = service->GameplayMode;
     bool endless = mode == GameMode::EndlessOnline || mode == GameMode::EndlessOffline;
     Firebase(endless ? TrackingName::revive_videoads_endless : TrackingName::revive_videoads_base);
 }
