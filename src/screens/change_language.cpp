@@ -12,9 +12,22 @@
 #include "screens/language_child.h"
 #include "services/locale/localized_manager.h"
 
+#include <algorithm>
+#include <cctype>
+
 using GFramework::GUI::GUIManagerBase;
 using GFramework::GUI::GUIName;
 using GFramework::GUI::GUIParams;
+
+namespace {
+
+// Documents made before the ids were upper case say "en".
+bool SameId(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+}  // namespace
 
 void ChangeLanguage::Bind(engine::Binder& bind) {
     bind.Field("content", content);
@@ -51,7 +64,7 @@ bool ChangeLanguage::Show(const GUIParams& parameters) {
         if (!row) break;
         row->Init(locales[i].Id);
         row->onChildAction = {this, [this](LanguageChild* child) { OnChildAction(child); }};
-        if (locales[i].Id == saved) {
+        if (SameId(locales[i].Id, saved)) {
             childSelected = row;
             row->Selected(true);
             row->Focused(true);
