@@ -15,6 +15,7 @@
 #include "framework/gui/gui_registration.h"
 #include "framework/bus/message_bus.h"
 #include "save/user_data_hooks.h"
+#include "offers/event_manager.h"
 #include "save/user_data_service.h"
 
 #include <stdexcept>
@@ -28,6 +29,7 @@ void RegisterGameClasses() {
     RegisterDataComponents(scene);
     scene.Register<AudioController>("AudioController");
     scene.Register<UserDataService>("UserDataService");
+    scene.Register<EventManager>("EventManager");
     scene.Register<GameService>("GameService", [](GameService& g, const engine::Attributes& a) {
         for (auto& [key, value] : a) {
             if (key != "IsDebug" || (value != "true" && value != "false"))
