@@ -6,6 +6,7 @@
 #include "app/views/loading_ads_popup.h"
 #include "app/views/message_popup.h"
 #include "app/views/view_handlers.h"
+#include "data/data_components.h"
 #include "engine/core/engine.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/xml/view_registry.h"
@@ -24,6 +25,7 @@ void RegisterGameClasses() {
     engine::ComponentRegistry& scene = engine::ComponentRegistry::Get();
     GFramework::RegisterFrameworkComponents(scene);
     GFramework::GUI::RegisterViewFramework(scene);
+    RegisterDataComponents(scene);
     scene.Register<AudioController>("AudioController");
     scene.Register<UserDataService>("UserDataService");
     scene.Register<GameService>("GameService", [](GameService& g, const engine::Attributes& a) {
