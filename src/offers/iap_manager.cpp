@@ -10,6 +10,10 @@
 #include "save/user_data_service.h"
 
 void IAPManager::Init(const FirebaseConfig& remote) {
+    if (!UserDataService::Instance()->userData) {
+        engine::Log::Error("IAPManager: Init before the saved document is loaded");
+        return;
+    }
     StartDueClocks(remote);
     OfferProductsToStore();
     isInited = true;

@@ -21,6 +21,10 @@ FishDataConfig& ProgressionMapManager::Content() const {
 }
 
 void ProgressionMapManager::Init() {
+    if (!UserDataService::Instance()->userData) {
+        engine::Log::Error("ProgressionMapManager: Init before the saved document is loaded");
+        return;
+    }
     if (!ProgressionDataConfig) ProgressionDataConfig = GameConfigManager::Instance()->ProgressionDataConfig;
     if (!FishDataConfig) FishDataConfig = GameConfigManager::Instance()->FishDataConfig;
     BuildRoad();

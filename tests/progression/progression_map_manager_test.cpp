@@ -3,6 +3,8 @@
 // road, and the shipped road over the shipped content.
 #include "progression/progression_map_manager.h"
 
+#include "data/firebase_config.h"
+
 #include "road_world.h"
 
 #include "../data/data_fixture.h"
@@ -308,6 +310,7 @@ TEST(ProgressionMapManager, TheStretchAfterAMap) {
     EXPECT_EQ(ids("unknown"), (std::vector<std::string>{"nemo"}));
 }
 
+// The start-up's three steps over the shipped tables, as the coordinator runs them.
 TEST(ProgressionMapManager, TheShippedRoadBuildsWholeOverTheShippedContent) {
     testing_support::LogLines log;
     savetest::InstalledStore prefs;
@@ -315,8 +318,17 @@ TEST(ProgressionMapManager, TheShippedRoadBuildsWholeOverTheShippedContent) {
     auto* service = f.t->CreateObject("UserDataService")->AddComponent<UserDataService>();
     service->userData = std::make_unique<UserData>();
     auto* road = f.t->CreateObject("ProgressionMapManager")->AddComponent<ProgressionMapManager>();
+    auto* events = f.t->CreateObject("ProgressionMapEventManager")->AddComponent<ProgressionMapEventManager>();
+    auto* iap = f.t->CreateObject("IAPManager")->AddComponent<IAPManager>();
     road->Init();
+    bool eventsDone = false;
+    events->Start(&ProgressionMapEventManager::Init, std::vector<MapEvent>{}, engine::Callback<>(events, [&] { eventsDone = true; }));
+    EXPECT_TRUE(eventsDone);
+    iap->Init(FirebaseConfig{});
+    f.t.Frames(2);
+    EXPECT_TRUE(iap->isInited);
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    EXPECT_EQ(engine::Faults::Count(), 0);
     const auto& rows = f.config->ProgressionDataConfig->Data.ListProgressUnlockInOrder;
     EXPECT_EQ(road->Road()->ListProgressUnlockInOrder.size(), rows.size());
     EXPECT_EQ(service->userData->CurrentIDProgression, rows.front().id);
