@@ -14,6 +14,9 @@
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_registration.h"
 #include "framework/bus/message_bus.h"
+#include "offers/iap_manager.h"
+#include "progression/progression_map_event_manager.h"
+#include "progression/progression_map_manager.h"
 #include "save/user_data_hooks.h"
 #include "offers/event_manager.h"
 #include "save/user_data_service.h"
@@ -30,6 +33,9 @@ void RegisterGameClasses() {
     scene.Register<AudioController>("AudioController");
     scene.Register<UserDataService>("UserDataService");
     scene.Register<EventManager>("EventManager");
+    scene.Register<ProgressionMapManager>("ProgressionMapManager");
+    scene.Register<ProgressionMapEventManager>("ProgressionMapEventManager");
+    scene.Register<IAPManager>("IAPManager");
     scene.Register<GameService>("GameService", [](GameService& g, const engine::Attributes& a) {
         for (auto& [key, value] : a) {
             if (key != "IsDebug" || (value != "true" && value != "false"))
