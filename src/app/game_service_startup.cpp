@@ -7,12 +7,17 @@
 #include "app/views/message_popup.h"
 #include "data/firebase_manager.h"
 #include "data/game_config_manager.h"
+#include "data/game_pool_manager.h"
+#include "offers/event_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/open_url.h"
 #include "framework/bus/message_bus.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
+#include "offers/iap_manager.h"
+#include "progression/progression_map_event_manager.h"
+#include "progression/progression_map_manager.h"
 #include "platform/reachability.h"
 #include "platform/services.h"
 #include "save/user_data_service.h"
@@ -75,17 +80,32 @@ engine::Routine GameService::IServiceProcessing() {
     RepairLoadout();
     co_await engine::Wait::EndOfFrame();
 
-    // 11. The first-play day.
+    // 11. The first-play day, then the progression road and the pack manager
+    // (whose timed packs and booster expiry need the road and the remote values).
     RaiseProgressCap(0.20f);
     users->DayUserPlayed();
+    RaiseProgressCap(0.21f);
+    ProgressionMapManager::Instance()->Init();
+    RaiseProgressCap(0.22f);
+    IAPManager::Instance()->Init(FirebaseRemoteConfig);
     RaiseProgressCap(0.23f);
     co_await engine::Wait::Seconds(1.0);
+
+    // 12. The event roads: none is active.
+    auto events = ProgressionMapEventManager::Instance();
+    co_await Done(e, events->Start(&ProgressionMapEventManager::Init, std::vector<MapEvent>{}, engine::Callback<>()));
 
     // 14. Haptics and the object pools.
     RaiseProgressCap(0.40f);
     AudioController::Instance()->InitHaptic();
     RaiseProgressCap(0.90f);
+    GamePoolManager::Instance()->Init();
     co_await engine::Wait::Seconds(0.5);
+
+    // 15. The idle-coin clock, from world time now and again when it arrives.
+    RaiseProgressCap(0.91f);
+    EventManager::Instance()->Init(std::nullopt);
+    co_await engine::Wait::EndOfFrame();
     RaiseProgressCap(0.95f);
     co_await engine::Wait::EndOfFrame();
     RaiseProgressCap(1.0f);
