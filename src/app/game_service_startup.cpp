@@ -110,6 +110,18 @@ engine::Routine GameService::IServiceProcessing() {
     co_await engine::Wait::EndOfFrame();
     RaiseProgressCap(1.0f);
     co_await engine::Wait::Seconds(0.5);
+
+    // 18. Home for a player past the tutorial; a new player's tutorial match
+    // starts from the loading view once matches exist.
+    FinalBranch();
+}
+
+void GameService::FinalBranch() {
+    if (!IsFinishTutorial() || TutorialSession() >= 1) return;
+    auto gui = GUIManagerBase::instance();
+    gui->ShowGUI(GUIName::GUI_ChoseFishHandler);
+    gui->HideGUI(GUIName::GUI_LoadingHandler);
+    if (EventManager::Instance()->HasSleepingAward()) gui->ShowGUI(GUIName::GUI_DailyCollectCoinHandler);
 }
 
 engine::Routine GameService::ICheckInitFirebase() {
