@@ -4,6 +4,8 @@
 #include "app/launch_options.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "framework/gui/gui_manager_base.h"
+#include "framework/gui/gui_name.h"
 
 #include <CLI/CLI.hpp>
 
@@ -12,6 +14,14 @@
 #include <thread>
 
 namespace bladefin {
+namespace {
+
+bool LoadingViewShown() {
+    auto gui = GFramework::GUI::GUIManagerBase::instance();
+    return gui && gui->IsShowed(GFramework::GUI::GUIName::GUI_LoadingHandler);
+}
+
+}  // namespace
 
 int RunWindowed(int argc, char** argv) {
     CLI::App cli{"Bladefin"};
@@ -20,6 +30,9 @@ int RunWindowed(int argc, char** argv) {
     cli.add_option("--profile", profile, "profile folder (default: the user's data folder)");
     cli.add_option("--size", size, "window size WxH");
     cli.add_flag("--fullscreen", fullscreen, "fill the screen");
+    bool benchFirstView = false;
+    cli.add_flag("--bench-first-view", benchFirstView, "print a line once the loading view is on screen, then quit")
+        ->group("");
     CLI11_PARSE(cli, argc, argv);
 
     GameOptions options;
@@ -35,7 +48,14 @@ int RunWindowed(int argc, char** argv) {
     using Clock = std::chrono::steady_clock;
     auto next = Clock::now();
     while (!game.QuitRequested()) {
+        bool viewUp = benchFirstView && LoadingViewShown();
         game.Frame();
+        // The frame that just ran drew the loading view that was already up.
+        if (viewUp) {
+            std::printf("first-view\n");
+            std::fflush(stdout);
+            game.RequestQuit();
+        }
         int fps = game.GetEngine().TargetFrameRate();
         if (fps <= 0) continue;
         next += std::chrono::nanoseconds(1'000'000'000 / fps);

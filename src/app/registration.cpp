@@ -6,6 +6,7 @@
 #include "app/views/loading_ads_popup.h"
 #include "app/views/message_popup.h"
 #include "app/views/view_handlers.h"
+#include "data/data_components.h"
 #include "engine/core/engine.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/xml/view_registry.h"
@@ -13,7 +14,11 @@
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_registration.h"
 #include "framework/bus/message_bus.h"
+#include "offers/iap_manager.h"
+#include "progression/progression_map_event_manager.h"
+#include "progression/progression_map_manager.h"
 #include "save/user_data_hooks.h"
+#include "offers/event_manager.h"
 #include "save/user_data_service.h"
 
 #include <stdexcept>
@@ -24,8 +29,13 @@ void RegisterGameClasses() {
     engine::ComponentRegistry& scene = engine::ComponentRegistry::Get();
     GFramework::RegisterFrameworkComponents(scene);
     GFramework::GUI::RegisterViewFramework(scene);
+    RegisterDataComponents(scene);
     scene.Register<AudioController>("AudioController");
     scene.Register<UserDataService>("UserDataService");
+    scene.Register<EventManager>("EventManager");
+    scene.Register<ProgressionMapManager>("ProgressionMapManager");
+    scene.Register<ProgressionMapEventManager>("ProgressionMapEventManager");
+    scene.Register<IAPManager>("IAPManager");
     scene.Register<GameService>("GameService", [](GameService& g, const engine::Attributes& a) {
         for (auto& [key, value] : a) {
             if (key != "IsDebug" || (value != "true" && value != "false"))

@@ -1,8 +1,8 @@
 #pragma once
-// The event road a map belongs to. Stored by number (in the saved document's road
-// positions), so the numbers never change.
+// The event a map, road, item or shop record belongs to. The numbers are stored in
+// the saved document, the tables and the remote configuration, so they never change.
 enum class MapEvent : int {
     Default = 0,
     Christmax = 1,
-    Hidden = 100,
+    Hidden = 100,  // kept out of the home screen's try-out fish and the bots' random trails
 };

@@ -26,8 +26,13 @@ bool Localization::LoadFolder(const std::string& stringsDir) {
     std::vector<fs::path> files;
     for (auto& entry : fs::directory_iterator(stringsDir, ec))
         if (entry.path().extension() == ".json") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
+    // The locales' own tables first, then the parts that join them.
+    auto isPart = [](const fs::path& p) { return p.stem().string().find('.') != std::string::npos; };
+    std::sort(files.begin(), files.end(), [&](const fs::path& a, const fs::path& b) {
+        return isPart(a) != isPart(b) ? isPart(b) : a < b;
+    });
     bool ok = true;
+    std::map<std::string, std::map<std::string, std::string>> loaded;
     for (auto& path : files) {
         std::ifstream in(path);
         nlohmann::ordered_json doc = nlohmann::ordered_json::parse(in, nullptr, false);
@@ -36,17 +41,24 @@ bool Localization::LoadFolder(const std::string& stringsDir) {
             ok = false;
             continue;
         }
-        std::map<std::string, std::string> entries;
+        // "<locale>.json" or "<part>.<locale>.json": parts (item names, say) join
+        // their locale's table.
+        std::string stem = path.stem().string();
+        std::string locale = stem.substr(stem.rfind('.') + 1);
+        std::map<std::string, std::string>& entries = loaded[locale];
         for (auto& [key, value] : doc.items()) {
             if (!value.is_string()) {
                 Log::Error("{}: the value of '{}' is not text", path.string(), key);
                 ok = false;
                 continue;
             }
-            entries[key] = value.get<std::string>();
+            if (!entries.emplace(key, value.get<std::string>()).second) {
+                Log::Error("{}: '{}' is already in the {} table", path.string(), key, locale);
+                ok = false;
+            }
         }
-        tables_[path.stem().string()] = std::move(entries);
     }
+    for (auto& [locale, entries] : loaded) tables_[locale] = std::move(entries);
     ++version_;
     return ok;
 }

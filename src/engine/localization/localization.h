@@ -1,6 +1,6 @@
 #pragma once
 // The game's string tables: one flat table of key to text per locale, read from
-// content/strings/<locale>.json, the selected locale, look-ups with "{0}"-style
+// content/strings/<locale>.json (and <part>.<locale>.json files that join it), the selected locale, look-ups with "{0}"-style
 // arguments, and a notice when the locale changes (labels bound to a key
 // re-resolve on their own, through Version()).
 #include "engine/core/event.h"
@@ -22,7 +22,8 @@ public:
 
     static Localization& Instance();
 
-    // Reads every <locale>.json of `stringsDir`; returns false and logs on a bad file.
+    // Reads every <locale>.json and <part>.<locale>.json of `stringsDir`; returns
+    // false and logs on a bad file or a key that two files of one locale define.
     bool LoadFolder(const std::string& stringsDir);
     // Loads the content folder's strings unless some table is already loaded.
     void EnsureLoaded(const std::string& contentDir);

@@ -1,7 +1,8 @@
 #pragma once
 // JSON text for records declared with ENGINE_FIELDS: compact, keys in declaration
 // order. Field types: bool, 32- and 64-bit integers, float, double, text, enums (by
-// number), nested records, std::vector and std::optional of these.
+// number), nested records, std::vector and std::optional of these, and
+// std::shared_ptr of a record (a record that copies share; null when empty).
 //
 // Two ways to read, both all-or-nothing (on failure the record is left as it was
 // and the result says why; nothing is thrown):
@@ -27,6 +28,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +43,8 @@ template <class T> struct IsVector : std::false_type {};
 template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
 template <class T> struct IsOptional : std::false_type {};
 template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T> struct IsShared : std::false_type {};
+template <class T> struct IsShared<std::shared_ptr<T>> : std::true_type {};
 template <class> inline constexpr bool Unsupported = false;
 
 enum class Rule { Zeroed, Over };
@@ -63,7 +67,7 @@ template <class T> void Write(JsonWriter& w, const T& v) {
         w.BeginArray();
         for (const auto& e : v) Write(w, static_cast<const typename T::value_type&>(e));
         w.EndArray();
-    } else if constexpr (IsOptional<T>::value) {
+    } else if constexpr (IsOptional<T>::value || IsShared<T>::value) {
         if (v) Write(w, *v);
         else w.Null();
     } else if constexpr (FieldRecord<T>) {
@@ -81,7 +85,7 @@ template <class T> void Write(JsonWriter& w, const T& v) {
 template <class T> void Zero(T& v) {
     if constexpr (FieldRecord<T>) {
         T::VisitFields(v, [](const char*, auto& field) { Zero(field); });
-    } else if constexpr (IsOptional<T>::value) {
+    } else if constexpr (IsOptional<T>::value || IsShared<T>::value) {
         v.reset();
     } else if constexpr (IsVector<T>::value || std::is_same_v<T, std::string>) {
         v.clear();
@@ -162,6 +166,14 @@ template <class T> bool Read(JsonReader& r, T& v, Rule rule) {
         }
         auto e = Fresh<typename T::value_type>(rule);
         if (!Read(r, e, rule)) return false;
+        v = std::move(e);
+    } else if constexpr (IsShared<T>::value) {
+        if (kind == JsonKind::Null) {
+            v.reset();
+            return true;
+        }
+        auto e = std::make_shared<typename T::element_type>(Fresh<typename T::element_type>(rule));
+        if (!Read(r, *e, rule)) return false;
         v = std::move(e);
     } else if constexpr (FieldRecord<T>) {
         if (kind == JsonKind::Null) {

@@ -99,3 +99,22 @@ TEST_F(LocalizationTest, LabelsBoundToAKeyFollowTheLocale) {
     EXPECT_EQ(label->Text(), "plain") << "plain text is not looked up";
     EXPECT_FALSE(label->Localized());
 }
+
+TEST_F(LocalizationTest, PartFilesJoinTheirLocaleAndMayNotRedefineAKey) {
+    content.Write("strings/items.en.json", R"({"ID_FISH_NAME_shark": "Shark"})");
+    content.Write("strings/items.ja.json", R"({"ID_FISH_NAME_shark": "サメ"})");
+    ASSERT_TRUE(loc.LoadFolder(content.Dir() + "/strings"));
+    EXPECT_EQ(loc.Locales(), (std::vector<std::string>{"en", "ja", "ko", "vi"}));
+    EXPECT_EQ(loc.Get("ID_GUI_OK"), "OK");
+    EXPECT_EQ(loc.Get("ID_FISH_NAME_shark"), "Shark");
+    loc.SetLocale("ja");
+    EXPECT_EQ(loc.Get("ID_FISH_NAME_shark"), "サメ");
+
+    content.Write("strings/items.ko.json", R"({"ID_GUI_OK": "네"})");
+    errors.clear();
+    EXPECT_FALSE(loc.LoadFolder(content.Dir() + "/strings"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("items.ko.json"), std::string::npos);
+    loc.SetLocale("ko");
+    EXPECT_EQ(loc.Get("ID_GUI_OK"), "확인");  // the first file of the locale keeps it
+}

@@ -1,0 +1,9 @@
+#include "data/effect_pool.h"
+
+#include "data/game_pool_manager.h"
+
+void EffectPool::OnCreated() {
+    auto manager = GamePoolManager::Instance();
+    manager->Init();
+    manager->Registry().AddPool(poolName, templateId.empty() ? poolName : templateId, size);
+}
