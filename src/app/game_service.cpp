@@ -35,13 +35,3 @@ void GameService::Update() {
 void GameService::RaiseProgressCap(float cap) { progressMax = std::max(progressMax, cap); }
 
 void GameService::PlayBtnPress() { AudioController::Instance()->PlaySFX("BtnPress", 1, false, 0); }
-
-engine::Routine GameService::IServiceProcessing() {
-    // The bus starts whatever happens to the cloud-services client before it, so
-    // a client failure cannot silence every bus listener for the run.
-    engine::Guard("IServiceProcessing MessageBus", [] { MessageBus::Instance()->Initialize(); });
-    // The saved document: loaded, or made fresh for a new player.
-    auto service = UserDataService::Instance();
-    engine::RoutineHandle load = service->Start(&UserDataService::Init);
-    co_await engine::Wait::Until([this, load] { return !GetEngine().Routines().IsRunning(load.id); });
-}

@@ -14,8 +14,12 @@
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_registration.h"
 #include "framework/bus/message_bus.h"
+#include "offers/iap_manager.h"
+#include "progression/progression_map_event_manager.h"
+#include "progression/progression_map_manager.h"
 #include "save/user_data_defaults.h"
 #include "save/user_data_hooks.h"
+#include "offers/event_manager.h"
 #include "save/user_data_service.h"
 #include "screens/change_language.h"
 #include "screens/language_child.h"
@@ -38,6 +42,10 @@ void RegisterGameClasses() {
     scene.Register<LocationService>("LocationService");
     scene.Register<LocalizedManager>("LocalizedManager");
     UserDataDefaults::SetLocaleSource(&LocalizedManager::GetDefaultLocaleId);
+    scene.Register<EventManager>("EventManager");
+    scene.Register<ProgressionMapManager>("ProgressionMapManager");
+    scene.Register<ProgressionMapEventManager>("ProgressionMapEventManager");
+    scene.Register<IAPManager>("IAPManager");
     scene.Register<GameService>("GameService", [](GameService& g, const engine::Attributes& a) {
         for (auto& [key, value] : a) {
             if (key != "IsDebug" || (value != "true" && value != "false"))

@@ -1,6 +1,7 @@
 #include "screens/setting_popup.h"
 
 #include "app/audio/audio_controller.h"
+#include "app/game_version.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/label.h"
@@ -49,7 +50,7 @@ void SettingPopup::Bind(engine::Binder& bind) {
 
 bool SettingPopup::Show(const GUIParams& parameters) {
     if (const Data* given = GFramework::GUI::FirstParam<Data>(parameters)) data = *given;
-    if (VersionText) VersionText->SetText(std::string("v.") + BLADEFIN_VERSION);
+    if (VersionText) VersionText->SetText(std::string("v.") + kGameVersion);
     if (UserData* d = Document()) {
         enableMusic = d->EnableMusic;
         enableSound = d->EnableSound;

@@ -4,6 +4,8 @@
 // values; the language button leads to the language popup.
 #include "screens/setting_popup.h"
 
+#include "app/game_version.h"
+
 #include "screen_fixture.h"
 
 #include "engine/core/object.h"
@@ -25,7 +27,7 @@ TEST(SettingPopup, SwitchesWriteTheDocumentAndTheSoundDeskFollowsAtOnce) {
     f.desk->ForcePlayBgMusic("bgMusic");
     auto* popup = f.Open<SettingPopup>(kSettings);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->VersionText->Text(), std::string("v.") + BLADEFIN_VERSION);
+    EXPECT_EQ(popup->VersionText->Text(), std::string("v.") + kGameVersion);
     EXPECT_EQ(popup->MusicState->State(), 0) << "a fresh document has music on";
     EXPECT_EQ(popup->BoosterState->State(), 1);
     EXPECT_FALSE(popup->RegionButton->ActiveSelf()) << "no region chooser to open";

@@ -1,5 +1,6 @@
 #include "app/views/loading.h"
 
+#include "engine/localization/localization.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/xml/binder.h"
@@ -31,5 +32,6 @@ void Loading::Update() {
 
 void Loading::OnProgressChanged(float value) {
     if (progressSlider) progressSlider->SetValue(value);
-    if (percentText) percentText->SetText(std::to_string(static_cast<int>(std::trunc(value * 100))) + "%");
+    if (percentText)
+        percentText->SetText(engine::Localization::Substitute("{0}%", {std::to_string(static_cast<int>(std::trunc(value * 100)))}));
 }

@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "framework/gui/gui_handler_base.h"
 #include "framework/gui/gui_manager_base.h"
+#include "engine/ui/button.h"
 
 namespace GFramework::GUI {
 
@@ -30,6 +31,12 @@ void GUIBase::CheckBackKeyAndroid() {
     if (!GetEngine().Input().BackPressed() || !handler) return;
     auto manager = GUIManagerBase::instance();
     if (manager && manager->IsGUIOnTop(handler->guiName)) onBackKeyAndroid.Invoke();
+}
+
+void GUIBase::AddActionToAllButton(std::function<void()> action) {
+    std::vector<engine::Button*> buttons;
+    GetObject().GetComponentsInChildren(buttons, true);
+    for (engine::Button* b : buttons) b->onClick.Add(this, action);
 }
 
 void GUIBase::CheckScale() {

@@ -6,6 +6,8 @@
 #include "engine/core/event.h"
 #include "framework/gui/gui_types.h"
 
+#include <functional>
+
 namespace GFramework::GUI {
 
 class GUIHandlerBase;
@@ -31,6 +33,8 @@ public:
 
     void CheckBackKeyAndroid();
     void CheckScale();
+    // Adds `action` to the click of every button under the view, inactive ones too.
+    void AddActionToAllButton(std::function<void()> action);
 
     bool Show() { return Show(GUIParams{}); }
     void Hide() { Hide(GUIParams{}); }

@@ -3,6 +3,8 @@
 #include "engine/scene/component_registry.h"
 #include "framework/gui/gui_animation.h"
 #include "framework/gui/gui_manager_base.h"
+#include "framework/gui/home_screen.h"
+#include "engine/ui/xml/view_registry.h"
 
 #include <fmt/format.h>
 
@@ -83,6 +85,8 @@ void Configure(GUIAnimation& a, const engine::Attributes& attributes) {
 void RegisterViewFramework(engine::ComponentRegistry& registry) {
     registry.Register<GUIManager>("GUIManager");
     registry.Register<GUIAnimation>("GUIAnimation", Configure);
+    engine::ViewRegistry::Register<HomeScreen>("HomeScreen");
+    HandlerRegistry::Get().Register<HomeHandler>("HomeHandler");
 }
 
 }  // namespace GFramework::GUI

@@ -6,7 +6,8 @@ class ComponentRegistry;
 
 namespace GFramework::GUI {
 
-// "GUIManager" for the menu scene and "GUIAnimation" for view elements.
+// "GUIManager" for the menu scene, "GUIAnimation" for view elements, and the
+// framework's own view and handler classes.
 void RegisterViewFramework(engine::ComponentRegistry& registry);
 
 }  // namespace GFramework::GUI
