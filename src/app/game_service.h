@@ -58,6 +58,7 @@ public:
     engine::Routine ICheckUpdateVersion();
     engine::Routine ICheckRemoteConfig();
     engine::Routine ICheckInitFirebase();
+    void FinalBranch();
 
 private:
     engine::Routine IServiceProcessing();

@@ -7,12 +7,19 @@
 #include "app/views/message_popup.h"
 #include "data/firebase_manager.h"
 #include "data/game_config_manager.h"
+#include "data/game_pool_manager.h"
+#include "offers/event_manager.h"
+#include "services/locale/localized_manager.h"
+#include "services/locale/location_service.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/open_url.h"
 #include "framework/bus/message_bus.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
+#include "offers/iap_manager.h"
+#include "progression/progression_map_event_manager.h"
+#include "progression/progression_map_manager.h"
 #include "platform/reachability.h"
 #include "platform/services.h"
 #include "save/user_data_service.h"
@@ -61,9 +68,12 @@ engine::Routine GameService::IServiceProcessing() {
     auto users = UserDataService::Instance();
     co_await Done(e, users->Start(&UserDataService::Init));
 
-    // 5-7.
+    // 5-6. The saved language.
     co_await engine::Wait::Seconds(0.5);
     RaiseProgressCap(0.13f);
+    co_await Done(e, LocalizedManager::Instance()->Start(&LocalizedManager::Init, users->userData->LocaleId));
+
+    // 7.
     co_await engine::Wait::Seconds(1.0);
 
     // 8. The update-version check.
@@ -75,21 +85,51 @@ engine::Routine GameService::IServiceProcessing() {
     RepairLoadout();
     co_await engine::Wait::EndOfFrame();
 
-    // 11. The first-play day.
+    // 11. The first-play day, then the progression road and the pack manager
+    // (whose timed packs and booster expiry need the road and the remote values).
     RaiseProgressCap(0.20f);
     users->DayUserPlayed();
+    RaiseProgressCap(0.21f);
+    ProgressionMapManager::Instance()->Init();
+    RaiseProgressCap(0.22f);
+    IAPManager::Instance()->Init(FirebaseRemoteConfig);
     RaiseProgressCap(0.23f);
     co_await engine::Wait::Seconds(1.0);
+
+    // 12. The event roads: none is active.
+    auto events = ProgressionMapEventManager::Instance();
+    co_await Done(e, events->Start(&ProgressionMapEventManager::Init, std::vector<MapEvent>{}, engine::Callback<>()));
 
     // 14. Haptics and the object pools.
     RaiseProgressCap(0.40f);
     AudioController::Instance()->InitHaptic();
     RaiseProgressCap(0.90f);
+    GamePoolManager::Instance()->Init();
     co_await engine::Wait::Seconds(0.5);
+
+    // 15. The idle-coin clock, from world time now and again when it arrives.
+    RaiseProgressCap(0.91f);
+    auto location = LocationService::Instance();
+    EventManager::Instance()->Init(location->CurWorldTime());
+    location->OnGetWorldTimeCompletedAction =
+        engine::Callback<>(this, [] { EventManager::Instance()->Init(LocationService::Instance()->CurWorldTime()); });
+    co_await engine::Wait::EndOfFrame();
     RaiseProgressCap(0.95f);
     co_await engine::Wait::EndOfFrame();
     RaiseProgressCap(1.0f);
     co_await engine::Wait::Seconds(0.5);
+
+    // 18. Home for a player past the tutorial; a new player's tutorial match
+    // starts from the loading view once matches exist.
+    FinalBranch();
+}
+
+void GameService::FinalBranch() {
+    if (!IsFinishTutorial() || TutorialSession() >= 1) return;
+    auto gui = GUIManagerBase::instance();
+    gui->ShowGUI(GUIName::GUI_ChoseFishHandler);
+    gui->HideGUI(GUIName::GUI_LoadingHandler);
+    if (EventManager::Instance()->HasSleepingAward()) gui->ShowGUI(GUIName::GUI_DailyCollectCoinHandler);
 }
 
 engine::Routine GameService::ICheckInitFirebase() {

@@ -5,6 +5,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/storage/pref_store.h"
+#include "framework/gui/gui_manager_base.h"
+#include "framework/gui/gui_name.h"
 #include "save/user_data_service.h"
 
 #include <gtest/gtest.h>
@@ -86,4 +88,30 @@ TEST(StartUp, AStaleLoadoutIsRepairedAndTheRepairHolds) {
         game.Close();
     }
     std::filesystem::remove_all(dir);
+}
+
+TEST(StartUp, TheFinalBranchLeavesTheLoadingViewOnlyForAPlayerPastTheTutorial) {
+    struct Case {
+        bool finished;
+        int played;
+        bool loadingLeft;
+    } cases[] = {{false, 0, false}, {true, 2, false}, {true, 3, true}, {true, 9, true}};
+    for (const Case& c : cases) {
+        auto dir = FreshProfile("branch");
+        {
+            engine::PrefStore store(dir.string());
+            if (c.finished) store.SetInt("IsFinishTutorial", 1);
+            store.SetInt("USER_PLAYED_COUNT", c.played);
+            ASSERT_TRUE(store.Flush());
+        }
+        bladefin::Game game(Headless(dir));
+        ASSERT_TRUE(game.Boot());
+        engine::Log::SetQuiet(true);
+        for (int i = 0; i < 60 * 8; ++i) game.Frame();
+        engine::Log::SetQuiet(false);
+        auto gui = GFramework::GUI::GUIManagerBase::instance();
+        EXPECT_EQ(gui->IsShowed(GFramework::GUI::GUIName::GUI_LoadingHandler), !c.loadingLeft)
+            << "finished " << c.finished << ", played " << c.played;
+        std::filesystem::remove_all(dir);
+    }
 }
