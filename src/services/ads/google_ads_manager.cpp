@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "offers/iap_manager.h"
 #include "platform/ad_network.h"
 #include "platform/services.h"
 #include "platform/store.h"
@@ -22,7 +23,9 @@ platform::AdNetwork* Network() {
     return platform::Services::HasCurrent() ? &platform::Services::Current().Ads() : nullptr;
 }
 
+// A purchase the player started: the purchase layer's flag, else the store's own.
 bool PurchaseInProgress() {
+    if (auto* iap = FindService<IAPManager>()) return iap->isBuyingProduct;
     return platform::Services::HasCurrent() && platform::Services::Current().Store().PurchaseInProgress();
 }
 
