@@ -16,6 +16,10 @@
 #include "framework/bus/message_bus.h"
 #include "save/user_data_hooks.h"
 #include "save/user_data_service.h"
+#include "screens/chose_fish.h"
+#include "screens/coin_update.h"
+#include "screens/diamond_update.h"
+#include "screens/online_offer_popup.h"
 
 #include <stdexcept>
 
@@ -28,6 +32,8 @@ void RegisterGameClasses() {
     RegisterDataComponents(scene);
     scene.Register<AudioController>("AudioController");
     scene.Register<UserDataService>("UserDataService");
+    scene.Register<CoinUpdate>("CoinUpdate");
+    scene.Register<DiamondUpdate>("DiamondUpdate");
     scene.Register<GameService>("GameService", [](GameService& g, const engine::Attributes& a) {
         for (auto& [key, value] : a) {
             if (key != "IsDebug" || (value != "true" && value != "false"))
@@ -52,6 +58,8 @@ void RegisterGameClasses() {
     engine::ViewRegistry::Register<Loading>("Loading");
     engine::ViewRegistry::Register<LoadingAdsPopup>("LoadingAdsPopup");
     engine::ViewRegistry::Register<MessagePopup>("MessagePopup");
+    engine::ViewRegistry::Register<ChoseFish>("ChoseFish");
+    engine::ViewRegistry::Register<OnlineOfferPopup>("OnlineOfferPopup");
 
     auto& handlers = GFramework::GUI::HandlerRegistry::Get();
 #define BLADEFIN_REGISTER_HANDLER(Name) handlers.Register<Name>(#Name);

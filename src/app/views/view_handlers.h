@@ -6,7 +6,9 @@
 #define BLADEFIN_VIEW_HANDLERS(X) \
     X(LoadingHandler)             \
     X(LoadingAdsHandler)          \
-    X(MessagePopupHandler)
+    X(MessagePopupHandler)        \
+    X(ChoseFishHandler)           \
+    X(OnlineOfferPopupHandler)
 
 #define BLADEFIN_DECLARE_HANDLER(Name) \
     class Name final : public GFramework::GUI::GUIHandlerBase {};
