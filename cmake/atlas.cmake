@@ -1,8 +1,13 @@
 # The atlas bake: every folder of SVGs (and ready PNGs) becomes one atlas, NAME.png
 # (NAME-1.png... when one page of the largest size isn't enough) and NAME.json with
-# each sprite's page, pixel rect, uv, nine-slice border and scale. Each SVG is
-# rendered by its own command (rsvg-convert at the root's data-scale), then one
-# command packs the folder.
+# each sprite's page, pixel rect, uv, nine-slice border, scale, trim offset and
+# source size. Each SVG is rendered by its own command (rsvg-convert at the root's
+# data-scale), then one command packs the folder.
+#
+# A folder named fish_* or blade_* is a rigged model and needs a rig.json: the pack
+# checks the pictures against it, trims the parts, adds the composed pictures (a
+# fish's img and icon, a blade's img and img2) and copies the rig beside the atlas
+# as NAME.rig.json.
 include_guard(GLOBAL)
 
 find_program(RSVG_CONVERT rsvg-convert)
@@ -59,8 +64,18 @@ function(bladefin_add_atlas name src)
   endif()
 
   set(outputs ${out}/${name}.png ${out}/${name}.json)
+  set(rig_args "")
+  if(name MATCHES "^(fish|blade)_")
+    set(rig ${src}/rig.json)
+    if(NOT EXISTS ${rig})
+      message(FATAL_ERROR "${rig} is missing: every ${CMAKE_MATCH_1}_ folder has a rig")
+    endif()
+    set(rig_args --rig ${CMAKE_MATCH_1} ${rig})
+    list(APPEND deps ${rig})
+    list(APPEND outputs ${out}/${name}.rig.json)
+  endif()
   add_custom_command(OUTPUT ${outputs}
-    COMMAND bladefin-atlas-pack pack --out ${out} --name ${name} --max ${max} --padding 2 ${args}
+    COMMAND bladefin-atlas-pack pack --out ${out} --name ${name} --max ${max} --padding 2 ${rig_args} ${args}
     DEPENDS ${deps} bladefin-atlas-pack
     COMMENT "Packing atlas ${name}" VERBATIM)
   if(A_OUTPUT_DIR)

@@ -59,13 +59,3 @@ void GameService::PlayGame(const std::string& playerName, const std::string& fis
     CurrentSession.MapId = mapId;
     engine::Log::Info("PlayGame: {} with {} and {} on {}; the match is not built yet", playerName, fishId, bladeId, mapId);
 }
-
-engine::Routine GameService::IServiceProcessing() {
-    // The bus starts whatever happens to the cloud-services client before it, so
-    // a client failure cannot silence every bus listener for the run.
-    engine::Guard("IServiceProcessing MessageBus", [] { MessageBus::Instance()->Initialize(); });
-    // The saved document: loaded, or made fresh for a new player.
-    auto service = UserDataService::Instance();
-    engine::RoutineHandle load = service->Start(&UserDataService::Init);
-    co_await engine::Wait::Until([this, load] { return !GetEngine().Routines().IsRunning(load.id); });
-}

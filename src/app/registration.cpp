@@ -14,7 +14,11 @@
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_registration.h"
 #include "framework/bus/message_bus.h"
+#include "offers/iap_manager.h"
+#include "progression/progression_map_event_manager.h"
+#include "progression/progression_map_manager.h"
 #include "save/user_data_hooks.h"
+#include "offers/event_manager.h"
 #include "save/user_data_service.h"
 #include "screens/chose_fish.h"
 #include "screens/coin_update.h"
@@ -32,6 +36,10 @@ void RegisterGameClasses() {
     RegisterDataComponents(scene);
     scene.Register<AudioController>("AudioController");
     scene.Register<UserDataService>("UserDataService");
+    scene.Register<EventManager>("EventManager");
+    scene.Register<ProgressionMapManager>("ProgressionMapManager");
+    scene.Register<ProgressionMapEventManager>("ProgressionMapEventManager");
+    scene.Register<IAPManager>("IAPManager");
     scene.Register<CoinUpdate>("CoinUpdate");
     scene.Register<DiamondUpdate>("DiamondUpdate");
     scene.Register<GameService>("GameService", [](GameService& g, const engine::Attributes& a) {

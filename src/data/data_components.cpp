@@ -1,6 +1,7 @@
 #include "data/data_components.h"
 
 #include "data/effect_pool.h"
+#include "data/firebase_manager.h"
 #include "data/game_config_manager.h"
 #include "data/game_pool_manager.h"
 #include "engine/core/log.h"
@@ -22,6 +23,7 @@ void RegisterDataComponents(engine::ComponentRegistry& registry) {
         c.tablesFolder = Attribute(a, "tables");
     });
     registry.Register<GamePoolManager>("GamePoolManager");
+    registry.Register<FirebaseManager>("FirebaseManager");
     registry.Register<EffectPool>("EffectPool", [](EffectPool& c, const engine::Attributes& a) {
         c.poolName = Attribute(a, "name");
         c.templateId = Attribute(a, "template");

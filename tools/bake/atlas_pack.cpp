@@ -1,9 +1,15 @@
 // The atlas bake, run by the build:
 //   bladefin-atlas-pack raster RSVG_CONVERT IN.svg OUT.png
 //     renders one SVG at the scale its root's data-scale asks for (default 1).
-//   bladefin-atlas-pack pack --out DIR --name NAME [--max N] [--padding P] --sprite NAME PNG SVG|- ...
+//   bladefin-atlas-pack pack --out DIR --name NAME [--max N] [--padding P] [--rig fish|blade RIG.json]
+//                       --sprite NAME PNG SVG|- ...
 //     packs the pictures into DIR/NAME.png (NAME-1.png... for more pages) and DIR/NAME.json.
+//     With --rig the folder is a rigged model: its parts are checked against the rig,
+//     trimmed, composed into the screens' pictures, and the rig is copied to
+//     DIR/NAME.rig.json.
 #include "atlas_image.h"
+#include "bake_sprite.h"
+#include "model_bake.h"
 #include "rect_packer.h"
 #include "svg_info.h"
 
@@ -27,24 +33,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-struct Sprite {
-    std::string name;
-    Surface image;
-    bake::SvgInfo info;
-};
-
-Surface LoadRgba(const std::string& path) {
-    Surface loaded(IMG_Load(path.c_str()));
-    if (!loaded) throw std::runtime_error(path + ": " + IMG_GetError());
-    Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) throw std::runtime_error(path + ": " + SDL_GetError());
-    return rgba;
-}
+using bake::BakeSprite;
+using bake::Surface;
 
 std::string PageFile(const std::string& name, int page) {
     return page == 0 ? name + ".png" : name + "-" + std::to_string(page) + ".png";
@@ -62,9 +52,9 @@ int Raster(int argc, char** argv) {
 }
 
 int PackCommand(int argc, char** argv) {
-    std::string out, name;
+    std::string out, name, rigKind, rigPath;
     int maxSize = 4096, pad = 2;
-    std::vector<Sprite> sprites;
+    std::vector<BakeSprite> sprites;
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
         auto need = [&](int n) {
@@ -74,12 +64,15 @@ int PackCommand(int argc, char** argv) {
         else if (a == "--name") need(1), name = argv[++i];
         else if (a == "--max") need(1), maxSize = std::stoi(argv[++i]);
         else if (a == "--padding") need(1), pad = std::stoi(argv[++i]);
+        else if (a == "--rig") need(2), rigKind = argv[i + 1], rigPath = argv[i + 2], i += 2;
         else if (a == "--sprite") {
             need(3);
-            Sprite s;
+            BakeSprite s;
             s.name = argv[i + 1];
-            s.image = LoadRgba(argv[i + 2]);
-            if (std::string(argv[i + 3]) != "-") s.info = bake::ReadSvgInfo(argv[i + 3]);
+            s.image = bake::LoadRgba(argv[i + 2]);
+            s.file = argv[i + 3];
+            if (s.file != "-") s.info = bake::ReadSvgInfo(s.file);
+            else s.file = argv[i + 2];
             i += 3;
             sprites.push_back(std::move(s));
         } else {
@@ -87,6 +80,10 @@ int PackCommand(int argc, char** argv) {
         }
     }
     if (out.empty() || name.empty()) throw std::runtime_error("pack needs --out and --name");
+    if (!rigKind.empty()) {
+        if (rigKind != "fish" && rigKind != "blade") throw std::runtime_error("--rig takes fish or blade, not " + rigKind);
+        bake::BakeModel(rigKind == "fish" ? bake::ModelKind::Fish : bake::ModelKind::Blade, rigPath, sprites);
+    }
 
     std::vector<bake::PackItem> items;
     for (auto& s : sprites) {
@@ -107,7 +104,7 @@ int PackCommand(int argc, char** argv) {
         doc["pages"].push_back({{"file", PageFile(name, static_cast<int>(p))}, {"width", pages[p]->w}, {"height", pages[p]->h}});
     doc["sprites"] = nlohmann::ordered_json::object();
     for (std::size_t i = 0; i < sprites.size(); ++i) {
-        const Sprite& s = sprites[i];
+        const BakeSprite& s = sprites[i];
         const bake::Placement& at = packed.placements[i];
         SDL_Surface* page = pages[at.page].get();
         int x = at.x + pad, y = at.y + pad, w = s.image->w, h = s.image->h;
@@ -121,7 +118,9 @@ int PackCommand(int argc, char** argv) {
                                   {"rect", {x, y, w, h}},
                                   {"uv", {x / pw, y / ph, (x + w) / pw, (y + h) / ph}},
                                   {"border", {b[0] * k, b[1] * k, b[2] * k, b[3] * k}},
-                                  {"scale", k}};
+                                  {"scale", k},
+                                  {"trim", {s.trimX, s.trimY}},
+                                  {"source", {s.sourceW > 0 ? s.sourceW : w, s.sourceH > 0 ? s.sourceH : h}}};
     }
 
     fs::create_directories(out);
@@ -135,6 +134,7 @@ int PackCommand(int argc, char** argv) {
     std::ofstream json(fs::path(out) / (name + ".json"));
     json << doc.dump(1) << "\n";
     if (!json) throw std::runtime_error("couldn't write " + name + ".json");
+    if (!rigPath.empty()) fs::copy_file(rigPath, fs::path(out) / (name + ".rig.json"), fs::copy_options::overwrite_existing);
     return 0;
 }
 

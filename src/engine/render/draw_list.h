@@ -21,6 +21,13 @@ struct SpriteRef {
     glm::vec2 size{0, 0};       // source size in pixels
     glm::vec4 border{0, 0, 0, 0};  // nine-slice insets in source pixels: left, bottom, right, top
     float scale = 1;            // source pixels per reference-canvas unit (an atlas's data-scale)
+    // Where the picture sat before its transparent margins were trimmed away: the
+    // offset of its top-left corner inside the drawn canvas (pixels, y down) and
+    // that canvas's size. Untrimmed pictures have offset 0 and a canvas of `size`;
+    // a zero canvas also reads as untrimmed.
+    glm::vec2 trimOffset{0, 0};
+    glm::vec2 sourceSize{0, 0};
+    glm::vec2 Canvas() const { return sourceSize.x > 0 && sourceSize.y > 0 ? sourceSize : size; }
 };
 
 // Drawing sorts by one key: canvas sorting order, then sorting layer, then order

@@ -20,8 +20,11 @@ Sprites& Sprites::Get() {
 int Sprites::LoadFolder(const std::string& artDir) {
     std::error_code ec;
     std::vector<fs::path> files;
-    for (auto& entry : fs::directory_iterator(artDir, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    for (auto& entry : fs::directory_iterator(artDir, ec)) {
+        // A model's rig sits beside its atlas and is read by the rig reader.
+        bool rig = entry.path().filename().string().ends_with(".rig.json");
+        if (entry.is_regular_file() && entry.path().extension() == ".json" && !rig) files.push_back(entry.path());
+    }
     if (ec) {
         Log::Error("Couldn't read the art folder {}: {}", artDir, ec.message());
         return 0;
@@ -54,6 +57,9 @@ bool Sprites::LoadAtlas(const std::string& jsonPath) {
             ref.size = {rect[2].get<float>(), rect[3].get<float>()};
             ref.border = {border[0].get<float>(), border[1].get<float>(), border[2].get<float>(), border[3].get<float>()};
             ref.scale = s.value("scale", 1.0f);
+            ref.sourceSize = ref.size;
+            if (auto trim = s.find("trim"); trim != s.end()) ref.trimOffset = {(*trim)[0].get<float>(), (*trim)[1].get<float>()};
+            if (auto src = s.find("source"); src != s.end()) ref.sourceSize = {(*src)[0].get<float>(), (*src)[1].get<float>()};
             sprites[name] = ref;
         }
         atlases_[path.stem().string()] = std::move(sprites);

@@ -1,7 +1,8 @@
 #pragma once
 // Every sprite of the baked atlases, by "atlas/name" or by bare "name" (the first
 // atlas in name order that has it). Loading reads the atlas indexes only; a page
-// becomes a surface when a sprite of it is first drawn.
+// becomes a surface when a sprite of it is first drawn. A model's rig beside its
+// atlas (NAME.rig.json) is not an atlas and is left to the rig readers.
 #include "engine/render/draw_list.h"
 
 #include <functional>

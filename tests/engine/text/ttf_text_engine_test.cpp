@@ -92,6 +92,13 @@ TEST_F(TextLayoutTest, BreaksLongWordsAnywhereAndCjkBetweenCharacters) {
     TextLayout kinsoku = Lay("あいうえ。かき", Plain(), {kana * 4 + 2, 1000});
     EXPECT_EQ(kinsoku.lines, 2);
     EXPECT_GT(kinsoku.quads[3].min.y, kinsoku.quads[2].min.y + 20);  // "え" moved down with "。"
+
+    // Korean puts spaces between words: a line breaks at the space, not inside "플레이".
+    float both = Lay("계속 플레이").size.x;
+    TextLayout ko = Lay("계속 플레이", Plain(), {both - 4, 1000});
+    EXPECT_EQ(ko.lines, 2);
+    EXPECT_EQ(ko.quads[2].min.y, ko.quads[4].min.y) << "the second word stays whole";
+    EXPECT_GT(ko.quads[2].min.y, ko.quads[0].min.y + 20);
 }
 
 TEST_F(TextLayoutTest, AlignsLinesInTheBox) {

@@ -1,0 +1,36 @@
+#include "app/game_service.h"
+
+#include "framework/names/player_pref_keys.h"
+#include "save/player_prefs_helper.h"
+#include "save/user_data_service.h"
+
+bool GameService::TutorialFlag(std::optional<bool>& cache, const char* key) {
+    if (!cache) cache = PlayerPrefsHelper::GetInt(key, 0) == 1;
+    return *cache;
+}
+
+void GameService::SetTutorialFlag(std::optional<bool>& cache, const char* key, bool value) {
+    cache = value;
+    PlayerPrefsHelper::SetInt(key, 1);
+    PlayerPrefsHelper::Save();
+}
+
+#define GAME_SERVICE_FLAG(Property, cache, key)                                          \
+    bool GameService::Property() { return TutorialFlag(cache, key); }                    \
+    void GameService::Property(bool value) { SetTutorialFlag(cache, key, value); }
+
+GAME_SERVICE_FLAG(IsFinishTutorial, isFinishTutorial_, PlayerPrefKeys::IsFinishTutorial)
+GAME_SERVICE_FLAG(IsFinishTutorialSnowBall, isFinishTutorialSnowBall_, PlayerPrefKeys::IsFinishTutorialSnowBall)
+GAME_SERVICE_FLAG(IsFinishMinigame1Tutorial, isFinishMinigame1_, PlayerPrefKeys::IsFinishMinigame1Tutorial)
+GAME_SERVICE_FLAG(IsFinishMinigame2Tutorial, isFinishMinigame2_, PlayerPrefKeys::IsFinishMinigame2Tutorial)
+GAME_SERVICE_FLAG(IsFinishMinigame3Tutorial, isFinishMinigame3_, PlayerPrefKeys::IsFinishMinigame3Tutorial)
+GAME_SERVICE_FLAG(IsFinishMinigame04Tutorial, isFinishMinigame4_, PlayerPrefKeys::IsFinishMinigame04Tutorial)
+GAME_SERVICE_FLAG(IsFinishMinigame05Tutorial, isFinishMinigame5_, PlayerPrefKeys::IsFinishMinigame05Tutorial)
+GAME_SERVICE_FLAG(IsfinishMinigame8Tutorial, isFinishMinigame8_, PlayerPrefKeys::IsFinishMinigame8Tutorial)
+#undef GAME_SERVICE_FLAG
+
+int GameService::TutorialSession() {
+    const auto& list = FirebaseRemoteConfig.sessionTutorial;
+    int fish = list ? static_cast<int>(list->FishId.size()) : 0;
+    return fish - UserDataService::Instance()->UserPlayedCount();
+}

@@ -1,0 +1,212 @@
+// The start-up routine: each step waits for the one before and raises the
+// loading bar's cap.
+#include "app/game_service.h"
+
+#include "app/game_version.h"
+#include "app/audio/audio_controller.h"
+#include "app/views/message_popup.h"
+#include "data/firebase_manager.h"
+#include "data/game_config_manager.h"
+#include "data/game_pool_manager.h"
+#include "offers/event_manager.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/open_url.h"
+#include "framework/bus/message_bus.h"
+#include "framework/gui/gui_manager_base.h"
+#include "framework/gui/gui_name.h"
+#include "offers/iap_manager.h"
+#include "progression/progression_map_event_manager.h"
+#include "progression/progression_map_manager.h"
+#include "platform/reachability.h"
+#include "platform/services.h"
+#include "save/user_data_service.h"
+
+using GFramework::GUI::GUIManagerBase;
+using GFramework::GUI::GUIName;
+
+namespace {
+
+// The client's dependency check has no limit of its own; past this start-up goes
+// on and the remote values come from their defaults.
+constexpr double kFirebaseInitWait = 5.0;
+constexpr double kRemoteConfigWait = 5.0;
+
+bool NetworkReachable() {
+    return !platform::Services::HasCurrent() || platform::Services::Current().Reachability().IsReachable();
+}
+
+engine::WaitAwaiter Done(engine::Engine& e, engine::RoutineHandle routine) {
+    return engine::Wait::Until([&e, routine] { return !e.Routines().IsRunning(routine.id); });
+}
+
+}  // namespace
+
+engine::Routine GameService::IServiceProcessing() {
+    engine::Engine& e = GetEngine();
+    // 1. The content tables.
+    auto config = GameConfigManager::Instance();
+    config->LoadGamePlayConfig();
+    config->LoadFishDataConfig();
+    RaiseProgressCap(0.10f);
+    co_await Done(e, config->Start(&GameConfigManager::IInit));
+
+    // 2. The cloud-services client, then the bus. The bus starts whatever happens
+    // to the client before it, so a client failure cannot silence every listener.
+    engine::Guard("IServiceProcessing FirebaseManager", [] { FirebaseManager::Instance()->Init(); });
+    engine::Guard("IServiceProcessing MessageBus", [] { MessageBus::Instance()->Initialize(); });
+    co_await Done(e, Start(&GameService::ICheckInitFirebase));
+
+    // 3. The remote values.
+    co_await Done(e, Start(&GameService::ICheckRemoteConfig));
+
+    // 4. The saved document.
+    RaiseProgressCap(0.11f);
+    RaiseProgressCap(0.12f);
+    auto users = UserDataService::Instance();
+    co_await Done(e, users->Start(&UserDataService::Init));
+
+    // 5-7.
+    co_await engine::Wait::Seconds(0.5);
+    RaiseProgressCap(0.13f);
+    co_await engine::Wait::Seconds(1.0);
+
+    // 8. The update-version check.
+    RaiseProgressCap(0.14f);
+    co_await Done(e, Start(&GameService::ICheckUpdateVersion));
+
+    // 10. The loadout repair.
+    RaiseProgressCap(0.16f);
+    RepairLoadout();
+    co_await engine::Wait::EndOfFrame();
+
+    // 11. The first-play day, then the progression road and the pack manager
+    // (whose timed packs and booster expiry need the road and the remote values).
+    RaiseProgressCap(0.20f);
+    users->DayUserPlayed();
+    RaiseProgressCap(0.21f);
+    ProgressionMapManager::Instance()->Init();
+    RaiseProgressCap(0.22f);
+    IAPManager::Instance()->Init(FirebaseRemoteConfig);
+    RaiseProgressCap(0.23f);
+    co_await engine::Wait::Seconds(1.0);
+
+    // 12. The event roads: none is active.
+    auto events = ProgressionMapEventManager::Instance();
+    co_await Done(e, events->Start(&ProgressionMapEventManager::Init, std::vector<MapEvent>{}, engine::Callback<>()));
+
+    // 14. Haptics and the object pools.
+    RaiseProgressCap(0.40f);
+    AudioController::Instance()->InitHaptic();
+    RaiseProgressCap(0.90f);
+    GamePoolManager::Instance()->Init();
+    co_await engine::Wait::Seconds(0.5);
+
+    // 15. The idle-coin clock, from world time now and again when it arrives.
+    RaiseProgressCap(0.91f);
+    EventManager::Instance()->Init(std::nullopt);
+    co_await engine::Wait::EndOfFrame();
+    RaiseProgressCap(0.95f);
+    co_await engine::Wait::EndOfFrame();
+    RaiseProgressCap(1.0f);
+    co_await engine::Wait::Seconds(0.5);
+
+    // 18. Home for a player past the tutorial; a new player's tutorial match
+    // starts from the loading view once matches exist.
+    FinalBranch();
+}
+
+void GameService::FinalBranch() {
+    if (!IsFinishTutorial() || TutorialSession() >= 1) return;
+    auto gui = GUIManagerBase::instance();
+    gui->ShowGUI(GUIName::GUI_ChoseFishHandler);
+    gui->HideGUI(GUIName::GUI_LoadingHandler);
+    if (EventManager::Instance()->HasSleepingAward()) gui->ShowGUI(GUIName::GUI_DailyCollectCoinHandler);
+}
+
+engine::Routine GameService::ICheckInitFirebase() {
+    double start = GetEngine().Time().unscaledTime;
+    while (!FirebaseManager::Instance()->IsInitialized()) {
+        if (GetEngine().Time().unscaledTime - start >= kFirebaseInitWait) {
+            engine::Log::Warn("The cloud-services client did not start in time; going on without it");
+            co_return;
+        }
+        co_await engine::Wait::EndOfFrame();
+        co_await engine::Wait::Frames(1);
+    }
+}
+
+engine::Routine GameService::ICheckRemoteConfig() {
+    double start = GetEngine().Time().unscaledTime;
+    auto firebase = FirebaseManager::Instance();
+    while (GetEngine().Time().unscaledTime - start < kRemoteConfigWait && !firebase->IsRemoteConfigFetchComplete() &&
+           NetworkReachable())
+        co_await engine::Wait::Frames(1);
+    FirebaseRemoteConfig = firebase->ParseConfig<FirebaseConfig>();
+    HasRemoteConfig = true;
+}
+
+engine::Routine GameService::ICheckUpdateVersion() {
+    if (!HasRemoteConfig || FirebaseRemoteConfig.IsReviewing || !FirebaseRemoteConfig.UpdateVersion) co_return;
+    UpdateVersionConfig& update = *FirebaseRemoteConfig.UpdateVersion;
+    updateCheckDone_ = true;
+    const std::string url = update.AndroidUrl;
+    auto openStore = engine::Callback<>(this, [url] { engine::OpenUrl(url); });
+    MessagePopup::Data data;
+    data.TitleId = "ID_GUI_MESSAGE_UPDATE";
+    data.MessageId = "ID_GUI_MESSAGE_UPDATE_DESC";
+    data.AutoClose = false;
+    data.OnOkAction = openStore;
+    if (update.ForceUpdate && update.ForceUpdate->GetValueGreaterEqualTo(kGameVersion)) {
+        // A forced update stops start-up here for the rest of the run.
+        updateCheckDone_ = false;
+        GUIManagerBase::instance()->ShowGUI(GUIName::GUI_MessagePopupHandler, {data});
+    } else if (update.NotifyUpdate && update.NotifyUpdate->GetValueGreaterEqualTo(kGameVersion)) {
+        updateCheckDone_ = false;
+        data.OnCloseAction = engine::Callback<>(this, [this] { updateCheckDone_ = true; });
+        GUIManagerBase::instance()->ShowGUI(GUIName::GUI_MessagePopupHandler, {data});
+    }
+    while (!updateCheckDone_) co_await engine::Wait::Frames(1);
+}
+
+void GameService::RepairLoadout() {
+    auto users = UserDataService::Instance();
+    UserData& doc = *users->userData;
+    auto& fishes = *GameConfigManager::Instance()->FishDataConfig;
+    auto& assets = *GameConfigManager::Instance()->FishAssetsConfig;
+    if (users->BladeLevel() != 1) users->SetBladeLevel(1);
+    if (auto fish = fishes.GetDefaultFish()) {
+        if (!users->IsFishUnlocked(fish->Id)) users->UnlockFish(fish->Id, false);
+        if (doc.FishIdSelected.empty()) doc.FishIdSelected = fish->Id;
+    }
+    if (auto blade = fishes.GetDefaultBlade()) {
+        if (!users->IsBladeUnlocked(blade->Id)) users->UnlockBlade(blade->Id, false);
+        if (doc.BladeIdSelected.empty()) doc.BladeIdSelected = blade->Id;
+    }
+    if (auto trail = fishes.GetDefaultTrail()) {
+        if (doc.TrailIdSelected.empty()) doc.TrailIdSelected = trail->Id;
+        if (!users->IsTrailUnlocked(trail->Id)) users->UnlockTrail(trail->Id, false);
+    }
+    if (users->IsMapPassProgression("atlantic")) doc.IsActiveMapOcean = true;
+    auto reset = [&](std::string& selected, bool exists, const std::optional<std::string>& fallback) {
+        if (exists || !fallback) return;
+        engine::Log::Warn("Saved selection '{}' no longer exists; using '{}'", selected, *fallback);
+        selected = *fallback;
+        users->SetDirty();
+    };
+    auto idOf = [](const auto& row) { return row ? std::optional<std::string>(row->Id) : std::nullopt; };
+    reset(doc.FishIdSelected,
+          fishes.GetFishById(doc.FishIdSelected).has_value() && assets.FindFishAssetById(doc.FishIdSelected),
+          idOf(fishes.GetDefaultFish()));
+    reset(doc.BladeIdSelected,
+          fishes.GetBladeById(doc.BladeIdSelected).has_value() && assets.FindBladeAssetById(doc.BladeIdSelected),
+          idOf(fishes.GetDefaultBlade()));
+    reset(doc.TrailIdSelected,
+          fishes.GetTrailById(doc.TrailIdSelected).has_value() && assets.FindTrailAssetById(doc.TrailIdSelected),
+          idOf(fishes.GetDefaultTrail()));
+    std::optional<std::string> firstMap =
+        fishes.MapDatas.empty() ? std::nullopt : std::optional<std::string>(fishes.MapDatas.front().Id);
+    reset(doc.MapIdSelected, fishes.GetMapById(doc.MapIdSelected) && assets.FindMapAssetById(doc.MapIdSelected),
+          firstMap);
+    users->IsWatchingAds(false);
+}
