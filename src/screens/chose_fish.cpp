@@ -15,6 +15,7 @@
 #include "framework/names/map_name.h"
 #include "framework/names/player_pref_keys.h"
 #include "framework/names/sound_name.h"
+#include "offers/event_manager.h"
 #include "platform/reachability.h"
 #include "platform/services.h"
 #include "save/player_prefs_helper.h"
@@ -118,8 +119,11 @@ void ChoseFish::Hide(const GUIParams& parameters) {
 
 void ChoseFish::OnEndShowing() {
     GUIBase::OnEndShowing();
-    // The arrival popups (the ocean-map tutorial, the idle-coin award, the welcome
-    // gifts, the banner and the rating prompt) start here as their parts arrive.
+    // Coins gathered while the player was away are offered on arrival. The ocean
+    // map's tutorial (before them), the welcome gifts, the banner and the rating
+    // prompt join here as their parts arrive.
+    if (auto events = EventManager::instance(); events && events->HasSleepingAward())
+        if (auto gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_DailyCollectCoinHandler);
 }
 
 void ChoseFish::OnBackKeyAndroid() {

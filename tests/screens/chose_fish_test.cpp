@@ -5,6 +5,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "screens/online_offer_popup.h"
 #include "services/leaderboard_manager.h"
 
@@ -70,34 +71,48 @@ TEST(HomeScreen, ShowsTheLevelTheNameAndTheBalancesAndOnlyButtonsThatLeadSomewhe
 
 TEST(HomeScreen, ShowsTheSelectedFishBladeAndTrailAndFollowsShopUpdatesWhileShown) {
     HomeWorld w;
-    w.pictures = {"fish_shark/img", "blade_steel/img", "fish_orca/img", "blade_katana/img"};
+    w.pictures = {"fish_shark/img", "blade_katana/img", "fish_orca/img", "trail_skull/img"};
     w.Data().FishIdSelected = "shark";
-    w.Data().BladeIdSelected = "steel";
-    w.Data().TrailIdSelected = "skull";
+    w.Data().BladeIdSelected = "katana";
+    w.Data().TrailIdSelected = "bubbles";
     ChoseFish* home = w.OpenHome();
     EXPECT_EQ(home->FishImg->SpriteName(), "fish_shark/img");
     EXPECT_TRUE(home->FishImg->GetObject().ActiveInHierarchy());
-    EXPECT_EQ(home->BladeImg->SpriteName(), "blade_steel/img");
+    EXPECT_EQ(home->BladeImg->SpriteName(), "blade_katana/img");
+    EXPECT_TRUE(home->BladeImg->GetObject().ActiveSelf());
     EXPECT_FALSE(home->TrailImg->GetObject().ActiveSelf()) << "no art for this trail: nothing, not a blank box";
     EXPECT_FALSE(home->tagRare->ActiveSelf());
+    // The blade's grip is in front of the fish's middle, the trail's picture behind.
+    auto x = [](engine::Image* i) { return i->GetObject().GetComponent<engine::RectTransform>()->anchoredPosition.x; };
+    EXPECT_GT(x(home->BladeImg.Get()), x(home->FishImg.Get()));
 
     // An item equipped elsewhere announces it; the shown home screen follows.
     w.Data().FishIdSelected = "orca";  // a rare fish
-    w.Data().BladeIdSelected = "katana";
+    w.Data().BladeIdSelected = "steel";  // no art in this build
+    w.Data().TrailIdSelected = "skull";
     MessageBus::Annouce(Message(MessageBusType::RequestUpdateShopItem));
     w.t.Frames(2);
     EXPECT_EQ(home->FishImg->SpriteName(), "fish_orca/img");
-    EXPECT_EQ(home->BladeImg->SpriteName(), "blade_katana/img");
+    EXPECT_FALSE(home->BladeImg->GetObject().ActiveSelf());
+    EXPECT_TRUE(home->TrailImg->GetObject().ActiveSelf());
+    EXPECT_LT(x(home->TrailImg.Get()), x(home->FishImg.Get()));
     EXPECT_TRUE(home->tagRare->ActiveSelf());
     EXPECT_FALSE(home->tagLegend->ActiveSelf());
+
+    // A fish without art takes its blade and trail with it.
+    w.Data().FishIdSelected = "nemo";
+    MessageBus::Annouce(Message(MessageBusType::RequestUpdateShopItem));
+    w.t.Frames(2);
+    EXPECT_FALSE(home->FishImg->GetObject().ActiveSelf());
+    EXPECT_FALSE(home->TrailImg->GetObject().ActiveSelf());
 
     // Hidden, it no longer listens.
     w.gui->HideGUI(GUIName::GUI_ChoseFishHandler);
     w.t.Frames(2);
-    w.Data().FishIdSelected = "shark";
+    w.Data().FishIdSelected = "orca";
     MessageBus::Annouce(Message(MessageBusType::RequestUpdateShopItem));
     w.t.Frames(2);
-    EXPECT_EQ(home->FishImg->SpriteName(), "fish_orca/img");
+    EXPECT_FALSE(home->FishImg->GetObject().ActiveSelf());
     EXPECT_EQ(engine::Faults::Count(), 0);
 }
 

@@ -3,7 +3,8 @@
 // manager over the game's views (plus stand-ins at the ids of the settings popup
 // and the quit prompt), the message bus, the content tables, the saved document
 // on a fresh store, the coordinator after its start-up, and the outside services.
-// Pictures come from a fake source that knows only the names it is given.
+// Pictures come from a fake source that knows only the names it is given; the
+// models' rigs are the built game's.
 #include "../framework/gui/view_fixture.h"
 
 #include "app/audio/audio_controller.h"
@@ -35,6 +36,13 @@ private:
     std::set<std::string>* names_;
 };
 
+// The coordinator without its start-up sequence: the world below does the part of
+// it the home screen needs.
+class QuietCoordinator final : public GameService {
+public:
+    void OnFirstFrame() override {}
+};
+
 struct HomeWorld {
     testing_support::TestEngine t;
     std::filesystem::path dir;
@@ -52,7 +60,7 @@ struct HomeWorld {
         dir = std::filesystem::temp_directory_path() / ("bladefin_home_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "views");
-        for (const char* shared : {"templates", "strings", "fonts", "tables", "configs"})
+        for (const char* shared : {"templates", "strings", "fonts", "tables", "configs", "art"})
             std::filesystem::create_directory_symlink(std::string(BLADEFIN_CONTENT_DIR) + "/" + shared, dir / shared);
         for (auto& f : std::filesystem::directory_iterator(std::string(BLADEFIN_CONTENT_DIR) + "/views"))
             std::filesystem::copy(f.path(), dir / "views" / f.path().filename());
@@ -73,10 +81,10 @@ struct HomeWorld {
         t->CreateObject("AudioController")->AddComponent<AudioController>();
         t->CreateObject("GameConfigManager")->AddComponent<GameConfigManager>();
         service = t->CreateObject("UserDataService")->AddComponent<UserDataService>();
-        coordinator = t->CreateObject("GameService")->AddComponent<GameService>();
-        // The coordinator's start-up: the loading view, the bus, a fresh document.
-        t.Frames(3);
-        gui->HideGUI(GFramework::GUI::GUIName::GUI_LoadingHandler);
+        coordinator = t->CreateObject("GameService")->AddComponent<QuietCoordinator>();
+        // What start-up does before home: the bus and a fresh saved document.
+        MessageBus::Instance()->Initialize();
+        service->Start(&UserDataService::Init);
         t.Frames(2);
     }
     ~HomeWorld() {
