@@ -46,8 +46,7 @@ TEST(HomeScreen, ShowsTheLevelTheNameAndTheBalancesAndOnlyButtonsThatLeadSomewhe
     for (auto& v : engine::UiSystem::Get(*w.t.engine).VisibleTexts()) texts.push_back(v.text);
     EXPECT_TRUE(Has(texts, "2450") && Has(texts, "18"));
 
-    // The stand-in test views own none of these ids, so only Play and the settings
-    // remain to touch.
+    // Only Play and the settings remain to touch.
     std::vector<std::string> tappable = w.Tappable();
     std::sort(tappable.begin(), tappable.end());
     EXPECT_EQ(tappable, (std::vector<std::string>{"ChoseFish/btnPlay", "ChoseFish/btnSetting"}));
@@ -183,14 +182,14 @@ TEST(HomeScreen, SettingsOpenTheSettingsAndTheBackKeyAsksToQuit) {
     HomeWorld w;
     w.OpenHome();
     ASSERT_TRUE(w.Tap("ChoseFish", "btnSetting"));
-    w.t.Frames(2);
+    w.t.Frames(40);
     EXPECT_TRUE(w.Shown(GUIName::GUI_SettingHandler));
     w.gui->HideGUI(GUIName::GUI_SettingHandler);
-    w.t.Frames(2);
+    w.t.Frames(40);
     w.t->Input().KeyDown(engine::Key::Escape);
     w.t.Frames(1);
     w.t->Input().KeyUp(engine::Key::Escape);
-    w.t.Frames(2);
+    w.t.Frames(40);
     EXPECT_TRUE(w.Shown(GUIName::GUI_QuitGameHandler));
     EXPECT_TRUE(w.Shown(GUIName::GUI_ChoseFishHandler)) << "the prompt opens over the home screen";
 

@@ -1,11 +1,23 @@
 #pragma once
 // The menu scene as the game builds it, for the home screen's tests: the view
-// manager over the game's views (plus stand-ins at the ids of the settings popup
-// and the quit prompt), the message bus, the content tables, the saved document
+// manager over the game's views, the message bus, the content tables, the saved document
 // on a fresh store, the coordinator after its start-up, and the outside services.
 // Pictures come from a fake source that knows only the names it is given; the
 // models' rigs are the built game's.
-#include "../framework/gui/view_fixture.h"
+#include "../framework/test_engine.h"
+
+#include "app/registration.h"
+#include "engine/input/input.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/xml/ui_library.h"
+#include "framework/gui/gui_manager_base.h"
+#include "framework/gui/gui_name.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/audio/audio_controller.h"
 #include "app/game_service.h"
@@ -55,8 +67,6 @@ struct HomeWorld {
 
     HomeWorld() {
         bladefin::RegisterGameClasses();
-        engine::ViewRegistry::Register<testing_support::ProbeView>("ProbeView");
-        GFramework::GUI::HandlerRegistry::Get().Register<testing_support::ProbeHandler>("ProbeHandler");
         dir = std::filesystem::temp_directory_path() / ("bladefin_home_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "views");
@@ -64,8 +74,6 @@ struct HomeWorld {
             std::filesystem::create_directory_symlink(std::string(BLADEFIN_CONTENT_DIR) + "/" + shared, dir / shared);
         for (auto& f : std::filesystem::directory_iterator(std::string(BLADEFIN_CONTENT_DIR) + "/views"))
             std::filesystem::copy(f.path(), dir / "views" / f.path().filename());
-        Probe("SettingsStandIn", "GUI_SettingHandler", 300);
-        Probe("QuitStandIn", "GUI_QuitGameHandler", 310);
         PlayerPrefsHelper::Install(&store);
         engine::SpriteSource::Install(std::make_unique<KnownPictures>(&pictures));
 
@@ -94,11 +102,6 @@ struct HomeWorld {
         std::filesystem::remove_all(dir);
     }
 
-    void Probe(const std::string& name, const std::string& id, int order) {
-        std::ofstream(dir / "views" / (name + ".xml"))
-            << "<View class=\"ProbeView\" viewId=\"" << id << "\" handler=\"ProbeHandler\" guiName=\"" << name
-            << "\" order=\"" << order << "\">\n  <Button id=\"Hit\" size=\"300 200\"/>\n</View>\n";
-    }
     UserData& Data() { return *service->userData; }
     ChoseFish* Home() { return gui->GetGUI<ChoseFish>(GFramework::GUI::GUIName::GUI_ChoseFishHandler); }
     ChoseFish* OpenHome() {

@@ -8,7 +8,10 @@
     X(LoadingAdsHandler)          \
     X(MessagePopupHandler)        \
     X(ChoseFishHandler)           \
-    X(OnlineOfferPopupHandler)
+    X(OnlineOfferPopupHandler)    \
+    X(SettingHandler)             \
+    X(QuitGameHandler)            \
+    X(ChangeLanguageHandler)
 
 #define BLADEFIN_DECLARE_HANDLER(Name) \
     class Name final : public GFramework::GUI::GUIHandlerBase {};
