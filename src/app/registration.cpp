@@ -22,7 +22,11 @@
 #include "offers/event_manager.h"
 #include "save/user_data_service.h"
 #include "screens/change_language.h"
+#include "screens/chose_fish.h"
+#include "screens/coin_update.h"
+#include "screens/diamond_update.h"
 #include "screens/language_child.h"
+#include "screens/online_offer_popup.h"
 #include "screens/quit_game_popup.h"
 #include "screens/setting_popup.h"
 #include "services/locale/localized_manager.h"
@@ -48,6 +52,8 @@ void RegisterGameClasses() {
     scene.Register<ProgressionMapManager>("ProgressionMapManager");
     scene.Register<ProgressionMapEventManager>("ProgressionMapEventManager");
     scene.Register<IAPManager>("IAPManager");
+    scene.Register<CoinUpdate>("CoinUpdate");
+    scene.Register<DiamondUpdate>("DiamondUpdate");
     scene.Register<GameService>("GameService", [](GameService& g, const engine::Attributes& a) {
         for (auto& [key, value] : a) {
             if (key != "IsDebug" || (value != "true" && value != "false"))
@@ -72,6 +78,8 @@ void RegisterGameClasses() {
     engine::ViewRegistry::Register<Loading>("Loading");
     engine::ViewRegistry::Register<LoadingAdsPopup>("LoadingAdsPopup");
     engine::ViewRegistry::Register<MessagePopup>("MessagePopup");
+    engine::ViewRegistry::Register<ChoseFish>("ChoseFish");
+    engine::ViewRegistry::Register<OnlineOfferPopup>("OnlineOfferPopup");
     engine::ViewRegistry::Register<SettingPopup>("SettingPopup");
     engine::ViewRegistry::Register<QuitGamePopup>("QuitGamePopup");
     engine::ViewRegistry::Register<ChangeLanguage>("ChangeLanguage");

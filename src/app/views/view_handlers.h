@@ -7,6 +7,8 @@
     X(LoadingHandler)             \
     X(LoadingAdsHandler)          \
     X(MessagePopupHandler)        \
+    X(ChoseFishHandler)           \
+    X(OnlineOfferPopupHandler)    \
     X(SettingHandler)             \
     X(QuitGameHandler)            \
     X(ChangeLanguageHandler)
