@@ -43,6 +43,8 @@ public:
     void IsfinishMinigame8Tutorial(bool value);
     // Tutorial matches left: the remote tutorial list's length minus matches started.
     int TutorialSession();
+    // Native ads may show: enabled by the ad configuration, and no-ads not bought.
+    bool IsEnableNativeAd();
     // Whether this build runs in a browser (it never does).
     bool IsWebGLFlow() const { return false; }
 

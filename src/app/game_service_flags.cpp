@@ -3,6 +3,7 @@
 #include "framework/names/player_pref_keys.h"
 #include "save/player_prefs_helper.h"
 #include "save/user_data_service.h"
+#include "services/ads/google_ads_manager.h"
 
 bool GameService::TutorialFlag(std::optional<bool>& cache, const char* key) {
     if (!cache) cache = PlayerPrefsHelper::GetInt(key, 0) == 1;
@@ -33,4 +34,10 @@ int GameService::TutorialSession() {
     const auto& list = FirebaseRemoteConfig.sessionTutorial;
     int fish = list ? static_cast<int>(list->FishId.size()) : 0;
     return fish - UserDataService::Instance()->UserPlayedCount();
+}
+
+bool GameService::IsEnableNativeAd() {
+    auto users = UserDataService::Instance();
+    bool noAds = users->userData && users->userData->IsNoAds;
+    return GoogleAdsManager::Instance()->Config().EnableNativeAds && !noAds;
 }

@@ -9,6 +9,13 @@
 #include "data/game_config_manager.h"
 #include "data/game_pool_manager.h"
 #include "offers/event_manager.h"
+#include "services/ads/ads_manager.h"
+#include "services/ads/google_ads_config.h"
+#include "services/ads/google_ads_manager.h"
+#include "services/ads/odeeo_ads_manager.h"
+#include "services/analytics/analytic_service.h"
+#include "services/att_service.h"
+#include "services/debug_log_service.h"
 #include "services/locale/localized_manager.h"
 #include "services/locale/location_service.h"
 #include "engine/core/engine.h"
@@ -62,8 +69,9 @@ engine::Routine GameService::IServiceProcessing() {
     // 3. The remote values.
     co_await Done(e, Start(&GameService::ICheckRemoteConfig));
 
-    // 4. The saved document.
+    // 4. The first-open event, then the saved document.
     RaiseProgressCap(0.11f);
+    AnalyticService::Instance()->DoFirstOpen();
     RaiseProgressCap(0.12f);
     auto users = UserDataService::Instance();
     co_await Done(e, users->Start(&UserDataService::Init));
@@ -79,6 +87,13 @@ engine::Routine GameService::IServiceProcessing() {
     // 8. The update-version check.
     RaiseProgressCap(0.14f);
     co_await Done(e, Start(&GameService::ICheckUpdateVersion));
+
+    // 9. Ad consent, when the remote switch asks for it.
+    if (FirebaseRemoteConfig.EnableUMP) {
+        auto google = GoogleAdsManager::Instance();
+        co_await Done(e, google->Start(&GoogleAdsManager::IConsentInformation));
+        RaiseProgressCap(0.15f);
+    }
 
     // 10. The loadout repair.
     RaiseProgressCap(0.16f);
@@ -100,6 +115,17 @@ engine::Routine GameService::IServiceProcessing() {
     auto events = ProgressionMapEventManager::Instance();
     co_await Done(e, events->Start(&ProgressionMapEventManager::Init, std::vector<MapEvent>{}, engine::Callback<>()));
 
+    // 13. Ads.
+    RaiseProgressCap(0.30f);
+    ATTService::Instance()->Init();
+    RaiseProgressCap(0.31f);
+    AnalyticService::Instance()->IsInitAppFlyerSuccess(true);
+    RaiseProgressCap(0.32f);
+    AdsManager::Instance()->Init();
+    GoogleAdsManager::Instance()->Init(GoogleAdsConfig::From(
+        FirebaseRemoteConfig.GoogleMobileAdsData.value_or(GoogleMobileAdsData{}), users->userData->IsNoAds));
+    co_await engine::Wait::EndOfFrame();
+
     // 14. Haptics and the object pools.
     RaiseProgressCap(0.40f);
     AudioController::Instance()->InitHaptic();
@@ -114,14 +140,27 @@ engine::Routine GameService::IServiceProcessing() {
     location->OnGetWorldTimeCompletedAction =
         engine::Callback<>(this, [] { EventManager::Instance()->Init(LocationService::Instance()->CurWorldTime()); });
     co_await engine::Wait::EndOfFrame();
+
+    // 16. Audio ads.
     RaiseProgressCap(0.95f);
+    OdeeoAdsManager::Instance()->Initialize(FirebaseRemoteConfig.ODEEOAudioAds.value_or(ODEEOAudioAds{}));
     co_await engine::Wait::EndOfFrame();
+
+    // 17. Loading completed; an app-open ad for a player who has played enough.
     RaiseProgressCap(1.0f);
+    AnalyticService::Instance()->D0LoadingCompleted();
+    const auto& adsData = FirebaseRemoteConfig.GoogleMobileAdsData;
+    bool openAds = adsData && adsData->EnableOpenAds;
+    if (!users->userData->IsNoAds && openAds && users->UserPlayedCount() >= FirebaseRemoteConfig.AdsFirstShow) {
+        auto google = GoogleAdsManager::Instance();
+        co_await Done(e, google->Start(&GoogleAdsManager::IShowAppOpenAd));
+    }
     co_await engine::Wait::Seconds(0.5);
 
     // 18. Home for a player past the tutorial; a new player's tutorial match
     // starts from the loading view once matches exist.
     FinalBranch();
+    DebugLogService::LogError("Gameservice: loading game success !!");
 }
 
 void GameService::FinalBranch() {

@@ -107,7 +107,9 @@ TEST(StartUp, TheFinalBranchLeavesTheLoadingViewOnlyForAPlayerPastTheTutorial) {
         bladefin::Game game(Headless(dir));
         ASSERT_TRUE(game.Boot());
         engine::Log::SetQuiet(true);
-        for (int i = 0; i < 60 * 8; ++i) game.Frame();
+        // Long enough for the fixed waits, consent and an app-open ad shown to a
+        // player who has played enough.
+        for (int i = 0; i < 60 * 20; ++i) game.Frame();
         engine::Log::SetQuiet(false);
         auto gui = GFramework::GUI::GUIManagerBase::instance();
         EXPECT_EQ(gui->IsShowed(GFramework::GUI::GUIName::GUI_LoadingHandler), !c.loadingLeft)
