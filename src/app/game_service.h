@@ -61,6 +61,8 @@ public:
     engine::Routine ICheckUpdateVersion();
     engine::Routine ICheckRemoteConfig();
     engine::Routine ICheckInitFirebase();
+    // Waits (at most 3 s) for world time, then sets the idle-coin clock. Nothing starts it.
+    engine::Routine ICheckEvent();
     void FinalBranch();
 
     // The play entry of the home screen. Without a network, a player who still sees

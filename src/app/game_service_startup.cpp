@@ -62,8 +62,16 @@ engine::Routine GameService::IServiceProcessing() {
 
     // 2. The cloud-services client, then the bus. The bus starts whatever happens
     // to the client before it, so a client failure cannot silence every listener.
-    engine::Guard("IServiceProcessing FirebaseManager", [] { FirebaseManager::Instance()->Init(); });
-    engine::Guard("IServiceProcessing MessageBus", [] { MessageBus::Instance()->Initialize(); });
+    try {
+        FirebaseManager::Instance()->Init();
+    } catch (const std::exception& ex) {
+        engine::Log::Error("IServiceProcessing FirebaseManager: {}", ex.what());
+    }
+    try {
+        MessageBus::Instance()->Initialize();
+    } catch (const std::exception& ex) {
+        engine::Log::Error("IServiceProcessing FirebaseManager: {}", ex.what());
+    }
     co_await Done(e, Start(&GameService::ICheckInitFirebase));
 
     // 3. The remote values.
@@ -169,6 +177,14 @@ void GameService::FinalBranch() {
     gui->ShowGUI(GUIName::GUI_ChoseFishHandler);
     gui->HideGUI(GUIName::GUI_LoadingHandler);
     if (EventManager::Instance()->HasSleepingAward()) gui->ShowGUI(GUIName::GUI_DailyCollectCoinHandler);
+}
+
+engine::Routine GameService::ICheckEvent() {
+    double start = GetEngine().Time().unscaledTime;
+    auto location = LocationService::Instance();
+    while (!location->isWorldTimeSuccess && NetworkReachable() && GetEngine().Time().unscaledTime - start < 3.0)
+        co_await engine::Wait::Frames(1);
+    EventManager::Instance()->Init(location->CurWorldTime());
 }
 
 engine::Routine GameService::ICheckInitFirebase() {
