@@ -24,7 +24,8 @@
 
 namespace bladefin {
 
-Game::Game(GameOptions options) : options_(std::move(options)) {
+Game::Game(GameOptions options) : options_(std::move(options)), previous_(current_) {
+    current_ = this;
     if (options_.profileDir.empty()) options_.profileDir = engine::DefaultProfileDir("bladefin");
     if (options_.contentDir.empty()) options_.contentDir = engine::ExecutableDir() + "/content";
     std::unique_ptr<engine::RealClock> clock;
@@ -57,6 +58,7 @@ Game::~Game() {
     window_.reset();
     services_.reset();
     if (prefs_) PlayerPrefsHelper::Install(nullptr);
+    current_ = previous_;
 }
 
 bool Game::Boot() {

@@ -47,6 +47,9 @@ public:
     bool Boot();
     // One frame; on the virtual clock it first advances one 60th of a second.
     void Frame();
+    // The game that is running (null outside one): the quit prompt asks it to close.
+    static Game* Current() { return current_; }
+
     bool QuitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
     // Pause, then flush: what closing the window or SIGTERM does.
@@ -70,6 +73,8 @@ private:
     std::unique_ptr<engine::Graphics> graphics_;
     bool quitRequested_ = false;
     bool closed_ = false;
+    Game* previous_ = nullptr;
+    static inline Game* current_ = nullptr;
 };
 
 }  // namespace bladefin

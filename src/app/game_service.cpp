@@ -8,6 +8,8 @@
 #include "framework/components/development.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
+#include "platform/reachability.h"
+#include "platform/services.h"
 #include "save/user_data_service.h"
 
 #include <algorithm>
@@ -35,3 +37,25 @@ void GameService::Update() {
 void GameService::RaiseProgressCap(float cap) { progressMax = std::max(progressMax, cap); }
 
 void GameService::PlayBtnPress() { AudioController::Instance()->PlaySFX("BtnPress", 1, false, 0); }
+
+bool GameService::IsOfflineOffer() const {
+    if (!FirebaseRemoteConfig.AB_OfflineOffer) return false;
+    auto data = UserDataService::instance();
+    if (data && data->userData && data->userData->IsNoAds) return false;
+    return platform::Services::HasCurrent() && !platform::Services::Current().Reachability().IsReachable();
+}
+
+void GameService::PlayGame(const std::string& playerName, const std::string& fishId, const std::string& bladeId,
+                           const std::string& mapId) {
+    if (IsOfflineOffer()) {
+        if (auto gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_OnlineOfferPopupHandler);
+        return;
+    }
+    auto data = UserDataService::instance();
+    CurrentSession.PlayerName = playerName;
+    CurrentSession.FishId = fishId;
+    CurrentSession.BladeId = bladeId;
+    CurrentSession.TrailId = data && data->userData ? data->userData->TrailIdSelected : std::string();
+    CurrentSession.MapId = mapId;
+    engine::Log::Info("PlayGame: {} with {} and {} on {}; the match is not built yet", playerName, fishId, bladeId, mapId);
+}

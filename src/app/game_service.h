@@ -8,6 +8,7 @@
 #include "framework/singleton/singleton_mono.h"
 
 #include <optional>
+#include <string>
 
 class GameService : public SingletonMono<GameService> {
 public:
@@ -59,6 +60,15 @@ public:
     engine::Routine ICheckRemoteConfig();
     engine::Routine ICheckInitFirebase();
     void FinalBranch();
+
+    // The play entry of the home screen. Without a network, a player who still sees
+    // adverts gets the offline offer instead of a match (when the remote switch
+    // allows it). Otherwise the loadout goes into CurrentSession for the match,
+    // whose start is not built yet.
+    void PlayGame(const std::string& playerName, const std::string& fishId, const std::string& bladeId,
+                  const std::string& mapId);
+    // Whether a press of Play only opens the offline offer.
+    bool IsOfflineOffer() const;
 
 private:
     engine::Routine IServiceProcessing();

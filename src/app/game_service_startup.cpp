@@ -9,6 +9,8 @@
 #include "data/game_config_manager.h"
 #include "data/game_pool_manager.h"
 #include "offers/event_manager.h"
+#include "services/locale/localized_manager.h"
+#include "services/locale/location_service.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/open_url.h"
@@ -66,9 +68,12 @@ engine::Routine GameService::IServiceProcessing() {
     auto users = UserDataService::Instance();
     co_await Done(e, users->Start(&UserDataService::Init));
 
-    // 5-7.
+    // 5-6. The saved language.
     co_await engine::Wait::Seconds(0.5);
     RaiseProgressCap(0.13f);
+    co_await Done(e, LocalizedManager::Instance()->Start(&LocalizedManager::Init, users->userData->LocaleId));
+
+    // 7.
     co_await engine::Wait::Seconds(1.0);
 
     // 8. The update-version check.
@@ -104,7 +109,10 @@ engine::Routine GameService::IServiceProcessing() {
 
     // 15. The idle-coin clock, from world time now and again when it arrives.
     RaiseProgressCap(0.91f);
-    EventManager::Instance()->Init(std::nullopt);
+    auto location = LocationService::Instance();
+    EventManager::Instance()->Init(location->CurWorldTime());
+    location->OnGetWorldTimeCompletedAction =
+        engine::Callback<>(this, [] { EventManager::Instance()->Init(LocationService::Instance()->CurWorldTime()); });
     co_await engine::Wait::EndOfFrame();
     RaiseProgressCap(0.95f);
     co_await engine::Wait::EndOfFrame();

@@ -17,9 +17,21 @@
 #include "offers/iap_manager.h"
 #include "progression/progression_map_event_manager.h"
 #include "progression/progression_map_manager.h"
+#include "save/user_data_defaults.h"
 #include "save/user_data_hooks.h"
 #include "offers/event_manager.h"
 #include "save/user_data_service.h"
+#include "screens/change_language.h"
+#include "screens/chose_fish.h"
+#include "screens/coin_update.h"
+#include "screens/diamond_update.h"
+#include "screens/language_child.h"
+#include "screens/online_offer_popup.h"
+#include "screens/quit_game_popup.h"
+#include "screens/setting_popup.h"
+#include "services/locale/localized_manager.h"
+#include "services/locale/location_service.h"
+#include "services/service_registration.h"
 
 #include <stdexcept>
 
@@ -30,12 +42,18 @@ void RegisterGameClasses() {
     GFramework::RegisterFrameworkComponents(scene);
     GFramework::GUI::RegisterViewFramework(scene);
     RegisterDataComponents(scene);
+    RegisterServiceClasses(scene);
     scene.Register<AudioController>("AudioController");
     scene.Register<UserDataService>("UserDataService");
+    scene.Register<LocationService>("LocationService");
+    scene.Register<LocalizedManager>("LocalizedManager");
+    UserDataDefaults::SetLocaleSource(&LocalizedManager::GetDefaultLocaleId);
     scene.Register<EventManager>("EventManager");
     scene.Register<ProgressionMapManager>("ProgressionMapManager");
     scene.Register<ProgressionMapEventManager>("ProgressionMapEventManager");
     scene.Register<IAPManager>("IAPManager");
+    scene.Register<CoinUpdate>("CoinUpdate");
+    scene.Register<DiamondUpdate>("DiamondUpdate");
     scene.Register<GameService>("GameService", [](GameService& g, const engine::Attributes& a) {
         for (auto& [key, value] : a) {
             if (key != "IsDebug" || (value != "true" && value != "false"))
@@ -60,6 +78,12 @@ void RegisterGameClasses() {
     engine::ViewRegistry::Register<Loading>("Loading");
     engine::ViewRegistry::Register<LoadingAdsPopup>("LoadingAdsPopup");
     engine::ViewRegistry::Register<MessagePopup>("MessagePopup");
+    engine::ViewRegistry::Register<ChoseFish>("ChoseFish");
+    engine::ViewRegistry::Register<OnlineOfferPopup>("OnlineOfferPopup");
+    engine::ViewRegistry::Register<SettingPopup>("SettingPopup");
+    engine::ViewRegistry::Register<QuitGamePopup>("QuitGamePopup");
+    engine::ViewRegistry::Register<ChangeLanguage>("ChangeLanguage");
+    engine::ViewRegistry::Register<LanguageChild>("LanguageChild");
 
     auto& handlers = GFramework::GUI::HandlerRegistry::Get();
 #define BLADEFIN_REGISTER_HANDLER(Name) handlers.Register<Name>(#Name);

@@ -6,7 +6,10 @@
 #include "framework/components/auto_disable.h"
 #include "framework/components/auto_rotate.h"
 #include "framework/components/clone_script.h"
+#include "framework/components/detect_notch_screen.h"
+#include "framework/components/effect_button_ctrl2.h"
 #include "framework/components/notification_manager.h"
+#include "framework/components/state_switcher.h"
 #include "framework/components/tool_set_deep_layer.h"
 #include "framework/singleton/dont_destroy_on_load.h"
 #include "framework/singleton/global_data.h"
@@ -23,6 +26,23 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     RegisterWithFields<AutoRotate>(registry, "AutoRotate");
     RegisterWithFields<AutoDisable>(registry, "AutoDisable");
     RegisterWithFields<CloneScript>(registry, "CloneScript");
+    RegisterWithFields<DetectNotchScreen>(registry, "DetectNotchScreen");
+    RegisterWithFields<StateSwitcher>(registry, "StateSwitcher");
+    // Its resting-scale choice is a record of its own, written "scaleOption.<field>".
+    registry.Register<EffectButtonCtrl2>("EffectButtonCtrl2", [](EffectButtonCtrl2& c, const engine::Attributes& a) {
+        const std::string prefix = "scaleOption.";
+        engine::Attributes own, option;
+        for (auto& [key, value] : a) {
+            if (key.rfind(prefix, 0) == 0)
+                option[key.substr(prefix.size())] = value;
+            else
+                own[key] = value;
+        }
+        std::string problems = ApplyFieldAttributes(c, own, "EffectButtonCtrl2");
+        std::string more = ApplyFieldAttributes(c.scaleOption, option, "EffectButtonCtrl2's scaleOption");
+        if (!more.empty()) problems += problems.empty() ? more : "; " + more;
+        if (!problems.empty()) throw std::invalid_argument(problems);
+    });
 }
 
 }  // namespace GFramework

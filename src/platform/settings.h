@@ -26,7 +26,19 @@ namespace platform {
     F(double, adRevenue, 0.01)          /* dollars reported per impression */        \
     F(double, httpTimeoutSeconds, 10.0) /* every request ends by then */             \
     F(double, sheetTimeoutSeconds, 300.0) /* an unanswered store sheet or consent form cancels */ \
-    F(double, analyticsMaxBytes, 4194304.0) /* analytics.jsonl rotates past this size */
+    F(double, analyticsMaxBytes, 4194304.0) /* analytics.jsonl rotates past this size */ \
+    /* The ad accounts' keys and unit ids, as the ad services hand them to the network. */ \
+    F(std::string, adSdkKey, "DlbDc5kPtXawAOjtzOPa02PM3_vTfHMhQqRpJNvtFbJP90xmVmwIRtlxxwcm51knc3GPZ-XLcAOpj2wFKySAaQ") \
+    F(std::string, adInterstitialUnit, "1034a350ef061942")                          \
+    F(std::string, adRewardedUnit, "3f31a9b29de46bfb")                              \
+    F(std::string, adBannerUnit, "07ce9c32d07fb8c1")          /* the adaptive bottom banner */ \
+    F(std::string, adBannerUnitWithoutAdaptive, "0474641b7b0a4a8a") /* the in-match banner */ \
+    F(std::string, adRewardedInterstitialUnit, "ENTER_REWARD_INTER_AD_UNIT_ID_HERE") \
+    F(std::string, adMRecUnit, "ENTER_MREC_AD_UNIT_ID_HERE")                        \
+    F(std::string, adAppOpenFallbackUnit, "house-pub-2026/967376f96a4e57d8") /* when the remote id is empty */ \
+    F(std::string, adNativeFallbackUnit, "house-pub-2026/ca4cd04e166b3405")  /* when the remote id is empty */ \
+    F(std::string, audioAdTestAppKey, "442bec5d-091f-e6e1-b5c1-b4a307b5837d") /* with the debug flag */ \
+    F(std::string, audioAdTestPlacementId, "686394337")
 
 struct Settings {
     ENGINE_FIELDS(Settings, PLATFORM_SETTINGS_FIELDS)

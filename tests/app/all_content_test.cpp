@@ -5,7 +5,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/localization/localization.h"
+#include "data/fish_assets_config.h"
+#include "engine/render/blade_rig.h"
+#include "engine/render/fish_rig.h"
 #include "engine/render/sprites.h"
+#include "engine/serial/record_json.h"
 #include "engine/scene/scene_file.h"
 #include "engine/ui/sprite_source.h"
 #include "engine/ui/xml/ui_library.h"
@@ -15,6 +19,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -93,4 +99,54 @@ TEST(AllContent, TheClipsTheGameNamesExist) {
     // The clips the screens built so far play.
     for (const char* clip : {SoundName::BgMusic, SoundName::btnPress, SoundName::increaseCoin})
         EXPECT_NE(audio.Clip(clip), nullptr) << clip;
+}
+
+namespace {
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+}  // namespace
+
+// The loadout repair resets a selection whose art is missing, so every row of the
+// roster must have its art, or the player's choice would be rewritten at launch.
+TEST(AllContent, EveryFishBladeAndTrailRowHasItsArt) {
+    FishAssetsConfig assets;
+    ASSERT_TRUE(engine::serial::ReadOver(ReadFile(kContent + "/tables/fish_assets_config.json"), assets).ok);
+    engine::Sprites::Get().Clear();
+    ASSERT_GT(engine::Sprites::Get().LoadFolder(kContent + "/art"), 0);
+    std::vector<std::string> missing;
+    auto sprite = [&](const std::string& row, const std::string& name) {
+        if (!engine::Sprites::Get().Find(name)) missing.push_back(row + ": picture " + name);
+    };
+    auto rig = [&](const std::string& row, const std::string& name) {
+        std::string path = kContent + "/art/" + name + ".rig.json";
+        try {
+            if (name.rfind("blade_", 0) == 0)
+                engine::BladeRig::Load(path);
+            else
+                engine::FishRig::Load(path);
+        } catch (const std::exception& e) {
+            missing.push_back(row + ": " + e.what());
+        }
+    };
+    for (auto* list : {&assets.FishAssets, &assets.BossAssets})
+        for (const FishAsset& f : *list) {
+            rig(f.Id, f.Body);
+            for (const std::string* s : {&f.Head, &f.Img, &f.Icon}) sprite(f.Id, *s);
+        }
+    for (const MiniFishAsset& f : assets.MiniFishAssets) {
+        rig(f.Id, f.FishBody);
+        sprite(f.Id, f.FishImg);
+    }
+    for (const GoldenFishAsset& f : assets.GoldenFishAssets) rig(f.Id, f.FishBody);
+    for (const BladeAsset& b : assets.BladeAssets) {
+        rig(b.Id, "blade_" + b.Id);
+        for (const std::string* s : {&b.Lv1, &b.Lv2, &b.Lv3, &b.Img, &b.Img_Level_2}) sprite(b.Id, *s);
+    }
+    for (const TrailAsset& t : assets.TrailAssets)
+        for (const std::string* s : {&t.Trail, &t.Img}) sprite(t.Id, *s);
+    EXPECT_EQ(missing, std::vector<std::string>{});
 }

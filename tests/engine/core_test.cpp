@@ -74,6 +74,27 @@ TEST(Core, CallbacksRunInFrameOrderAndActivationDefersFirstFrame) {
     EXPECT_EQ(gTrace, expect);
 }
 
+TEST(Core, SiblingIndexMovesAChildAmongItsSiblings) {
+    TestEngine t;
+    Object* parent = t.engine->CreateObject("p");
+    Object* a = t.engine->CreateObject("a", parent);
+    Object* b = t.engine->CreateObject("b", parent);
+    Object* c = t.engine->CreateObject("c", parent);
+    auto order = [&] {
+        std::string s;
+        for (auto& child : parent->Children()) s += child->name;
+        return s;
+    };
+    c->SetSiblingIndex(0);
+    EXPECT_EQ(order(), "cab");
+    c->SetSiblingIndex(99);  // past the end: the last place
+    EXPECT_EQ(order(), "abc");
+    a->SetSiblingIndex(1);
+    EXPECT_EQ(order(), "bac");
+    EXPECT_EQ(a->SiblingIndex(), 1);
+    EXPECT_EQ(b->Parent(), parent);
+}
+
 TEST(Core, RefReadsEmptyAfterDestroyAndThrowsOnUse) {
     TestEngine t;
     Object* o = t.engine->CreateObject("a");

@@ -19,11 +19,13 @@
 
 namespace {
 
-double ResidentMiB() {
+// A line of /proc/self/status in MiB: "VmRSS:" (all resident pages) or
+// "RssAnon:" (the process's own, without shared libraries such as the GL driver).
+double ResidentMiB(const std::string& field = "VmRSS:") {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+        if (line.rfind(field, 0) == 0) return std::stod(line.substr(field.size())) / 1024.0;
     return 0;
 }
 
@@ -38,7 +40,7 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     std::string content = argc > 2 ? argv[2] : "";
     engine::Log::SetQuiet(true);
-    std::vector<double> fps, rss;
+    std::vector<double> fps, rss, anon;
     int lastShown = 0;
     for (int run = 0; run < runs; ++run) {
         auto profile = std::filesystem::temp_directory_path() / ("bladefin_bench_" + std::to_string(run));
@@ -53,6 +55,7 @@ int main(int argc, char** argv) {
         if (!game.Boot()) return 1;
         for (int i = 0; i < 60; ++i) game.Frame();  // the loading view is up
         rss.push_back(ResidentMiB());
+        anon.push_back(ResidentMiB("RssAnon:"));
         auto gui = GFramework::GUI::GUIManagerBase::instance();
         MessagePopup::Data data;
         data.TitleId = "ID_GUI_COMMON_WARNING_TITLE";
@@ -82,7 +85,8 @@ int main(int argc, char** argv) {
     }
     std::printf("headless frames per second (60 s virtual, popup every second): median %.0f over %d runs\n",
                 Median(fps), runs);
-    std::printf("resident memory at the loading view: median %.1f MiB\n", Median(rss));
+    std::printf("resident memory at the loading view: median %.1f MiB (of which private %.1f MiB)\n", Median(rss),
+                Median(anon));
     std::printf("frames with the popup fully shown: %d of %d in the last run\n", lastShown, 3600);
     return engine::Faults::Count() == 0 ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/view_root.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
+#include "screens/quit_game_popup.h"
 
 namespace bladefin {
 namespace {
@@ -60,6 +61,10 @@ TappableControl GameWorld::ControlAt(float x, float y) {
     c.x = x;
     c.y = y;
     return c;
+}
+
+bool GameWorld::IsQuitConfirm(const TappableControl& control) const {
+    return control.view == "QuitGamePopup" && control.action == QuitGamePopup::ConfirmAction;
 }
 
 bool GameWorld::SaveShot(const std::string& path, std::string& error) {

@@ -19,6 +19,7 @@ public:
     std::vector<std::string> VisibleTexts() override;
     TappableControl ControlAt(float x, float y) override;
     bool SaveShot(const std::string& path, std::string& error) override;
+    bool IsQuitConfirm(const TappableControl& control) const override;
     void Close() override { game_.Close(); }
 
 private:

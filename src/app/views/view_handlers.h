@@ -6,7 +6,12 @@
 #define BLADEFIN_VIEW_HANDLERS(X) \
     X(LoadingHandler)             \
     X(LoadingAdsHandler)          \
-    X(MessagePopupHandler)
+    X(MessagePopupHandler)        \
+    X(ChoseFishHandler)           \
+    X(OnlineOfferPopupHandler)    \
+    X(SettingHandler)             \
+    X(QuitGameHandler)            \
+    X(ChangeLanguageHandler)
 
 #define BLADEFIN_DECLARE_HANDLER(Name) \
     class Name final : public GFramework::GUI::GUIHandlerBase {};

@@ -5,6 +5,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+
 namespace engine {
 
 bool ComponentAlive(const Component* c) { return c->IsAlive(); }
@@ -17,6 +19,17 @@ int Object::SiblingIndex() const {
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i].get() == this) return static_cast<int>(i);
     return -1;
+}
+
+void Object::SetSiblingIndex(int index) {
+    auto& list = parent_ ? parent_->children_ : scene_->roots;
+    int from = SiblingIndex();
+    if (from < 0) return;
+    int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+    if (to == from) return;
+    auto self = std::move(list[from]);
+    list.erase(list.begin() + from);
+    list.insert(list.begin() + to, std::move(self));
 }
 
 void Object::SetParent(Object* parent) {

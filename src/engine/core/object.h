@@ -32,6 +32,9 @@ public:
     std::size_t ChildCount() const { return children_.size(); }
     Object* Child(std::size_t i) const { return children_[i].get(); }
     int SiblingIndex() const;
+    // Moves this object to a place among its siblings (clamped to the last place);
+    // rows and grids lay children out in this order.
+    void SetSiblingIndex(int index);
     // Moves this object under a new parent (null: a root of its scene), keeping
     // its local transform.
     void SetParent(Object* parent);

@@ -2,6 +2,7 @@
 // Receives the touches that land on it: the UI sends a touch's press to the
 // first pointer target at or above the topmost graphic under it, then keeps
 // sending that touch's moves, exit and enter, release and click to the same one.
+// The other pointer targets on that object hear the same events after it.
 #include "engine/core/component.h"
 
 #include <glm/glm.hpp>

@@ -30,8 +30,15 @@ std::string ViewOf(Object* o) {
     return "";
 }
 
+// The touch's target first, then the other pointer targets on its object (a
+// button's press feedback rides beside the button).
 template <class F> void Send(const Ref<PointerTarget>& target, const char* what, F&& f) {
-    if (target && target->IsActiveAndEnabled()) Guard(what, [&] { f(*target); });
+    if (!target) return;
+    std::vector<Ref<PointerTarget>> receivers{target};
+    for (auto& c : target->GetObject().Components())
+        if (auto* t = dynamic_cast<PointerTarget*>(c.get()); t && t != target.Get()) receivers.emplace_back(t);
+    for (auto& r : receivers)
+        if (r && r->IsActiveAndEnabled()) Guard(what, [&] { f(*r); });
 }
 
 }  // namespace

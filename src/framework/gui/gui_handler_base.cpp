@@ -107,6 +107,14 @@ void GUIHandlerBase::CancelPendingDestroy() {
     pendingDestroy_ = 0;
 }
 
+namespace {
+std::vector<GUIAnimation*> ActiveAnimations(Object* root) {
+    std::vector<GUIAnimation*> out;
+    root->GetComponentsInChildren(out, false);
+    return out;
+}
+}  // namespace
+
 void GUIHandlerBase::ShowDirect(const GUIParams& parameters) {
     status = GUIStatus::Showed;
     ++animationRun_;
@@ -114,6 +122,10 @@ void GUIHandlerBase::ShowDirect(const GUIParams& parameters) {
     guiObject->SetActive(true);
     gui->Show(parameters);
     onBeginShowing.Invoke();
+    // A view without a show animation starts its element motions all the same.
+    if (guiObject)
+        for (GUIAnimation* a : ActiveAnimations(guiObject.Get()))
+            if (a->autoPlay) a->PlayGUIAnimation({});
     onEndShowing.Invoke();
 }
 
@@ -166,14 +178,6 @@ void GUIHandlerBase::Hide(const GUIParams& parameters) {
 }
 
 int GUIHandlerBase::CanvasOrder() const { return guiCanvas ? CanvasSortingOrder(guiCanvas.Get()) : 0; }
-
-namespace {
-std::vector<GUIAnimation*> ActiveAnimations(Object* root) {
-    std::vector<GUIAnimation*> out;
-    root->GetComponentsInChildren(out, false);
-    return out;
-}
-}  // namespace
 
 engine::Routine GUIHandlerBase::RunGUIAnimation(bool isShowing, GUIAnimShowHide kind, AnimationCurve curve,
                                                 GUIParams parameters) {

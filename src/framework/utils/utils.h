@@ -14,7 +14,8 @@
 
 namespace engine {
 class Object;
-}
+class RectTransform;
+}  // namespace engine
 
 class Utils {
 public:
@@ -56,6 +57,8 @@ public:
     // Transforms and layers (utils_transform.cpp)
     static void ResetTransform(engine::Object& t);
     static void CloneTransform(engine::Object& target, const engine::Object& source);
+    // Anchors, anchored position and size of targetTransform onto mTransform.
+    static void CopyRectTransform(engine::RectTransform& mTransform, const engine::RectTransform& targetTransform);
     // Every descendant, depth first: each child, then its own descendants.
     static std::vector<engine::Object*> GetAllChilds(const engine::Object& t);
     // The layer of the object and all its descendants. `alls` asks for the renderers'

@@ -1,6 +1,7 @@
 #include "framework/utils/utils.h"
 
 #include "engine/core/object.h"
+#include "engine/ui/rect_transform.h"
 
 namespace {
 
@@ -20,6 +21,13 @@ void Utils::ResetTransform(engine::Object& t) {
 }
 
 void Utils::CloneTransform(engine::Object& target, const engine::Object& source) { target.transform = source.transform; }
+
+void Utils::CopyRectTransform(engine::RectTransform& mTransform, const engine::RectTransform& targetTransform) {
+    mTransform.anchorMin = targetTransform.anchorMin;
+    mTransform.anchorMax = targetTransform.anchorMax;
+    mTransform.anchoredPosition = targetTransform.anchoredPosition;
+    mTransform.sizeDelta = targetTransform.sizeDelta;
+}
 
 std::vector<engine::Object*> Utils::GetAllChilds(const engine::Object& t) {
     std::vector<engine::Object*> out;

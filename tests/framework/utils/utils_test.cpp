@@ -3,6 +3,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/ui/rect_transform.h"
 
 #include "../test_engine.h"
 
@@ -158,4 +159,17 @@ TEST(Utils, TransformHelpers) {
     EXPECT_EQ(a->transform.localPosition, glm::vec3(0));
     EXPECT_EQ(a->transform.localEulerAngles, glm::vec3(0));
     EXPECT_EQ(a->transform.localScale, glm::vec3(1));
+
+    auto* from = a->AddComponent<engine::RectTransform>();
+    auto* to = b->AddComponent<engine::RectTransform>();
+    from->SetAnchors({0, 0.5f}, {1, 1});
+    from->anchoredPosition = {12, -30};
+    from->sizeDelta = {-40, 88};
+    from->pivot = {0, 0};
+    Utils::CopyRectTransform(*to, *from);
+    EXPECT_EQ(to->anchorMin, glm::vec2(0, 0.5f));
+    EXPECT_EQ(to->anchorMax, glm::vec2(1, 1));
+    EXPECT_EQ(to->anchoredPosition, glm::vec2(12, -30));
+    EXPECT_EQ(to->sizeDelta, glm::vec2(-40, 88));
+    EXPECT_EQ(to->pivot, glm::vec2(0.5f)) << "the pivot is not copied";
 }

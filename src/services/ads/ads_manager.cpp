@@ -1,0 +1,158 @@
+#include "services/find_service.h"
+#include "services/ads/ads_manager.h"
+
+#include "app/audio/audio_controller.h"
+#include "app/game_service.h"
+#include "app/views/message_popup.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "framework/gui/gui_manager_base.h"
+#include "framework/gui/gui_name.h"
+#include "save/user_data_service.h"
+#include "services/ads/ads_max_helper.h"
+#include "services/analytics/analytic_service.h"
+#include "services/remote_values.h"
+
+using GFramework::GUI::GUIManagerBase;
+using GFramework::GUI::GUIName;
+
+bool AdsManager::AdsAllowed() {
+    auto* users = FindService<UserDataService>();
+    return !(users && users->userData && users->userData->IsNoAds);
+}
+
+void AdsManager::Init() {
+    if (isInit) return;
+    if (auto* service = GetEngine().FindComponent<GameService>()) isDebug = service->IsDebug;
+    auto wrapper = AdsMAXHelper::Instance();
+    wrapper->Init();
+    wrapper->OnOpenInterstitialAds.Add(this, [this] { OnOpenInterstitialAds(); });
+    wrapper->OnCloseInterstitialAds.Add(this, [this] { OnIntertitialClosed(); });
+    wrapper->OnCloseRewardAds.Add(this, [this] { OnRewardVideoClosed(); });
+    wrapper->OnOpenRewardAds.Add(this, [this] { OnRewardVideoOpen(); });
+    isInit = true;
+}
+
+void AdsManager::Update() {
+    if (StartCount) CooldownIntervalAds += static_cast<float>(GetEngine().Time().deltaTime);
+}
+
+void AdsManager::OnPause(bool paused) { engine::Log::Error("EventName: pauseStatus: {}", paused ? "True" : "False"); }
+
+bool AdsManager::resetCooldownAds() {
+    CooldownIntervalAds = 0;
+    return true;
+}
+
+bool AdsManager::CanShowInterstitial() const {
+    const FirebaseConfig& remote = RemoteValues::Get();
+    auto* users = FindService<UserDataService>();
+    int played = users && users->userData ? users->UserPlayedCount() : 0;
+    return CooldownIntervalAds > static_cast<float>(remote.AdsInterval) && played >= remote.AdsFirstShow;
+}
+
+void AdsManager::ShowNoAdWarning() {
+    auto* gui = FindService<GUIManagerBase>();
+    if (!gui) return;
+    MessagePopup::Data data;
+    data.TitleId = "ID_GUI_COMMON_WARNING_TITLE";
+    data.MessageId = "ID_GUI_COMMON_NOAD_MESSAGE";
+    gui->ShowGUI(GUIName::GUI_MessagePopupHandler, {data});
+}
+
+void AdsManager::ShowLoading() {
+    AudioController::Instance()->ForceStopBgMusic();
+    if (auto* gui = FindService<GUIManagerBase>()) gui->ShowGUI(GUIName::GUI_LoadingAdsHandler, {});
+}
+
+void AdsManager::HideLoading() {
+    AudioController::Instance()->ResumeBgMusic();
+    if (auto* gui = FindService<GUIManagerBase>()) gui->HideGUI(GUIName::GUI_LoadingAdsHandler);
+}
+
+void AdsManager::LogShowing(bool showing) {
+    engine::Log::Error("EventName: AdsShowing: {}", showing ? "True" : "False");
+}
+
+void AdsManager::ShowInterstitialAds(const std::string&, InterstitialDone onfinishCallback) {
+    FinishIntertitialCallback = std::move(onfinishCallback);
+    if (!AdsAllowed()) {
+        HideLoading();
+        FinishIntertitialCallback(true);
+        CooldownIntervalAds = 0;
+        return;
+    }
+    AudioController::Instance()->ForceStopBgMusic();
+    ++countAds;
+    OnShowAdsCallback.Invoke();
+    AdsMAXHelper::Instance()->ShowInterstitial({this, [this](bool success) { OnFinishIntertitialAds(success); }});
+}
+
+void AdsManager::OnOpenInterstitialAds() {
+    AdsShowing = true;
+    LogShowing(true);
+    ShowLoading();
+    OnShowAdsCallback.Invoke();
+}
+
+void AdsManager::OnFinishIntertitialAds(bool success) {
+    HideLoading();
+    FinishIntertitialCallback(success);
+    // A failure leaves the cooldown running, so the next gated caller may try at once.
+    if (success) CooldownIntervalAds = 0;
+}
+
+void AdsManager::OnIntertitialClosed() {
+    OnFinishAdsCallback.Invoke();
+    AdsShowing = false;
+    LogShowing(false);
+    CooldownIntervalAds = 0;
+    HideLoading();
+}
+
+void AdsManager::ShowRewardVideoAds(const std::string& placement, RewardedDone onfinishCallback) {
+    AnalyticService::Instance()->CurrentPlacement = placement;
+    FinishVideoAdsRewardCallback = std::move(onfinishCallback);
+    ShowLoading();
+    AdsMAXHelper::Instance()->ShowRewardedAd(
+        {this, [this](bool ok, const std::string& error) { OnHideRewardVideoAds(ok, error); }});
+}
+
+void AdsManager::OnRewardVideoOpen() {
+    OnShowAdsCallback.Invoke();
+    AdsShowing = true;
+    ShowLoading();
+}
+
+void AdsManager::OnRewardVideoClosed() {
+    AdsShowing = false;
+    HideLoading();
+    OnFinishAdsCallback.Invoke();
+}
+
+void AdsManager::OnHideRewardVideoAds(bool isSuccess, const std::string& errorTxt) {
+    HideLoading();
+    FinishVideoAdsRewardCallback(isSuccess, errorTxt);
+}
+
+void AdsManager::ShowBannerAds() {
+    if (AdsAllowed()) AdsMAXHelper::Instance()->ToggleBannerVisibility(true);
+}
+
+void AdsManager::HideBannerAds() { AdsMAXHelper::Instance()->ToggleBannerVisibility(false); }
+
+void AdsManager::LoadBannerAdsGamePlay(bool isTop) {
+    if (AdsAllowed()) AdsMAXHelper::Instance()->LoadBannerWithoutAdaptive(isTop);
+}
+
+void AdsManager::ShowBannerAdsGamePlay() {
+    if (AdsAllowed()) AdsMAXHelper::Instance()->ToggleBannerWithoutAdaptiveVisibility(true);
+}
+
+void AdsManager::HideBannerAdsGamePlay(bool isDestroy) {
+    if (!AdsAllowed()) return;
+    if (isDestroy)
+        AdsMAXHelper::Instance()->ToggleBannerWithoutAdaptiveDestroy();
+    else
+        AdsMAXHelper::Instance()->ToggleBannerWithoutAdaptiveVisibility(false);
+}

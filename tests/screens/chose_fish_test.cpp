@@ -1,0 +1,201 @@
+// The home screen opened by id in the menu scene: what it shows from the saved
+// document, which buttons a player can touch, where Play and the other buttons
+// lead, and the offline offer.
+#include "home_world.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "screens/online_offer_popup.h"
+#include "services/leaderboard_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using GFramework::GUI::GUIName;
+using testing_home::HomeWorld;
+
+namespace {
+bool Has(const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+}  // namespace
+
+TEST(HomeScreen, ShowsTheLevelTheNameAndTheBalancesAndOnlyButtonsThatLeadSomewhere) {
+    HomeWorld w;
+    w.Data().CurrentIndexProgression = 11;
+    w.Data().PlayerName = "Finn";
+    w.Data().CoinBalance = 2450;
+    w.Data().DiamondBalance = 18;
+    // Every rule that would show a button holds, yet none of their screens is built.
+    w.Data().IsActiveMapOcean = true;
+    w.Data().MapIdSelected = "endless";
+    w.Data().listMapPassProgression = {"atlantic"};
+    w.coordinator->FirebaseRemoteConfig.AB_PvP2 = true;
+    w.Data().xmas.curLevel = 2;
+    w.Data().isShowPopupVurozurazOffer = true;
+    w.Data().IsUnlockIAP = true;
+
+    ChoseFish* home = w.OpenHome();
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(w.Shown(GUIName::GUI_ChoseFishHandler));
+    EXPECT_EQ(home->txtRank->Text(), "12");
+    EXPECT_EQ(home->YourNameInput->Text(), "Finn");
+    std::vector<std::string> texts;
+    for (auto& v : engine::UiSystem::Get(*w.t.engine).VisibleTexts()) texts.push_back(v.text);
+    EXPECT_TRUE(Has(texts, "2450") && Has(texts, "18"));
+
+    // Only Play and the settings remain to touch.
+    std::vector<std::string> tappable = w.Tappable();
+    std::sort(tappable.begin(), tappable.end());
+    EXPECT_EQ(tappable, (std::vector<std::string>{"ChoseFish/btnPlay", "ChoseFish/btnSetting"}));
+    for (auto* hidden : {&home->MapButton, &home->LeagueButton, &home->PlayOnlineGO, &home->xmasIcon,
+                         &home->vurozurazBannerButton, &home->iapShopIcon, &home->iap_NoAds, &home->btnShop,
+                         &home->btnShopFish, &home->btnShopBlade, &home->btnNextSkin, &home->btnPreSkin,
+                         &home->btnPlayTrySkin, &home->MegaButton, &home->NewbieButtonEffect})
+        EXPECT_FALSE((*hidden)->ActiveInHierarchy()) << (*hidden)->name;
+    EXPECT_TRUE(home->noInternetGo && !home->noInternetGo->ActiveSelf());
+
+    // A second showing after a hide keeps them hidden; the view is kept, not destroyed.
+    w.gui->HideGUI(GUIName::GUI_ChoseFishHandler);
+    w.t.Frames(2);
+    EXPECT_TRUE(home->IsAlive());
+    EXPECT_FALSE(home->GetObject().ActiveSelf());
+    w.OpenHome();
+    EXPECT_EQ(w.Home(), home);
+    EXPECT_EQ(w.Tappable().size(), 2u);
+    EXPECT_EQ(engine::Faults::Count(), 0);
+}
+
+TEST(HomeScreen, ShowsTheSelectedFishBladeAndTrailAndFollowsShopUpdatesWhileShown) {
+    HomeWorld w;
+    w.pictures = {"fish_shark/img", "blade_katana/img", "fish_orca/img", "trail_skull/img"};
+    w.Data().FishIdSelected = "shark";
+    w.Data().BladeIdSelected = "katana";
+    w.Data().TrailIdSelected = "bubbles";
+    ChoseFish* home = w.OpenHome();
+    EXPECT_EQ(home->FishImg->SpriteName(), "fish_shark/img");
+    EXPECT_TRUE(home->FishImg->GetObject().ActiveInHierarchy());
+    EXPECT_EQ(home->BladeImg->SpriteName(), "blade_katana/img");
+    EXPECT_TRUE(home->BladeImg->GetObject().ActiveSelf());
+    EXPECT_FALSE(home->TrailImg->GetObject().ActiveSelf()) << "no art for this trail: nothing, not a blank box";
+    EXPECT_FALSE(home->tagRare->ActiveSelf());
+    // The blade's grip is in front of the fish's middle, the trail's picture behind.
+    auto x = [](engine::Image* i) { return i->GetObject().GetComponent<engine::RectTransform>()->anchoredPosition.x; };
+    EXPECT_GT(x(home->BladeImg.Get()), x(home->FishImg.Get()));
+
+    // An item equipped elsewhere announces it; the shown home screen follows.
+    w.Data().FishIdSelected = "orca";  // a rare fish
+    w.Data().BladeIdSelected = "steel";  // no art in this build
+    w.Data().TrailIdSelected = "skull";
+    MessageBus::Annouce(Message(MessageBusType::RequestUpdateShopItem));
+    w.t.Frames(2);
+    EXPECT_EQ(home->FishImg->SpriteName(), "fish_orca/img");
+    EXPECT_FALSE(home->BladeImg->GetObject().ActiveSelf());
+    EXPECT_TRUE(home->TrailImg->GetObject().ActiveSelf());
+    EXPECT_LT(x(home->TrailImg.Get()), x(home->FishImg.Get()));
+    EXPECT_TRUE(home->tagRare->ActiveSelf());
+    EXPECT_FALSE(home->tagLegend->ActiveSelf());
+
+    // A fish without art takes its blade and trail with it.
+    w.Data().FishIdSelected = "nemo";
+    MessageBus::Annouce(Message(MessageBusType::RequestUpdateShopItem));
+    w.t.Frames(2);
+    EXPECT_FALSE(home->FishImg->GetObject().ActiveSelf());
+    EXPECT_FALSE(home->TrailImg->GetObject().ActiveSelf());
+
+    // Hidden, it no longer listens.
+    w.gui->HideGUI(GUIName::GUI_ChoseFishHandler);
+    w.t.Frames(2);
+    w.Data().FishIdSelected = "orca";
+    MessageBus::Annouce(Message(MessageBusType::RequestUpdateShopItem));
+    w.t.Frames(2);
+    EXPECT_FALSE(home->FishImg->GetObject().ActiveSelf());
+    EXPECT_EQ(engine::Faults::Count(), 0);
+}
+
+TEST(HomeScreen, PlayHandsTheSavedLoadoutToTheCoordinator) {
+    HomeWorld w;
+    w.Data().FishIdSelected = "nemo";
+    w.Data().BladeIdSelected = "katana";
+    w.Data().TrailIdSelected = "skull";
+    w.Data().MapIdSelected = "atlantic";
+    w.Data().PlayerName = "  Finn ";
+    w.OpenHome();
+    ASSERT_TRUE(w.Tap("ChoseFish", "btnPlay"));
+    const SessionData& s = w.coordinator->CurrentSession;
+    EXPECT_EQ(s.PlayerName, "Finn");
+    EXPECT_EQ(s.FishId, "nemo");
+    EXPECT_EQ(s.BladeId, "katana");
+    EXPECT_EQ(s.TrailId, "skull");
+    EXPECT_EQ(s.MapId, "atlantic");
+    EXPECT_EQ(w.Data().FishIdSelected, "nemo") << "the selection is not Play's to change";
+
+    // The blade of the match is taken when the screen is refreshed: one equipped
+    // since then waits for the next showing.
+    w.Data().BladeIdSelected = "trident";
+    w.Home()->YourNameInput->SetText(" ");
+    ASSERT_TRUE(w.Tap("ChoseFish", "btnPlay"));
+    EXPECT_EQ(s.BladeId, "katana");
+    EXPECT_EQ(s.PlayerName, "Player1") << "a blank name never reaches a match";
+    EXPECT_FALSE(w.Shown(GUIName::GUI_OnlineOfferPopupHandler));
+}
+
+TEST(HomeScreen, WithoutANetworkPlayOpensTheOfflineOfferWhichClosesThroughTheQueue) {
+    HomeWorld w;
+    w.OpenHome();
+    w.services->SetReachable(false);
+    w.t.Frames(1);
+    EXPECT_TRUE(w.Home()->noInternetGo->ActiveSelf()) << "the indicator follows the network within a frame";
+    ASSERT_TRUE(w.Tap("ChoseFish", "btnPlay"));
+    w.t.Frames(30);
+    EXPECT_TRUE(w.Shown(GUIName::GUI_OnlineOfferPopupHandler));
+    EXPECT_EQ(w.coordinator->CurrentSession.FishId, "") << "no match";
+
+    // It closes through the popup queue, so a popup queued meanwhile follows it.
+    w.gui->popupQueueShowed.push_back(GUIName::GUI_OnlineOfferPopupHandler);
+    w.gui->ShowGUIQueue(GUIName::GUI_MessagePopupHandler);
+    EXPECT_FALSE(w.Shown(GUIName::GUI_MessagePopupHandler));
+    ASSERT_TRUE(w.Tap("OnlineOfferPopup", "btnClose"));
+    w.t.Frames(30);
+    EXPECT_FALSE(w.Shown(GUIName::GUI_OnlineOfferPopupHandler));
+    EXPECT_TRUE(w.Shown(GUIName::GUI_MessagePopupHandler));
+    EXPECT_TRUE(w.Data().isClosePopupNoAds);
+    w.gui->HideGUIQueue(GUIName::GUI_MessagePopupHandler);
+    w.t.Frames(30);
+
+    // A player without adverts, or with the switch off, goes on to the match.
+    w.Data().IsNoAds = true;
+    ASSERT_TRUE(w.Tap("ChoseFish", "btnPlay"));
+    EXPECT_EQ(w.coordinator->CurrentSession.FishId, w.Data().FishIdSelected);
+    w.Data().IsNoAds = false;
+    w.coordinator->CurrentSession = SessionData{};
+    w.coordinator->FirebaseRemoteConfig.AB_OfflineOffer = false;
+    ASSERT_TRUE(w.Tap("ChoseFish", "btnPlay"));
+    EXPECT_EQ(w.coordinator->CurrentSession.FishId, w.Data().FishIdSelected);
+    EXPECT_FALSE(w.Shown(GUIName::GUI_OnlineOfferPopupHandler));
+    EXPECT_EQ(engine::Faults::Count(), 0);
+}
+
+TEST(HomeScreen, SettingsOpenTheSettingsAndTheBackKeyAsksToQuit) {
+    HomeWorld w;
+    w.OpenHome();
+    ASSERT_TRUE(w.Tap("ChoseFish", "btnSetting"));
+    w.t.Frames(40);
+    EXPECT_TRUE(w.Shown(GUIName::GUI_SettingHandler));
+    w.gui->HideGUI(GUIName::GUI_SettingHandler);
+    w.t.Frames(40);
+    w.t->Input().KeyDown(engine::Key::Escape);
+    w.t.Frames(1);
+    w.t->Input().KeyUp(engine::Key::Escape);
+    w.t.Frames(40);
+    EXPECT_TRUE(w.Shown(GUIName::GUI_QuitGameHandler));
+    EXPECT_TRUE(w.Shown(GUIName::GUI_ChoseFishHandler)) << "the prompt opens over the home screen";
+
+    // The leaderboard button clears the waiting personal best as it opens.
+    LeaderboardManager::instance()->UpdateHighestPoint();
+    w.Home()->OnClickLeaderboard();
+    EXPECT_FALSE(LeaderboardManager::instance()->isNeedUpPoint);
+    EXPECT_EQ(engine::Faults::Count(), 0);
+}
