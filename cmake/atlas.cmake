@@ -18,11 +18,13 @@ if(NOT TARGET bladefin-atlas-pack)
   add_subdirectory(${CMAKE_SOURCE_DIR}/tools/bake ${CMAKE_BINARY_DIR}/tools/bake)
 endif()
 
-# bladefin_add_atlas(NAME SOURCE_DIR [OUTPUT_DIR DIR] [MAX_SIZE N] [OUTPUTS_VAR VAR])
+# bladefin_add_atlas(NAME SOURCE_DIR [OUTPUT_DIR DIR] [MAX_SIZE N] [OUTPUTS_VAR VAR] [SVGS FILE...])
 # Without OUTPUT_DIR the atlas goes to ${BLADEFIN_CONTENT_DIR}/art and joins the
 # content; with it, the outputs are handed back in VAR for the caller's own target.
+# SVGS names the pictures instead of the folder's contents, for pictures that other
+# commands of the build write.
 function(bladefin_add_atlas name src)
-  cmake_parse_arguments(A "" "OUTPUT_DIR;MAX_SIZE;OUTPUTS_VAR" "" ${ARGN})
+  cmake_parse_arguments(A "" "OUTPUT_DIR;MAX_SIZE;OUTPUTS_VAR" "SVGS" ${ARGN})
   set(out ${BLADEFIN_CONTENT_DIR}/art)
   if(A_OUTPUT_DIR)
     set(out ${A_OUTPUT_DIR})
@@ -32,8 +34,13 @@ function(bladefin_add_atlas name src)
     set(max ${A_MAX_SIZE})
   endif()
 
-  file(GLOB svgs CONFIGURE_DEPENDS ${src}/*.svg)
-  file(GLOB pngs CONFIGURE_DEPENDS ${src}/*.png)
+  if(A_SVGS)
+    set(svgs ${A_SVGS})
+    set(pngs "")
+  else()
+    file(GLOB svgs CONFIGURE_DEPENDS ${src}/*.svg)
+    file(GLOB pngs CONFIGURE_DEPENDS ${src}/*.png)
+  endif()
   list(SORT svgs)
   list(SORT pngs)
   set(raster_dir ${CMAKE_CURRENT_BINARY_DIR}/atlas-raster/${name})
