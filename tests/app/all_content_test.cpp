@@ -148,5 +148,9 @@ TEST(AllContent, EveryFishBladeAndTrailRowHasItsArt) {
     }
     for (const TrailAsset& t : assets.TrailAssets)
         for (const std::string* s : {&t.Trail, &t.Img}) sprite(t.Id, *s);
+    for (const MapAsset& m : assets.MapAssets)
+        for (const std::string* s : {&m.EvnCover, &m.Img}) sprite(m.Id, *s);
+    for (const CoinAsset& c : assets.CoinAssets) sprite(c.Id, c.Img);
+    for (const ItemChrismasAsset& i : assets.ItemChrismasAssets) sprite(i.Id, i.ItemImage);
     EXPECT_EQ(missing, std::vector<std::string>{});
 }
