@@ -48,6 +48,9 @@ int main(int argc, char** argv) {
             store.SetInt("USER_PLAYED_COUNT", 12);
             store.Flush();
         }
+        // Offline, the app-open ad is skipped at once (it would otherwise show for
+        // its own length), so what is measured is start-up's work beside its waits.
+        std::ofstream(profile / "settings.json") << R"({"network": false})";
         bladefin::GameOptions o;
         o.profileDir = profile.string();
         o.contentDir = content;
