@@ -15,8 +15,13 @@
 #include "services/analytics/analytic_service.h"
 #include "services/analytics/user_properties_tracker.h"
 #include "services/att_service.h"
+#include "services/locale/localized_font_event.h"
+#include "services/locale/localized_text_event.h"
 #include "services/debug_log_service.h"
 #include "services/rating_service.h"
+
+#include <sstream>
+#include <stdexcept>
 
 void RegisterServiceClasses(engine::ComponentRegistry& scene) {
     scene.Register<AnalyticService>("AnalyticService");
@@ -28,6 +33,26 @@ void RegisterServiceClasses(engine::ComponentRegistry& scene) {
     scene.Register<RatingService>("RatingService");
     scene.Register<DebugLogService>("DebugLogService");
     scene.Register<AdOverlay>("AdOverlay");
+    scene.Register<LocalizedTextEvent>("LocalizedTextEvent", [](LocalizedTextEvent& c, const engine::Attributes& a) {
+        for (auto& [name, value] : a) {
+            if (name == "table") c.table = value;
+            else if (name == "key") c.key = value;
+            else throw std::invalid_argument("LocalizedTextEvent has no setting '" + name + "'");
+        }
+    });
+    scene.Register<LocalizedFontEvent>("LocalizedFontEvent", [](LocalizedFontEvent& c, const engine::Attributes& a) {
+        for (auto& [name, value] : a) {
+            if (name != "fonts") throw std::invalid_argument("LocalizedFontEvent has no setting '" + name + "'");
+            std::istringstream pairs(value);
+            std::string pair;
+            while (pairs >> pair) {
+                auto colon = pair.find(':');
+                if (colon == std::string::npos || colon == 0 || colon + 1 == pair.size())
+                    throw std::invalid_argument("'" + pair + "' is not locale:family");
+                c.fonts[pair.substr(0, colon)] = pair.substr(colon + 1);
+            }
+        }
+    });
     scene.Register<UserPropertiesTracker>("UserPropertiesTracker");
     scene.Register<ABTestManagerBase>("ABTestManagerBase");
 
