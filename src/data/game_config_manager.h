@@ -15,6 +15,7 @@
 #include "data/snow_ball_data_config.h"
 #include "data/store_price_config.h"
 #include "engine/core/event.h"
+#include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "framework/singleton/singleton_mono.h"
 
@@ -25,6 +26,7 @@
 namespace platform {
 class Http;
 }
+class ProgressionMapManager;
 
 class GameConfigManager : public SingletonMono<GameConfigManager> {
 public:
@@ -41,8 +43,12 @@ public:
     std::shared_ptr<FlagAssetConfig> FlagAssetsConfig = std::make_shared<FlagAssetConfig>();
     std::shared_ptr<::BotNameConfig> BotNameConfig = std::make_shared<::BotNameConfig>();
     std::shared_ptr<::GameShopConfig> GameShopConfig = std::make_shared<::GameShopConfig>();
-    // The main road's source; the road manager reads it, the downloader replaces its rows.
+    // The main road's source; the road manager reads it unless given its own.
     std::shared_ptr<::ProgressionDataConfig> ProgressionDataConfig = std::make_shared<::ProgressionDataConfig>();
+    // The main road (the scene's when unset). The downloader replaces the rows of
+    // the road's own table, so a road given a table of its own gets the new order
+    // too; without a road, the holder's table.
+    engine::Ref<ProgressionMapManager> progressionMapManager;
     std::shared_ptr<::SnowBallDataConfig> SnowBallDataConfig = std::make_shared<::SnowBallDataConfig>();
     std::shared_ptr<::StorePriceConfig> StorePriceConfig = std::make_shared<::StorePriceConfig>();
 
@@ -93,6 +99,7 @@ private:
     struct Tab;
     engine::Routine Download(Tab tab, engine::Callback<> onDownloadCompleted);
     int applied_ = 0;
+    ::ProgressionDataConfig& RoadTable();
 
     template <class Table> bool LoadTable(const std::string& folder, const char* file, Table& table);
 };

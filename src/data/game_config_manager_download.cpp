@@ -7,6 +7,7 @@
 #include "framework/utils/utils.h"
 #include "platform/http.h"
 #include "platform/services.h"
+#include "progression/progression_map_manager.h"
 
 #include <filesystem>
 #include <fstream>
@@ -104,11 +105,18 @@ std::string GameConfigManager::SaveFile(const std::string& filename, const std::
     return path.string();
 }
 
+::ProgressionDataConfig& GameConfigManager::RoadTable() {
+    engine::Ref<ProgressionMapManager> road =
+        progressionMapManager ? progressionMapManager : ProgressionMapManager::GetInstance(false);
+    if (road && road->ProgressionDataConfig) return *road->ProgressionDataConfig;
+    return *ProgressionDataConfig;
+}
+
 bool GameConfigManager::ApplyRoadCsv(const std::string& path) {
     try {
         auto rows = GFramework::Utils::CsvUtil::LoadObjects<ProgressionDataConfig::ProgressUnlockInOrder>(path, true);
         if (rows.empty()) return false;
-        ProgressionDataConfig->Data.ListProgressUnlockInOrder = std::move(rows);
+        RoadTable().Data.ListProgressUnlockInOrder = std::move(rows);
         return true;
     } catch (const std::exception& e) {
         engine::Log::Error("GameConfigManager: {} does not read, the road stays: {}", path, e.what());

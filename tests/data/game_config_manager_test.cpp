@@ -4,6 +4,7 @@
 #include "data_fixture.h"
 #include "engine/serial/record_json.h"
 #include "platform/http.h"
+#include "progression/progression_map_manager.h"
 #include "save/player_prefs_helper.h"
 
 #include "../platform/loopback_server.h"
@@ -162,6 +163,19 @@ TEST(GameConfigManager, ADownloadedRoadReplacesTheOrderAndReportsCompletion) {
     EXPECT_TRUE(d.completed);
     EXPECT_EQ(d.config->SnowBallDataConfig->SnowBallDatas.sizeCamera, 14);
     EXPECT_EQ(d.config->SnowBallDataConfig->SnowBallDatas.maxScaleBall, 3);
+}
+
+TEST(GameConfigManager, ADownloadedRoadGoesToTheRoadsOwnTable) {
+    DownloadRig d;
+    auto* road = d.rig.engine->CreateObject("ProgressionMapManager")->AddComponent<ProgressionMapManager>();
+    road->ProgressionDataConfig = std::make_shared<ProgressionDataConfig>();
+    d.config->progressionMapManager = road;
+    auto holderRows = d.config->ProgressionDataConfig->Data.ListProgressUnlockInOrder.size();
+    std::string path = d.config->SaveFile("ProgressionData.text", "level,id,type,fragmentRequire,coinPlus,coinProgression\n1,nemo,fish,4,10,0\n");
+    ASSERT_TRUE(d.config->ApplyRoadCsv(path));
+    ASSERT_EQ(road->ProgressionDataConfig->Data.ListProgressUnlockInOrder.size(), 1u);
+    EXPECT_EQ(road->ProgressionDataConfig->Data.ListProgressUnlockInOrder[0].id, "nemo");
+    EXPECT_EQ(d.config->ProgressionDataConfig->Data.ListProgressUnlockInOrder.size(), holderRows);
 }
 
 TEST(GameConfigManager, FailedDownloadsAndUnreadableSheetsEndAndKeepTheTable) {
