@@ -5,6 +5,7 @@
 
 #include <exception>
 
+#include <fmt/format.h>
 #include <fstream>
 #include <sstream>
 
@@ -12,8 +13,9 @@ std::string FirebaseManager::JoinRemoteValues(const std::vector<std::pair<std::s
     if (values.empty()) return {};
     std::string text = "{";
     for (std::size_t i = 0; i < values.size(); ++i) {
-        text += "\"" + values[i].first + "\":" + values[i].second;
-        if (i + 1 < values.size()) text += ",";
+        const bool last = i + 1 == values.size();
+        text += last ? fmt::format("\"{0}\":{1}", values[i].first, values[i].second)
+                     : fmt::format("\"{0}\":{1},", values[i].first, values[i].second);
     }
     return text + "}";
 }

@@ -57,7 +57,7 @@ public:
     void InitializeFirebase();
     void EnableAnalyticModule() { isFirebaseAnalyticInitSuccess = true; }
     void EnableRemoteConfigModule();
-    void OnFetchCompleted(platform::FetchOutcome outcome);
+    void OnFetchCompleted(platform::FetchOutcome task);
     std::string GetRemoteConfigJson();
     void ShowAllConfigs();
 

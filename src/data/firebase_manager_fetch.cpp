@@ -53,8 +53,8 @@ void FirebaseManager::EnableRemoteConfigModule() {
         }));
 }
 
-void FirebaseManager::OnFetchCompleted(platform::FetchOutcome outcome) {
-    switch (outcome) {
+void FirebaseManager::OnFetchCompleted(platform::FetchOutcome task) {
+    switch (task) {
         case platform::FetchOutcome::Cancelled:
             engine::Log::Warn("[RemoteConfig] Fetch canceled.");
             return;
@@ -70,7 +70,7 @@ void FirebaseManager::OnFetchCompleted(platform::FetchOutcome outcome) {
     const platform::FetchInfo& info = remote->Info();
     switch (info.status) {
         case platform::LastFetchStatus::Success:
-            engine::Log::Info("[RemoteConfig] Remote data loaded and ready (last fetch time {}).",
+            engine::Log::Info("[RemoteConfig] Remote data loaded and ready (last fetch time {0}).",
                               engine::FormatIsoDateTime(info.lastFetchTime));
             remote->Activate(engine::Callback<bool>(this, [this](bool) {
                 ShowAllConfigs();

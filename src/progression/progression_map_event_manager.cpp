@@ -93,7 +93,7 @@ void ProgressionMapEventManager::SetupNextProgress(int nextIndex, MapEvent mapev
         std::optional<ProgressUnlockItem> node = GetCurrentProgressItem(info, mapevent);
         // A loop whose every node is taken would be walked for ever: it ends the road.
         if (!node || (loopCount > 0 && loopSkipped >= loopCount)) {
-            engine::Log::Info("Is it the end? {}", MapEventName(mapevent));
+            engine::Log::Info("Is it the end? {0}", MapEventName(mapevent));
             FinishProgressMap(mapevent);
             Service().Save(false);
             return;

@@ -59,7 +59,7 @@ void ProgressionMapManager::SetupNextProgress(int nextIndex) {
             isFinishProgressMap = true;
         }
     }
-    engine::Log::Info("CurrentID Collect: {} Index: {}", user.CurrentIDProgression, user.CurrentIndexProgression);
+    engine::Log::Info("CurrentID Collect: {0} Index: {1}", user.CurrentIDProgression, user.CurrentIndexProgression);
 }
 
 std::optional<std::pair<std::string, std::string>> ProgressionMapManager::GetRandomForNext() const {
