@@ -6,6 +6,7 @@
 #include "engine/core/ref.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -19,8 +20,9 @@ inline constexpr double kCountSeconds = 2.0;
 
 // The text a label shows for a balance.
 std::string Text(long long value);
-// Starts a count on `owner` (it dies with it); `balanceAtEnd` is read when it ends.
-void Count(engine::Component& owner, engine::Ref<engine::Label> text, long long from, long long to,
+// Starts a count on `owner` (it dies with it) from the value in `running`, which
+// the count keeps up to date as it goes; `balanceAtEnd` is read when it ends.
+void Count(engine::Component& owner, engine::Ref<engine::Label> text, std::shared_ptr<long long> running, long long to,
            std::function<long long()> balanceAtEnd);
 
 }  // namespace balance

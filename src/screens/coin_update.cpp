@@ -6,7 +6,15 @@
 #include "save/user_data_service.h"
 #include "screens/balance_count.h"
 
+#include <memory>
+#include <utility>
+
 namespace {
+// The running value of one count-up, from the balance before the last change.
+struct CoinCount {
+    long long lastCoinBeforeAdd = 0;
+};
+
 const UserData* Document() {
     auto service = UserDataService::instance();
     return service && service->userData ? service->userData.get() : nullptr;
@@ -36,7 +44,9 @@ void CoinUpdate::UpdateCoinText(bool isAnim) {
         return;
     }
     long long end = data->CoinBalance;
-    balance::Count(*this, CoinText, end - data->LastCoinAdd, end, [] {
+    auto record = std::make_shared<CoinCount>(CoinCount{end - data->LastCoinAdd});
+    std::shared_ptr<long long> running(record, &record->lastCoinBeforeAdd);
+    balance::Count(*this, CoinText, std::move(running), end, [] {
         const UserData* now = Document();
         return now ? static_cast<long long>(now->CoinBalance) : 0LL;
     });

@@ -6,7 +6,15 @@
 #include "save/user_data_service.h"
 #include "screens/balance_count.h"
 
+#include <memory>
+#include <utility>
+
 namespace {
+// The running value of one count-up, from the balance before the last change.
+struct DiamondCount {
+    long long lastDiamondBeforeAdd = 0;
+};
+
 const UserData* Document() {
     auto service = UserDataService::instance();
     return service && service->userData ? service->userData.get() : nullptr;
@@ -36,7 +44,9 @@ void DiamondUpdate::UpdateDiamondText(bool isAnim) {
         return;
     }
     long long end = data->DiamondBalance;
-    balance::Count(*this, DiamondText, end - data->LastDiamondAdd, end, [] {
+    auto record = std::make_shared<DiamondCount>(DiamondCount{end - data->LastDiamondAdd});
+    std::shared_ptr<long long> running(record, &record->lastDiamondBeforeAdd);
+    balance::Count(*this, DiamondText, std::move(running), end, [] {
         const UserData* now = Document();
         return now ? static_cast<long long>(now->DiamondBalance) : 0LL;
     });
