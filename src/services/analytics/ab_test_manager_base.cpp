@@ -6,25 +6,23 @@
 #include "engine/serial/record_json.h"
 #include "save/player_prefs_helper.h"
 
-namespace {
-engine::Ref<ABTestManagerBase> gInstance;
-}
+engine::Ref<ABTestManagerBase> ABTestManagerBase::_instance;
 
-ABTestManagerBase* ABTestManagerBase::instance() { return gInstance.Get(); }
+ABTestManagerBase* ABTestManagerBase::instance() { return _instance.Get(); }
 
 void ABTestManagerBase::OnCreated() {
-    if (gInstance) {
+    if (_instance) {
         engine::Log::Error("[ABTest] Must have only 1 instance!");
         return;
     }
-    gInstance = this;
+    _instance = this;
     engine::Object* root = &GetObject();
     while (root->Parent()) root = root->Parent();
     GetEngine().DontDestroyOnLoad(root);
 }
 
 void ABTestManagerBase::OnDestroyed() {
-    if (gInstance.Get() == this) gInstance.Reset();
+    if (_instance.Get() == this) _instance.Reset();
 }
 
 void ABTestManagerBase::Trace(const std::string& line) const {

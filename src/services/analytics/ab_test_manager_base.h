@@ -5,6 +5,7 @@
 // one; the first one registers and survives scene loads.
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/ref.h"
 #include "services/analytics/ab_test_model.h"
 
 #include <functional>
@@ -39,6 +40,9 @@ public:
     bool WantsUpdate() const override { return false; }
 
 private:
+    // The registered manager: the first one created, until it is destroyed.
+    static engine::Ref<ABTestManagerBase> _instance;
+
     void Trace(const std::string& line) const;
     static void Store(const ABTestModel& model);
 };
