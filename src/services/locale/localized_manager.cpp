@@ -39,7 +39,8 @@ void LocalizedManager::OnCreated() {
     SingletonMono<LocalizedManager>::OnCreated();
     // The popup can list the locales even before start-up has run Init.
     BuildList();
-    engine::Localization::Instance().Changed().Add(this, [this](const std::string& locale) { OnSelectedLocaleChanged(locale); });
+    if (!LocalizedSettings) LocalizedSettings = &engine::Localization::Instance();
+    LocalizedSettings->Changed().Add(this, [this](const std::string& locale) { OnSelectedLocaleChanged(locale); });
 }
 
 void LocalizedManager::BuildList() {
@@ -50,14 +51,14 @@ void LocalizedManager::BuildList() {
 engine::Routine LocalizedManager::Init(std::string localeId) {
     engine::Log::Info("LocalizationManager:: {}", localeId);
     BuildList();
-    engine::Localization::Instance().EnsureLoaded(GetEngine().ContentDir());
+    LocalizedSettings->EnsureLoaded(GetEngine().ContentDir());
     co_await engine::Wait::EndOfFrame();
     ChangeLocale(localeId);
     co_await engine::Wait::EndOfFrame();
 }
 
 void LocalizedManager::ChangeLocale(const std::string& localeId) {
-    auto& localization = engine::Localization::Instance();
+    auto& localization = *LocalizedSettings;
     std::string code = Lower(localeId);
     if (!localization.HasLocale(code)) {
         engine::Log::Error("No locale '{}' to change to", localeId);

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Localization;
+}
+
 class LocalizedManager : public SingletonMono<LocalizedManager> {
 public:
     GFRAMEWORK_TYPE_NAME(LocalizedManager)
@@ -17,6 +21,8 @@ public:
     // Device language (ISO 639) to the offered locale, in the order of the popup.
     static const std::array<std::pair<const char*, LocaleInfo>, 4>& LOCALE_NAMES();
 
+    // The localization system it drives: the game's own unless a scene binds another.
+    engine::Localization* LocalizedSettings = nullptr;
     std::vector<LocaleInfo> LocaleList;
     std::string CurrentLocale;  // the id last passed to ChangeLocale that was found
     bool iWatingLocale = false;

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/serial/record_json.h"
 #include "platform/geo.h"
+#include "platform/http.h"
 #include "platform/services.h"
 #include "services/locale/system_language.h"
 
@@ -29,6 +30,21 @@ template <class T> std::optional<T> ReadReply(const platform::GeoReply& reply, c
 }
 
 }  // namespace
+
+std::string LocationService::WithPath(const std::string& address, std::string_view path) {
+    if (address.empty()) return address;
+    std::size_t scheme = address.find("://");
+    std::size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
+    if (address.find('/', hostStart) != std::string::npos) return address;
+    return address + std::string(path);
+}
+
+void LocationService::OnCreated() {
+    if (!HasGeo()) return;
+    const platform::Settings& settings = platform::Services::Current().Settings();
+    if (serverURL.empty()) serverURL = WithPath(settings.countryUrl, kLocationPath);
+    if (worldTimeURL.empty()) worldTimeURL = WithPath(settings.worldTimeUrl, kWorldTimePath);
+}
 
 void LocationService::OnFirstFrame() { RefeshLocation(); }
 
@@ -68,13 +84,26 @@ void LocationService::GetLocation(engine::Callback<const std::string&> callback)
     Start(&LocationService::RequestLocationFor, std::move(callback));
 }
 
-LocationService::Reply LocationService::AskLocation() {
+LocationService::Reply LocationService::AskLocation() { return Ask(serverURL + functionName.value_or(""), false); }
+
+LocationService::Reply LocationService::Ask(const std::string& address, bool worldTime) {
     auto reply = std::make_shared<std::optional<platform::GeoReply>>();
     if (!HasGeo()) {
         *reply = platform::GeoReply{false, "", "no services"};
         return reply;
     }
-    Geo().LookUp({this, [reply](const platform::GeoReply& r) { *reply = r; }});
+    platform::Geo::Done done{this, [reply](const platform::GeoReply& r) { *reply = r; }};
+    if (address.empty()) {
+        // No service to ask: the device answers in the service's own form.
+        if (worldTime)
+            Geo().WorldTime(timezone, std::move(done));
+        else
+            Geo().LookUp(std::move(done));
+        return reply;
+    }
+    platform::Services::Current().Http().Get(address, {this, [reply](const platform::HttpReply& r) {
+                                                           *reply = platform::GeoReply{r.Ok(), r.body, r.error};
+                                                       }});
     return reply;
 }
 
@@ -108,13 +137,8 @@ void LocationService::OnLocation(const std::optional<Location>& location) {
 
 engine::Routine LocationService::RequestWorldTime(bool firstTime) {
     asking_ = true;
-    std::string prefix = HasGeo() ? platform::Services::Current().Settings().worldTimeUrl : std::string();
-    engine::Log::Error("IGetWorldTime url:: {}{}", prefix, timezone);
-    auto reply = std::make_shared<std::optional<platform::GeoReply>>();
-    if (HasGeo())
-        Geo().WorldTime(timezone, {this, [reply](const platform::GeoReply& r) { *reply = r; }});
-    else
-        *reply = platform::GeoReply{false, "", "no services"};
+    engine::Log::Error("IGetWorldTime url:: {}{}", worldTimeURL, timezone);
+    Reply reply = Ask(worldTimeURL.empty() ? std::string() : worldTimeURL + timezone, true);
     co_await engine::Wait::Until([reply] { return reply->has_value(); });
     asking_ = false;
     OnWorldTime(ReadWorldTime(**reply), firstTime);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 struct GeoReply;
@@ -43,6 +44,18 @@ public:
 #undef LOCATION_SERVICE_WORLD_TIME_FIELDS
     };
 
+    // The geolocation address is serverURL followed by functionName; the world-time
+    // address is worldTimeURL followed by the time zone. Left empty at creation they
+    // take the game's configured addresses, where a bare host gains the service's
+    // path. An empty address leaves the answer to the device.
+    static constexpr std::string_view kLocationPath = "/json";
+    static constexpr std::string_view kWorldTimePath = "/api/timezone/";
+    std::string serverURL;
+    std::optional<std::string> functionName;
+    std::string worldTimeURL;
+    // `address` as it stands when it has a path, else the host followed by `path`.
+    static std::string WithPath(const std::string& address, std::string_view path);
+
     std::string countryCode;
     std::string languageCountryCode;
     std::string timezone;
@@ -54,6 +67,7 @@ public:
     bool isInit = false;  // a geolocation reply succeeded
     bool isWorldTimeSuccess = false;
 
+    void OnCreated() override;
     void OnFirstFrame() override;
     bool WantsUpdate() const override { return false; }
 
@@ -78,6 +92,7 @@ private:
     engine::Routine RequestWorldTime(bool firstTime);
     engine::Routine RequestLocationFor(engine::Callback<const std::string&> callback);
     Reply AskLocation();
+    Reply Ask(const std::string& address, bool worldTime);
     void OnLocation(const std::optional<Location>& location);
     void OnWorldTime(const std::optional<WorldTimeData>& data, bool firstTime);
     void RememberLanguage();

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <chrono>
 
 using namespace testing_platform;
@@ -30,12 +32,13 @@ struct LocationRig : ServiceRig {
 
     LocationRig() { betweenFrames = [this] { server.Pump(); }; }
     // Services whose addresses are the loopback server's (empty: the device answers).
-    void Start(const std::string& language, bool addresses = true) {
+    // With `bareHost` both addresses are the server's host alone.
+    void Start(const std::string& language, bool addresses = true, bool bareHost = false) {
         platform::Settings s;
         s.language = language;
         if (addresses) {
-            s.countryUrl = server.Url("/json");
-            s.worldTimeUrl = server.Url("/api/timezone/");
+            s.countryUrl = server.Url(bareHost ? "" : "/json");
+            s.worldTimeUrl = server.Url(bareHost ? "" : "/api/timezone/");
         }
         ServiceRig::Start(s);
         service = engine->CreateObject("LocationService")->AddComponent<LocationService>();
@@ -86,6 +89,31 @@ TEST(LocationService, FindsTheCountryThenTheWorldTimeInItsZone) {
     rig.Settle();
     EXPECT_EQ(rig.Asked("/json"), 1);
     EXPECT_EQ(rig.Asked("/api/timezone/Asia/Ho_Chi_Minh"), 1);
+    EXPECT_EQ(engine::Faults::Count(), 0);
+}
+
+TEST(LocationService, AddressesAreTheHostWithTheServicePathsAndTheFunctionName) {
+    struct Case {
+        std::string address, path, expected;
+    };
+    for (const Case& c : std::vector<Case>{{"http://h.example", "/json", "http://h.example/json"},
+                                           {"https://h.example:8080", "/api/timezone/", "https://h.example:8080/api/timezone/"},
+                                           {"http://h.example/", "/json", "http://h.example/"},
+                                           {"http://h.example/v2/tz/", "/api/timezone/", "http://h.example/v2/tz/"},
+                                           {"", "/json", ""}})
+        EXPECT_EQ(LocationService::WithPath(c.address, c.path), c.expected) << c.address;
+
+    LocationRig rig;
+    rig.server.Answer("/json/lite", 200, kVietnam);
+    rig.server.Answer("/api/timezone/Asia/Ho_Chi_Minh", 200, R"({"utc_datetime": "2025-01-01T00:00:00.000000+00:00"})");
+    rig.Start("en", true, true);
+    EXPECT_EQ(rig.service->serverURL, rig.server.Url("/json"));
+    EXPECT_EQ(rig.service->worldTimeURL, rig.server.Url("/api/timezone/"));
+    rig.service->functionName = "/lite";
+    rig.Settle();
+    EXPECT_EQ(rig.Asked("/json/lite"), 1);
+    EXPECT_EQ(rig.service->GetCountryCode(), "VN");
+    EXPECT_TRUE(rig.service->isWorldTimeSuccess);
     EXPECT_EQ(engine::Faults::Count(), 0);
 }
 
