@@ -65,3 +65,17 @@ TEST(GoogleAdsManager, TheTestBannerAndTheInspectorReportTheirOutcome) {
     EXPECT_EQ(w.log.CountStartingWith("Open ad Inspector."), 1);
     ASSERT_TRUE(w.RunUntil([&] { return w.log.CountStartingWith("ad Inspector failed to open with error: NotSupported") == 1; }, 1));
 }
+
+TEST(GoogleAdsManager, TheManagersOwnNativeAdKeepsItsIconAndHeadline) {
+    World w;
+    w.StartAds();
+    GoogleAdsConfig c;
+    c.NativeAdsId = "house-pub-2026:42";
+    w.google->config = c;
+    EXPECT_FALSE(w.google->IsNativeAdLoaded());
+    w.google->RequestNativeAd();
+    ASSERT_TRUE(w.RunUntil([&] { return w.google->IsNativeAdLoaded(); }, 1));
+    EXPECT_EQ(w.google->nativeAd->unit, "house-pub-2026/42");
+    EXPECT_EQ(w.google->NativeAdTexture2D(), "ads/native_icon");
+    EXPECT_EQ(w.google->NativeAdHeadline().rfind("ID_AD_TIP_", 0), 0u);
+}
