@@ -60,6 +60,10 @@ public:
     virtual void ShowAudioIcon(const std::string& unit, const IconRect& rect, int size) = 0;
     virtual void PauseAudioIcon(bool paused) = 0;
     virtual std::optional<AudioIconView> AudioIcon() const = 0;
+
+    // The network's own debugging sheet; answers later with an empty text when it
+    // opened, else with why not.
+    virtual void OpenInspector(engine::Callback<const std::string&> done) = 0;
 };
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 // error codes, what an event reports, and what the game draws (house cards,
 // banners, native blocks, the audio icon).
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -42,6 +44,8 @@ struct BannerSpec {
     BannerPosition position = BannerPosition::Bottom;
     int width = 320;        // reference units; a tablet uses 728
     bool adaptive = false;  // fills the screen's width
+    // Network-specific key and value pairs, passed along as given.
+    std::vector<std::pair<std::string, std::string>> extraParameters;
 };
 
 struct BannerView {

@@ -46,6 +46,8 @@ public:
     void ShowAudioIcon(const std::string& unit, const IconRect& rect, int size) override;
     void PauseAudioIcon(bool paused) override;
     std::optional<AudioIconView> AudioIcon() const override;
+    // House ads have no inspector sheet: the answer is always a refusal.
+    void OpenInspector(engine::Callback<const std::string&> done) override;
 
     // How long the (silent) audio ad behind the icon runs, in real seconds.
     static constexpr double kAudioIconSeconds = 15;

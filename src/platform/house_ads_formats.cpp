@@ -44,6 +44,10 @@ std::vector<BannerView> HouseAds::Banners() const {
     return views;
 }
 
+void HouseAds::OpenInspector(engine::Callback<const std::string&> done) {
+    queue_.Later([done = std::move(done)] { done("NotSupported"); });
+}
+
 std::optional<NativeAd> HouseAds::Native(const std::string& unit) const {
     const Slot* slot = FindSlot(AdFormat::Native, unit);
     // A refresh keeps the old content on screen until the new one has loaded.

@@ -156,3 +156,11 @@ void AdsManager::HideBannerAdsGamePlay(bool isDestroy) {
     else
         AdsMAXHelper::Instance()->ToggleBannerWithoutAdaptiveVisibility(false);
 }
+
+engine::Routine AdsManager::DemoVideoAdsEditor(bool callbackSuccess, RewardedDone OnFinishDemoAds) {
+    if (OnFinishDemoAds) FinishVideoAdsRewardCallback = std::move(OnFinishDemoAds);
+    ShowLoading();
+    co_await engine::Wait::Seconds(1);
+    HideLoading();
+    FinishVideoAdsRewardCallback(callbackSuccess, "");
+}

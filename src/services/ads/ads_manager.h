@@ -5,6 +5,7 @@
 // interstitial gate (CanShowInterstitial) themselves; rewarded callers show the
 // common warning (ShowNoAdWarning) when a video fails.
 #include "engine/core/event.h"
+#include "engine/routine/routine.h"
 #include "framework/singleton/singleton_mono.h"
 
 #include <string>
@@ -61,6 +62,12 @@ public:
     bool resetCooldownAds();
     float GetCurrentTime() const { return CooldownIntervalAds; }
     bool CheckAdsTime() const { return CooldownIntervalAds > TimeIntervalAds; }
+    // Kept for callers that want to drop a pending ad; the facade has nothing to drop.
+    void ResetAds(bool forceInterupt) { (void)forceInterupt; }
+    // A stand-in rewarded video for builds without an ad network: the spinner for
+    // a second, then the pending rewarded caller gets (callbackSuccess, ""). A
+    // given OnFinishDemoAds becomes that pending caller first.
+    engine::Routine DemoVideoAdsEditor(bool callbackSuccess, RewardedDone OnFinishDemoAds);
 
     void Update() override;
     void OnPause(bool paused) override;

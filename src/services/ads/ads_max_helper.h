@@ -41,6 +41,8 @@ public:
     // The second network's path is not offered; these stay false.
     bool IsInterstitialGoogleMobileAds = false;
     bool IsRewardGoogleMobileAds = false;
+    // The medium rectangle's own visibility; it does not share the banners' flag.
+    bool isMRecShowing = false;
 
     // The pending request of each kind: a new request replaces an older one still
     // pending, so no ending reaches the facade twice.
@@ -63,6 +65,13 @@ public:
     void ToggleBannerWithoutAdaptiveVisibility(bool isShow);
     void ToggleBannerWithoutAdaptiveDestroy();
 
+    // A medium rectangle at the bottom centre; nothing in the game shows one yet.
+    void InitializeMRecAds();
+    void ToggleMRecVisibility();
+    // Kept for a second network's path, which the game does not take.
+    void ForceGoogleAds() {}
+    void GoogleAdsInitialized() {}
+
     bool WantsUpdate() const override { return false; }
 
 private:
@@ -82,4 +91,5 @@ private:
     engine::RoutineHandle interstitialWait_, rewardedWait_;
     bool adaptiveBannerMade_ = false;
     bool gameplayBannerMade_ = false;
+    bool mrecMade_ = false;
 };

@@ -43,6 +43,7 @@ void AdsMAXHelper::SetupBanner() {
     platform::BannerSpec spec;
     spec.position = platform::BannerPosition::Bottom;
     spec.adaptive = true;
+    spec.extraParameters = {{"adaptive_banner", "true"}};
     Network()->CreateBanner(BannerAdUnitId, spec);
     adaptiveBannerMade_ = true;
     // A show asked for before the network was up takes effect now.
@@ -63,6 +64,7 @@ void AdsMAXHelper::LoadBannerWithoutAdaptive(bool isTop) {
     spec.position = isTop ? platform::BannerPosition::Top : platform::BannerPosition::Bottom;
     spec.width = IsTablet(GetEngine().Screen()) ? 728 : 320;
     spec.adaptive = false;
+    spec.extraParameters = {{"adaptive_banner", "false"}};
     network->CreateBanner(BannerAdUnitIdWithoutAdaptive, spec);
     gameplayBannerMade_ = true;
 }
@@ -78,4 +80,34 @@ void AdsMAXHelper::ToggleBannerWithoutAdaptiveDestroy() {
     if (platform::AdNetwork* network = Network()) network->DestroyBanner(BannerAdUnitIdWithoutAdaptive);
     gameplayBannerMade_ = false;
     isBannerShowing = false;
+}
+
+void AdsMAXHelper::InitializeMRecAds() {
+    using platform::AdInfo;
+    platform::AdNetwork* network = Network();
+    if (!network || mrecMade_) return;
+    auto& on = network->On(platform::AdFormat::Banner);
+    auto mine = [this](const AdInfo& info) { return info.unit == MRecAdUnitId; };
+    on.loaded.Add(this, [mine](const AdInfo& info) {
+        if (mine(info)) engine::Log::Info("MRec ad loaded");
+    });
+    on.loadFailed.Add(this, [mine](const AdInfo& info, platform::AdError error) {
+        if (mine(info)) engine::Log::Info("MRec ad failed to load with error code: {}", platform::AdErrorName(error));
+    });
+    on.clicked.Add(this, [mine](const AdInfo& info) {
+        if (mine(info)) engine::Log::Info("MRec ad clicked");
+    });
+    on.revenuePaid.Add(this, [mine](const AdInfo& info) {
+        if (mine(info)) engine::Log::Info("MRec ad revenue paid");
+    });
+    platform::BannerSpec spec;
+    spec.position = platform::BannerPosition::Bottom;
+    spec.width = 300;
+    network->CreateBanner(MRecAdUnitId, spec);
+    mrecMade_ = true;
+}
+
+void AdsMAXHelper::ToggleMRecVisibility() {
+    isMRecShowing = !isMRecShowing;
+    if (platform::AdNetwork* network = Network(); network && mrecMade_) network->SetBannerVisible(MRecAdUnitId, isMRecShowing);
 }

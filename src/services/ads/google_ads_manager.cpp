@@ -114,7 +114,7 @@ void GoogleAdsManager::OnAppStateChanged(bool foreground, bool noteAdsShowing, b
 
 bool GoogleAdsManager::IsAppOpenAdAvailable() const {
     platform::AdNetwork* network = Network();
-    return !isShowingAppOpenAd && appOpenLoaded && network && network->IsReady(platform::AdFormat::AppOpen, appOpenUnit) &&
+    return !isShowingAppOpenAd && appOpenAd && network && network->IsReady(platform::AdFormat::AppOpen, appOpenUnit) &&
            GetEngine().Date().UtcNow() < appOpenExpireTime;
 }
 
@@ -132,7 +132,7 @@ bool GoogleAdsManager::ShowAppOpenAd() {
     Af(AnalyticsEventConst::af_openad_available);
     isShowingAppOpenAd = true;
     curOpenAdsTime = now;
-    appOpenLoaded = false;  // showing consumes it
+    appOpenAd.reset();  // showing consumes it
     Network()->Show(platform::AdFormat::AppOpen, appOpenUnit, "");
     return true;
 }
@@ -141,7 +141,7 @@ void GoogleAdsManager::RequestAndLoadAppOpenAd() {
     platform::AdNetwork* network = Network();
     if (!network) return;
     PrintStatus("Requesting App Open ad.");
-    appOpenLoaded = false;
+    appOpenAd.reset();
     appOpenUnit = UnitOf(config.OpenAdsId);
     if (appOpenUnit.empty()) appOpenUnit = platform::Services::Current().Settings().adAppOpenFallbackUnit;
     PrintStatus("RequestAndLoadAppOpenAd: " + appOpenUnit + "  ::OpenAdsId: " + config.OpenAdsId);
@@ -165,7 +165,7 @@ void GoogleAdsManager::SubscribeAppOpen() {
         if (!mine(info)) return;
         PrintStatus("App Open ad loaded. Please background the app and return.");
         isShowingAppOpenAd = false;
-        appOpenLoaded = true;
+        appOpenAd = info.unit;
         appOpenExpireTime = GetEngine().Date().UtcNow() + APPOPEN_TIMEOUT;
     });
     // No retry: after a failed load no app-open ad shows for the rest of the run.
@@ -194,6 +194,6 @@ void GoogleAdsManager::SubscribeAppOpen() {
         if (mine(info)) PrintStatus("App Open ad recorded an impression.");
     });
     on.revenuePaid.Add(this, [this, mine](const AdInfo& info) {
-        if (mine(info)) PrintStatus(fmt::format("{} (currency: {}, value: {}", "App Open ad received a paid event.", "USD", info.revenue));
+        if (mine(info)) PrintStatus(fmt::format("{0} (currency: {1}, value: {2}", "App Open ad received a paid event.", "USD", info.revenue));
     });
 }

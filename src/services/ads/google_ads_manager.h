@@ -7,7 +7,9 @@
 #include "engine/core/event.h"
 #include "engine/routine/routine.h"
 #include "framework/singleton/singleton_mono.h"
+#include "platform/ad_types.h"
 #include "services/ads/google_ads_config.h"
+#include "services/analytics/impression_data.h"
 
 #include <chrono>
 #include <cstdint>
@@ -32,12 +34,36 @@ public:
     bool isInited = false;
     bool canRequestAd = false;
 
-    bool appOpenLoaded = false;
+    // The loaded app-open ad's unit, none while nothing is loaded.
+    std::optional<std::string> appOpenAd;
     std::string appOpenUnit;
     engine::SystemTime appOpenExpireTime{};
     std::optional<double> curOpenAdsTime;
     bool isShowingAppOpenAd = false;
     engine::Callback<> OnOpenAdsClosedEvent;
+
+    // This network's own interstitial and rewarded ads, for a mediation path the
+    // game does not take: each load takes the next unit of its list in turn.
+    static constexpr const char* kNetworkName = "HouseAdsDirect";
+    std::vector<std::string> InterstitialIds{"house-pub-2026/5b1c07e2a9d4", "house-pub-2026/8e30f6c41d72",
+                                             "house-pub-2026/c94a2d58b0e1"};
+    std::vector<std::string> RewardIds{"house-pub-2026/1f6e93ab47c0", "house-pub-2026/6a0d28e5f913",
+                                       "house-pub-2026/e37b51c08d46"};
+    int interstitalIdIndex = 0;
+    int rewardIdIndex = 0;
+    std::optional<std::string> interstitialAd, rewardedAd;
+    engine::Event<> OnInterstitalAdOpeningEvent, OnInterstitalAdClosedEvent;
+    engine::Event<platform::AdError> OnInterstitalAdFailedToShowEvent;
+    engine::Event<const ImpressionData&> OnInterstitalUserPaidRewardEvent;
+    engine::Event<> OnRewardAdOpeningEvent, OnRewardAdClosedEvent;
+    engine::Event<platform::AdError> OnRewardAdFailedToShowEvent;
+    engine::Event<const ImpressionData&> OnRewardUserPaidRewardEvent;
+
+    // A native ad held by the manager itself (the blocks keep their own).
+    bool nativeAdLoaded = false;
+    std::optional<platform::NativeAd> nativeAd;
+    std::string nativeAdTexture2D;  // the ad's icon sprite, empty without one
+    std::string nativeAdHeadline;   // the headline's string key
 
     engine::Routine IConsentInformation();
     void Init(const GoogleAdsConfig& googleAdsConfig);
@@ -49,9 +75,26 @@ public:
     // The unit of a configured id ("publisher:unit" becomes "publisher/unit").
     static std::string UnitOf(const std::string& id);
 
+    void RequestAndLoadInterstitialAd();
+    void RequestAndLoadRewardedAd();
+    void ShowInterstitialAd();
+    void ShowRewardedAd();
+    bool IsInterstitialAdReady() const;
+    bool IsRewardedAdReady() const;
+    void DestroyInterstitialAd();
+    // A standard banner on the network's public test unit.
+    void RequestBannerAd(platform::BannerPosition position);
+    void DestroyBannerAd();
+    void OpenAdInspector();
+    void RequestNativeAd();
+
     bool IsInited() const { return isInited; }
     bool CanRequestAd() const { return canRequestAd; }
     const GoogleAdsConfig& Config() const { return config; }
+    const std::optional<std::string>& AppOpenAd() const { return appOpenAd; }
+    bool IsNativeAdLoaded() const { return nativeAdLoaded; }
+    const std::string& NativeAdTexture2D() const { return nativeAdTexture2D; }
+    const std::string& NativeAdHeadline() const { return nativeAdHeadline; }
 
     void Update() override;
     void OnPause(bool paused) override;
@@ -63,6 +106,17 @@ private:
     void CloseAppOpen();
     void OnAppStateChanged(bool foreground, bool noteAdsShowing, bool noteBuying);
     static void Af(const char* name);
+    void SubscribeFullScreen();
+    void SubscribeBanner();
+    void SubscribeNative();
+    void OnFullScreenPaid(const platform::AdInfo& info);
+
+    static constexpr const char* kTestBannerUnit = "house-pub-test/banner-0000000001";
+    std::string bannerUnit_;
+    std::string nativeUnit_;
+    bool fullScreenSubscribed_ = false;
+    bool bannerSubscribed_ = false;
+    bool nativeSubscribed_ = false;
 
     struct StateChange {
         bool foreground;

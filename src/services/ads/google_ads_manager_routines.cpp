@@ -59,7 +59,7 @@ engine::Routine GoogleAdsManager::IConsentInformation() {
 engine::Routine GoogleAdsManager::IShowAppOpenAd() {
     if (!platform::Services::HasCurrent() || !platform::Services::Current().Reachability().IsReachable()) co_return;
     double start = GetEngine().Time().realtimeSinceStartup;
-    while (!appOpenLoaded && GetEngine().Time().realtimeSinceStartup - start < kAppOpenLoadWait)
+    while (!appOpenAd && GetEngine().Time().realtimeSinceStartup - start < kAppOpenLoadWait)
         co_await engine::Wait::Frames(1);
     auto closed = std::make_shared<bool>(false);
     OnOpenAdsClosedEvent = engine::Callback<>(this, [closed] { *closed = true; });

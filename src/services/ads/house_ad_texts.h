@@ -8,6 +8,8 @@ public:
     static constexpr int kTipCount = 8;
     static constexpr int kBannerLineCount = 4;
     static constexpr const char* kCallToAction = "ID_AD_PLAY_NOW";
+    // The picture a native ad's icon shows.
+    static constexpr const char* kNativeIcon = "ads/native_icon";
     // The tip a network's tip index picks ("ID_AD_TIP_0" ...).
     static std::string TipKey(int tipIndex) {
         int n = ((tipIndex % kTipCount) + kTipCount) % kTipCount;

@@ -219,3 +219,16 @@ TEST(AdsMAXHelper, FailedLoadsRetryAfterAGrowingDelayThatASuccessResets) {
     ASSERT_GE(failures.size(), 2u);
     EXPECT_NEAR(failures[1] - failures[0], 2, 0.05);
 }
+
+TEST(AdsManager, TheDemoVideoAnswersThePendingRewardedCallerAfterASecond) {
+    for (bool success : {true, false}) {
+        World w;
+        Caller caller(w);
+        w.ads->Start(&AdsManager::DemoVideoAdsEditor, success, caller.Rewarded());
+        w.Seconds(0.9);
+        EXPECT_TRUE(caller.seen.empty());
+        w.Seconds(0.2);
+        EXPECT_EQ(caller.seen, std::vector<std::string>{std::string("reward:") + (success ? "true" : "false") + ":"});
+        EXPECT_FALSE(w.ads->AdsShowing) << "no ad network was involved";
+    }
+}
