@@ -47,7 +47,7 @@ public:
     virtual void ClickCard() = 0;
 
     // Banners are created hidden and loaded at once; they outlive scenes.
-    virtual void CreateBanner(const std::string& unit, const BannerSpec& spec) = 0;
+    virtual void CreateBanner(const std::string& unit, const BannerLayout& layout) = 0;
     virtual void SetBannerVisible(const std::string& unit, bool visible) = 0;
     virtual void DestroyBanner(const std::string& unit) = 0;
     virtual std::vector<BannerView> Banners() const = 0;

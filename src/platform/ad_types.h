@@ -40,7 +40,7 @@ struct AdCard {
 
 enum class BannerPosition { Top, Bottom };
 
-struct BannerSpec {
+struct BannerLayout {
     BannerPosition position = BannerPosition::Bottom;
     int width = 320;        // reference units; a tablet uses 728
     bool adaptive = false;  // fills the screen's width
@@ -50,7 +50,7 @@ struct BannerSpec {
 
 struct BannerView {
     std::string unit;
-    BannerSpec spec;
+    BannerLayout layout;
     bool loaded = false;
     bool visible = false;
     int tipIndex = 0;

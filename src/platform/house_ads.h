@@ -36,7 +36,7 @@ public:
     void CloseCard() override;
     void ClickCard() override;
 
-    void CreateBanner(const std::string& unit, const BannerSpec& spec) override;
+    void CreateBanner(const std::string& unit, const BannerLayout& layout) override;
     void SetBannerVisible(const std::string& unit, bool visible) override;
     void DestroyBanner(const std::string& unit) override;
     std::vector<BannerView> Banners() const override;

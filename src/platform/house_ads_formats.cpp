@@ -9,11 +9,11 @@
 
 namespace platform {
 
-void HouseAds::CreateBanner(const std::string& unit, const BannerSpec& spec) {
+void HouseAds::CreateBanner(const std::string& unit, const BannerLayout& layout) {
     DestroyBanner(unit);
     Banner banner;
     banner.view.unit = unit;
-    banner.view.spec = spec;
+    banner.view.layout = layout;
     banners_.push_back(banner);
     // The load's answer finds the banner again by unit, so the list may change meanwhile.
     std::uint64_t call = AnswerLoad(AdFormat::Banner, unit);

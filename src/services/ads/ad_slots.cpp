@@ -14,12 +14,12 @@ void Place(engine::Object& strip, const platform::BannerView& banner, bool top) 
     auto* rect = strip.GetComponent<engine::RectTransform>();
     if (!rect) return;
     const float y = top ? 1.0f : 0.0f;
-    if (banner.spec.adaptive) {
+    if (banner.layout.adaptive) {
         rect->SetAnchors({0, y}, {1, y});
         rect->sizeDelta = {0, AdSlots::kBannerHeight};
     } else {
         rect->SetAnchors({0.5f, y}, {0.5f, y});
-        rect->sizeDelta = {static_cast<float>(banner.spec.width) * AdSlots::kBannerScale, AdSlots::kBannerHeight};
+        rect->sizeDelta = {static_cast<float>(banner.layout.width) * AdSlots::kBannerScale, AdSlots::kBannerHeight};
     }
     rect->pivot = {0.5f, y};
     rect->anchoredPosition = {0, 0};
@@ -39,7 +39,7 @@ bool AdSlots::Refresh(const std::vector<platform::BannerView>& banners,
                       const std::optional<platform::AudioIconView>& icon) {
     const platform::BannerView* shown[2] = {nullptr, nullptr};
     for (const auto& b : banners)
-        if (b.visible && b.loaded) shown[b.spec.position == platform::BannerPosition::Top ? 0 : 1] = &b;
+        if (b.visible && b.loaded) shown[b.layout.position == platform::BannerPosition::Top ? 0 : 1] = &b;
     struct Slot {
         engine::Object* strip;
         engine::Label* line;

@@ -40,11 +40,11 @@ void AdsMAXHelper::SetupBanner() {
         if (mine(info)) engine::Log::Info("Banner ad revenue paid");
     });
 
-    platform::BannerSpec spec;
-    spec.position = platform::BannerPosition::Bottom;
-    spec.adaptive = true;
-    spec.extraParameters = {{"adaptive_banner", "true"}};
-    Network()->CreateBanner(BannerAdUnitId, spec);
+    platform::BannerLayout layout;
+    layout.position = platform::BannerPosition::Bottom;
+    layout.adaptive = true;
+    layout.extraParameters = {{"adaptive_banner", "true"}};
+    Network()->CreateBanner(BannerAdUnitId, layout);
     adaptiveBannerMade_ = true;
     // A show asked for before the network was up takes effect now.
     if (isBannerShowing) Network()->SetBannerVisible(BannerAdUnitId, true);
@@ -60,12 +60,12 @@ void AdsMAXHelper::ToggleBannerVisibility(bool isShow) {
 void AdsMAXHelper::LoadBannerWithoutAdaptive(bool isTop) {
     platform::AdNetwork* network = Network();
     if (!network) return;
-    platform::BannerSpec spec;
-    spec.position = isTop ? platform::BannerPosition::Top : platform::BannerPosition::Bottom;
-    spec.width = IsTablet(GetEngine().Screen()) ? 728 : 320;
-    spec.adaptive = false;
-    spec.extraParameters = {{"adaptive_banner", "false"}};
-    network->CreateBanner(BannerAdUnitIdWithoutAdaptive, spec);
+    platform::BannerLayout layout;
+    layout.position = isTop ? platform::BannerPosition::Top : platform::BannerPosition::Bottom;
+    layout.width = IsTablet(GetEngine().Screen()) ? 728 : 320;
+    layout.adaptive = false;
+    layout.extraParameters = {{"adaptive_banner", "false"}};
+    network->CreateBanner(BannerAdUnitIdWithoutAdaptive, layout);
     gameplayBannerMade_ = true;
 }
 
@@ -100,10 +100,10 @@ void AdsMAXHelper::InitializeMRecAds() {
     on.revenuePaid.Add(this, [mine](const AdInfo& info) {
         if (mine(info)) engine::Log::Info("MRec ad revenue paid");
     });
-    platform::BannerSpec spec;
-    spec.position = platform::BannerPosition::Bottom;
-    spec.width = 300;
-    network->CreateBanner(MRecAdUnitId, spec);
+    platform::BannerLayout layout;
+    layout.position = platform::BannerPosition::Bottom;
+    layout.width = 300;
+    network->CreateBanner(MRecAdUnitId, layout);
     mrecMade_ = true;
 }
 

@@ -146,10 +146,10 @@ void GoogleAdsManager::RequestBannerAd(platform::BannerPosition position) {
     PrintStatus("Requesting Banner ad.");
     SubscribeBanner();
     DestroyBannerAd();
-    platform::BannerSpec spec;
-    spec.position = position;
+    platform::BannerLayout layout;
+    layout.position = position;
     bannerUnit_ = kTestBannerUnit;
-    network->CreateBanner(bannerUnit_, spec);
+    network->CreateBanner(bannerUnit_, layout);
 }
 
 void GoogleAdsManager::DestroyBannerAd() {
