@@ -1,6 +1,7 @@
 // The whole game, headless: launching, changing the saved document, closing the
 // window and launching again keeps every field, in its order.
 #include "app/game.h"
+#include "../support/headless_game.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/storage/pref_store.h"
@@ -23,13 +24,7 @@ struct Profile {
 };
 
 bladefin::GameOptions Headless(const std::filesystem::path& profile) {
-    bladefin::GameOptions o;
-    o.profileDir = profile.string();
-    o.contentDir = BLADEFIN_CONTENT_DIR;
-    o.headless = true;
-    o.virtualClock = true;
-    o.seed = 3;
-    return o;
+    return testing_support::HeadlessGame(profile, 3);
 }
 
 // Runs a game until its saved document is loaded; returns the stored text.

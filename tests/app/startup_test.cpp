@@ -1,6 +1,7 @@
 // The start-up sequence of the whole game, headless: the loading bar's rule and
 // the repair of a stale saved loadout.
 #include "app/game.h"
+#include "../support/headless_game.h"
 #include "app/game_service.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -17,21 +18,10 @@
 
 namespace {
 
-std::filesystem::path FreshProfile(const char* name) {
-    auto dir = std::filesystem::temp_directory_path() / (std::string("bladefin_startup_") + name + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+std::filesystem::path FreshProfile(const char* name) { return testing_support::FreshProfile(std::string("startup_") + name); }
 
 bladefin::GameOptions Headless(const std::filesystem::path& profile) {
-    bladefin::GameOptions o;
-    o.profileDir = profile.string();
-    o.contentDir = BLADEFIN_CONTENT_DIR;
-    o.headless = true;
-    o.virtualClock = true;
-    o.seed = 5;
-    return o;
+    return testing_support::HeadlessGame(profile, 5);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The quit prompt in the whole game, headless, driven through the playtest: the
 // back key and the stay button close it and the game runs on; the automated
 // player never confirms; the confirm button asks the game's shell to close.
+#include "../support/headless_game.h"
 #include "screens/quit_game_popup.h"
 
 #include "game_world.h"
@@ -28,12 +29,7 @@ struct QuitRig {
 
     QuitRig() {
         std::filesystem::remove_all(profile);
-        bladefin::GameOptions o;
-        o.profileDir = profile.string();
-        o.contentDir = BLADEFIN_CONTENT_DIR;
-        o.headless = true;
-        o.virtualClock = true;
-        o.seed = 5;
+        bladefin::GameOptions o = testing_support::HeadlessGame(profile);
         world = std::make_unique<bladefin::GameWorld>(o);
         EXPECT_TRUE(world->Boot());
         play = std::make_unique<bladefin::Playtest>(*world);

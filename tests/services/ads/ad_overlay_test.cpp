@@ -2,6 +2,7 @@
 // drawn over everything while the game stands still, its close button under a
 // player's finger, the common warning after a failed video, and the analytics
 // lines in the profile.
+#include "../../support/headless_game.h"
 #include "app/game.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -41,12 +42,7 @@ struct Played {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         std::ofstream(dir / "settings.json") << settings;
-        bladefin::GameOptions o;
-        o.profileDir = dir.string();
-        o.contentDir = BLADEFIN_CONTENT_DIR;
-        o.headless = true;
-        o.virtualClock = true;
-        o.seed = 5;
+        bladefin::GameOptions o = testing_support::HeadlessGame(dir);
         game = std::make_unique<bladefin::Game>(o);
         engine::Log::SetQuiet(true);
         EXPECT_TRUE(game->Boot());
