@@ -8,16 +8,13 @@
 
 namespace engine {
 
-LoopPlayer::LoopPlayer(AudioSystem* system) : system_(system), systemLife_(system ? system->Life() : nullptr) {
+LoopPlayer::LoopPlayer(AudioSystem* system) : AudioVoice(system, true) {
     if (system_) channel_ = system_->AcquireChannel();
 }
 
 LoopPlayer::~LoopPlayer() {
     if (Live()) system_->ReleaseChannel(channel_);
 }
-
-AudioSystem* LoopPlayer::Live() const { return systemLife_ && systemLife_->alive ? system_ : nullptr; }
-double LoopPlayer::Now() const { return Live() ? system_->Clock().Seconds() : 0; }
 
 void LoopPlayer::SetClip(const AudioClip* clip) {
     if (clip != clip_) Stop();

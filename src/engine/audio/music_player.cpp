@@ -8,7 +8,7 @@
 
 namespace engine {
 
-MusicPlayer::MusicPlayer(AudioSystem* system) : system_(system), systemLife_(system ? system->Life() : nullptr) {}
+MusicPlayer::MusicPlayer(AudioSystem* system) : AudioVoice(system, false) {}
 
 MusicPlayer::~MusicPlayer() {
     if (OwnsStream()) {
@@ -17,9 +17,7 @@ MusicPlayer::~MusicPlayer() {
     }
 }
 
-AudioSystem* MusicPlayer::Live() const { return systemLife_ && systemLife_->alive ? system_ : nullptr; }
 bool MusicPlayer::OwnsStream() const { return Live() && system_->musicOwner == this; }
-double MusicPlayer::Now() const { return Live() ? system_->Clock().Seconds() : 0; }
 
 void MusicPlayer::SetClip(const AudioClip* clip) {
     if (clip != clip_) Stop();

@@ -2,15 +2,13 @@
 // The background music voice: one clip at a time, streamed, with a volume that we
 // keep ourselves (tweens drive it), play, pause, resume and stop, looping or not.
 // Is it playing? The player's own state says, never the mixer.
-#include "engine/audio/audio_clip.h"
-#include "engine/audio/playback.h"
-#include "engine/core/ref.h"
+#include "engine/audio/audio_voice.h"
 
 namespace engine {
 
 class AudioSystem;
 
-class MusicPlayer final : public Tracked {
+class MusicPlayer final : public AudioVoice {
 public:
     // Without an audio system it keeps its state and plays nothing.
     explicit MusicPlayer(AudioSystem* system);
@@ -18,11 +16,7 @@ public:
 
     // A different clip stops the one playing.
     void SetClip(const AudioClip* clip);
-    const AudioClip* Clip() const { return clip_; }
-    void SetLoop(bool loop) { loop_ = loop; }
-    bool Loop() const { return loop_; }
     void SetVolume(float volume);
-    float Volume() const { return volume_; }
 
     // From the start of the clip (nothing without one).
     void Play();
@@ -36,16 +30,8 @@ public:
     bool IsPaused() const { return playback_.GetState() == Playback::State::Paused; }
 
 private:
-    AudioSystem* Live() const;
     bool OwnsStream() const;
-    double Now() const;
 
-    AudioSystem* system_;
-    LifeToken systemLife_;
-    const AudioClip* clip_ = nullptr;
-    float volume_ = 1;
-    bool loop_ = false;
-    Playback playback_;
 };
 
 }  // namespace engine
