@@ -16,10 +16,10 @@ void Place(engine::Object& strip, const platform::BannerView& banner, bool top) 
     const float y = top ? 1.0f : 0.0f;
     if (banner.layout.adaptive) {
         rect->SetAnchors({0, y}, {1, y});
-        rect->sizeDelta = {0, AdSlots::kBannerHeight};
+        rect->sizeDelta = {0, rect->sizeDelta.y};  // the strip keeps its authored height
     } else {
         rect->SetAnchors({0.5f, y}, {0.5f, y});
-        rect->sizeDelta = {static_cast<float>(banner.layout.width) * AdSlots::kBannerScale, AdSlots::kBannerHeight};
+        rect->sizeDelta = {static_cast<float>(banner.layout.width) * AdSlots::kBannerScale, rect->sizeDelta.y};
     }
     rect->pivot = {0.5f, y};
     rect->anchoredPosition = {0, 0};

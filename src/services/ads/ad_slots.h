@@ -24,7 +24,6 @@ class AdSlots : public engine::Component {
 public:
     // Reference units per unit of a banner's asked-for width (a phone's density).
     static constexpr float kBannerScale = 2.0f;
-    static constexpr float kBannerHeight = 110.0f;
 
     engine::Ref<engine::Object> TopBanner, BottomBanner;
     engine::Ref<engine::Label> TopLine, BottomLine;
