@@ -1,7 +1,8 @@
 // Measures world drawing: 500 sprites of a baked atlas, each turned a little
 // more every frame, under one camera at 1280x720, headless on the GL renderer.
 // Prints the median milliseconds to build the world's draw list, to draw and read
-// the frame back, and to read back an empty frame (the read-back's own share).
+// the frame back, and to read back an empty frame (the read-back's own share);
+// saves the last measured frame when given a PNG path, to see what was drawn.
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -35,7 +36,7 @@ template <class F> double Millis(F&& f) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s CONTENT_DIR [frames] [sprites]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s CONTENT_DIR [frames] [sprites] [shot.png]\n", argv[0]);
         return 2;
     }
     const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 120;
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
         }));
         draw.push_back(Millis([&] { graphics.DrawAndRead(); }));
     }
+    if (argc > 4 && !graphics.DrawAndSaveShot(argv[4])) return 1;
     for (engine::Object* o : sprites) e.Destroy(o);
     e.Frame();
     std::vector<double> empty;
