@@ -7,6 +7,7 @@
 #include "app/views/message_popup.h"
 #include "app/views/view_handlers.h"
 #include "data/data_components.h"
+#include "engine/animation/animation_registration.h"
 #include "engine/core/engine.h"
 #include "engine/physics/physics_registration.h"
 #include "engine/navigation/navigation_registration.h"
@@ -44,6 +45,7 @@ void RegisterGameClasses() {
     engine::ComponentRegistry& scene = engine::ComponentRegistry::Get();
     engine::RegisterPhysicsComponents(scene);
     engine::RegisterNavigationComponents(scene);
+    engine::RegisterAnimationComponents(scene);
     engine::RegisterWorldComponents(scene);
     GFramework::RegisterFrameworkComponents(scene);
     GFramework::GUI::RegisterViewFramework(scene);
