@@ -1,0 +1,171 @@
+#pragma once
+// The match driver: one per load of the gameplay scene, started by the coordinator
+// through Init. It owns the match state and announces its changes, runs the clock,
+// steers the player's fish, keeps the arena stocked with energy algae, keeps the
+// table and ranking of every fish, decides the outcome, books the results and
+// clears the arena.
+#include "data/fish_point.h"
+#include "data/map_data.h"
+#include "data/match_enums.h"
+#include "data/skill_enum.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/routine/routine.h"
+#include "framework/singleton/singleton_mono.h"
+#include "match/fish_table.h"
+
+#include <glm/vec2.hpp>
+
+#include <optional>
+#include <string>
+
+class CameraController;
+class CoinGameplayManager;
+class CoinPoinFloating;
+class EnvironmentManager;
+class FishBehavior;
+class PlayerController;
+class PointFloating;
+class UIGamePlay;
+class UIRanking;
+class UITutorial;
+
+class GamePlayManager : public SingletonMono<GamePlayManager> {
+public:
+    GFRAMEWORK_TYPE_NAME(GamePlayManager)
+
+    // Steps of the first-match tutorial as its overlay reports them.
+    enum TutorialStep : int { step1_gameplay = 0, step2_joystick = 1, step3_btnrush = 2, step4 = 3, finishTutorial = 4 };
+
+    // Raised with the player's kill count after each of the player's kills.
+    engine::Event<int> PlayerUpdateSkillAction;
+    // Raised by the state setter with the new state.
+    engine::Event<GameState> OnGameStateChanged;
+
+    engine::Ref<PlayerController> Player;
+    engine::Ref<UIGamePlay> UIGame;
+    engine::Ref<::UIRanking> UIRanking;
+    engine::Ref<::UITutorial> UITutorial;
+    engine::Ref<PointFloating> PlayerPointWhenKill;
+    engine::Ref<CoinPoinFloating> CoinPoinShow;
+    engine::Ref<CoinGameplayManager> CoinManager;
+
+    int EnergyCount = 0;
+    // Every fish of the match by id ("0" is the offline player, bots from "100").
+    FishTable<engine::Ref<FishBehavior>> PlayerList;
+    int PlayerRanking = 0;
+
+    // --- State, clock and mode (driver) ---
+    GameState CurState() const { return curState; }
+    // Stores a new state, mirrors it to the coin spawner and raises OnGameStateChanged;
+    // the same state again does nothing.
+    void CurState(GameState value);
+    // The session's map record, looked up once.
+    const MapData& CurMapData();
+    float TimeGamePlay() const { return timeGamePlay; }
+    float TotalTimeGamePlay() const { return totalTimeGamePlay; }
+    // Once the match is decided (won, lost or abandoned), deaths and revives of the
+    // player are ignored: fish ask this before they call Lose or a revive.
+    bool IsOutcomeDecided() const { return outcomeDecided; }
+
+    void Init();
+    void SetTimeWin(float time);
+    float GetMaxScaleSpeed() const;
+    glm::vec2 GetPlayerPos() const;
+    void EngergyDestroy();
+    void CoinDestroy();
+    void ChestDestroy();
+    void UpdatePlayerEnergy(float current, float max);
+    void UpdatePlayerCoin(int coin);
+    void UpdatePlayerKill(int kill, int curCombo);
+    void ToggleUIInput(bool isOn);
+
+    // --- Player and input ---
+    void CreatePlayer();
+    void SetIconSkill();
+    void MoveByJoystick();
+    void OnRushAction(bool isActive);
+    void OnPushAction(bool isActive);
+    void OnSkillBladeAction();
+
+    // --- Fish table and ranking ---
+    void AddPlayer(const std::string& id, engine::Ref<FishBehavior> fish);
+    void RemovePlayer(const std::string& id);
+    void NotifyPointChanged(const std::string& id, float point = 0, bool isRefresh = false);
+    void RemoveAllPlayer();
+    const FishTable<FishPoint>& PointList() const { return playerPointList; }
+
+    // --- Death, revive and outcome ---
+    void WaitingContinue();
+    void Lose(bool isDead);
+    bool IsShowRevive();
+    void RevivePlayer();
+    void ReviveFromPassiveSkill();
+    void CheckDiamondReviveForPayUser();
+    void CheckFirstWin();
+    void EnableReviveCharm(bool isOn);
+    bool IsWaitForMiniFish();
+    bool IsWaitForMiniFishFirstBonus();
+    void AddRandomMiniFish();
+    int DiamondUserPayForRevive() const { return diamondUserPayForRevive; }
+
+    // --- Start sequence ---
+    void OnFinishTutorial(int step, bool isPauseGame);
+    void ShowUIWithState(GameState state);
+
+    // --- Results and clean-up ---
+    void UpdateEndGame(bool isWin);
+    void ShowEndGame(bool isWin);
+    void ShowEndgameEndless(bool isDead);
+    void ShowFullAds(engine::Callback<> onCloseCallback);
+    bool IsShowAds();
+    bool IsShowTry();
+    bool IsShowOffer() const { return !tryFishId.empty(); }
+    void DoubleFishHeadCollected();
+    void ContinuePlayerWithNewSkin(const std::string& fishId);
+    void ClearAll();
+    bool IsClearAll() const { return isClearAll; }
+    // Whether this match's results were written to the saved document.
+    bool IsResultBooked() const { return resultBooked; }
+
+    void Update() override;
+    void OnDestroyed() override;
+
+    // Public for the tests and the playtest's dump.
+    GameState curState = GameState::Ready;
+    std::optional<MapData> curMapData;
+    engine::Ref<EnvironmentManager> envScript;
+    float timeGamePlay = 0;
+    float totalTimeGamePlay = 0;
+    int totalRevive = 0;
+    bool isReviveByReviveCharm = false;
+    SkillsBladeEnum skillBlade = SkillsBladeEnum::None;
+    float cooldownBladeSkill = 0;
+    int payUserReviveCount = 0;
+    int diamondUserPayForRevive = 0;
+    bool isClearAll = false;
+    bool isShowEndGameEffect = false;
+    std::string tryFishId;
+
+private:
+    engine::Routine IStartGame();
+    engine::Routine ILoseProcess(bool isDead);
+    engine::Routine IShowFullAds();
+    engine::Routine IWinTimed();
+    engine::Routine ILoseEndless(bool isDead);
+    void SetMatchClock();
+    void CreateEnergy();
+    void EndPlayerBladeEffects();
+    void AllowPausePopup(bool allow);
+    bool IsEndlessMode() const;
+
+    FishTable<FishPoint> playerPointList;
+    bool outcomeDecided = false;
+    bool resultBooked = false;
+    bool isReviveShowing = false;
+    bool isReviveAccepted = false;
+    bool waitForMiniFishPopup = false;
+    bool fullAdsClosed = false;
+    engine::CallbackId tutorialRushBinding = 0;
+    double startRealTime = 0;
+};
