@@ -7,6 +7,7 @@
 #include "app/views/message_popup.h"
 #include "app/views/view_handlers.h"
 #include "data/data_components.h"
+#include "match/arena/arena_registration.h"
 #include "engine/core/engine.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/xml/view_registry.h"
@@ -43,6 +44,7 @@ void RegisterGameClasses() {
     GFramework::GUI::RegisterViewFramework(scene);
     RegisterDataComponents(scene);
     RegisterServiceClasses(scene);
+    RegisterArenaComponents(scene);
     scene.Register<AudioController>("AudioController");
     scene.Register<UserDataService>("UserDataService");
     scene.Register<LocationService>("LocationService");
