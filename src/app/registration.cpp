@@ -9,6 +9,7 @@
 #include "data/data_components.h"
 #include "match/arena/arena_registration.h"
 #include "engine/core/engine.h"
+#include "engine/navigation/navigation_registration.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/xml/view_registry.h"
 #include "framework/framework.h"
@@ -40,6 +41,7 @@ namespace bladefin {
 
 void RegisterGameClasses() {
     engine::ComponentRegistry& scene = engine::ComponentRegistry::Get();
+    engine::RegisterNavigationComponents(scene);
     GFramework::RegisterFrameworkComponents(scene);
     GFramework::GUI::RegisterViewFramework(scene);
     RegisterDataComponents(scene);
