@@ -12,6 +12,7 @@
 #include "engine/navigation/navigation_registration.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/xml/view_registry.h"
+#include "engine/world/world_registration.h"
 #include "framework/framework.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_registration.h"
@@ -42,6 +43,7 @@ namespace bladefin {
 void RegisterGameClasses() {
     engine::ComponentRegistry& scene = engine::ComponentRegistry::Get();
     engine::RegisterNavigationComponents(scene);
+    engine::RegisterWorldComponents(scene);
     GFramework::RegisterFrameworkComponents(scene);
     GFramework::GUI::RegisterViewFramework(scene);
     RegisterDataComponents(scene);
