@@ -10,6 +10,7 @@
 #include "match/arena/arena_registration.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/navigation_registration.h"
+#include "engine/physics/physics_registration.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/xml/view_registry.h"
 #include "engine/world/world_registration.h"
@@ -44,6 +45,7 @@ void RegisterGameClasses() {
     engine::ComponentRegistry& scene = engine::ComponentRegistry::Get();
     engine::RegisterNavigationComponents(scene);
     engine::RegisterWorldComponents(scene);
+    engine::RegisterPhysicsComponents(scene);
     GFramework::RegisterFrameworkComponents(scene);
     GFramework::GUI::RegisterViewFramework(scene);
     RegisterDataComponents(scene);
