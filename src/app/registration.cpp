@@ -7,7 +7,7 @@
 #include "app/views/message_popup.h"
 #include "app/views/view_handlers.h"
 #include "data/data_components.h"
-#include "match/arena/arena_registration.h"
+#include "engine/animation/animation_registration.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/navigation_registration.h"
 #include "engine/physics/physics_registration.h"
@@ -18,6 +18,7 @@
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_registration.h"
 #include "framework/bus/message_bus.h"
+#include "match/arena/arena_registration.h"
 #include "offers/iap_manager.h"
 #include "progression/progression_map_event_manager.h"
 #include "progression/progression_map_manager.h"
@@ -43,6 +44,7 @@ namespace bladefin {
 
 void RegisterGameClasses() {
     engine::ComponentRegistry& scene = engine::ComponentRegistry::Get();
+    engine::RegisterAnimationComponents(scene);
     engine::RegisterNavigationComponents(scene);
     engine::RegisterWorldComponents(scene);
     engine::RegisterPhysicsComponents(scene);
