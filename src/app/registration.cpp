@@ -7,6 +7,7 @@
 #include "app/views/message_popup.h"
 #include "app/views/view_handlers.h"
 #include "data/data_components.h"
+#include "engine/animation/animation_registration.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/navigation_registration.h"
 #include "engine/scene/component_registry.h"
@@ -40,6 +41,7 @@ namespace bladefin {
 
 void RegisterGameClasses() {
     engine::ComponentRegistry& scene = engine::ComponentRegistry::Get();
+    engine::RegisterAnimationComponents(scene);
     engine::RegisterNavigationComponents(scene);
     GFramework::RegisterFrameworkComponents(scene);
     GFramework::GUI::RegisterViewFramework(scene);
