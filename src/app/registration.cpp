@@ -10,6 +10,7 @@
 #include "engine/animation/animation_registration.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/navigation_registration.h"
+#include "engine/physics/physics_registration.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/xml/view_registry.h"
 #include "framework/framework.h"
@@ -43,6 +44,7 @@ void RegisterGameClasses() {
     engine::ComponentRegistry& scene = engine::ComponentRegistry::Get();
     engine::RegisterAnimationComponents(scene);
     engine::RegisterNavigationComponents(scene);
+    engine::RegisterPhysicsComponents(scene);
     GFramework::RegisterFrameworkComponents(scene);
     GFramework::GUI::RegisterViewFramework(scene);
     RegisterDataComponents(scene);
