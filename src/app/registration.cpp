@@ -13,6 +13,7 @@
 #include "engine/physics/physics_registration.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/xml/view_registry.h"
+#include "engine/world/world_registration.h"
 #include "framework/framework.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_registration.h"
@@ -45,6 +46,7 @@ void RegisterGameClasses() {
     engine::RegisterAnimationComponents(scene);
     engine::RegisterNavigationComponents(scene);
     engine::RegisterPhysicsComponents(scene);
+    engine::RegisterWorldComponents(scene);
     GFramework::RegisterFrameworkComponents(scene);
     GFramework::GUI::RegisterViewFramework(scene);
     RegisterDataComponents(scene);
