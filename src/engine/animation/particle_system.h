@@ -2,7 +2,7 @@
 // A cosmetic particle effect: particles emitted over time and in bursts from a
 // circle or a cone, each living a random lifetime with a random start speed, size
 // and turn, pulled by gravity, sized and coloured over its life, drawn as a sprite
-// (or a plain square) with alpha or additive blending. Particles live in world
+// (or a soft round dot) with alpha or additive blending. Particles live in world
 // space (left behind as the emitter moves) or in the emitter's local space. Every
 // random draw comes from the engine's "cosmetic" stream, so effects never change
 // play. Simulated in the engine's animation phase in scaled time.
@@ -75,7 +75,7 @@ public:
     ParticleSpace space = ParticleSpace::World;
     BlendMode blend = BlendMode::Alpha;
 
-    // A picture by "atlas/name"; empty draws plain squares. False, and logged,
+    // A picture by "atlas/name"; empty draws soft dots. False, and logged,
     // for an unknown name.
     bool SetSprite(const std::string& name);
     const std::string& SpriteName() const { return spriteName_; }
