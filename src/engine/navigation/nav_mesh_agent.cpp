@@ -19,6 +19,9 @@ constexpr int kMaxVisited = 32;
 constexpr float kSamePlace = 1e-3f;
 // A corner counts as reached within this, even with a zero radius.
 constexpr float kCornerEpsilon = 1e-4f;
+// It comes to rest this much inside its stopping distance, so arrival checks of
+// "at most the stopping distance" hold whatever the rounding.
+constexpr float kBrakeMargin = 1e-3f;
 
 }  // namespace
 
@@ -77,11 +80,12 @@ glm::vec2 NavMeshAgent::Slide(glm::vec2 from, glm::vec2 target) {
     const float total = glm::distance(from, target);
     const int steps = std::max(1, static_cast<int>(std::ceil(total / kSlideStep)));
     dtPolyRef visited[kMaxVisited];
-    for (int i = 1; i <= steps; ++i) {
-        // Every step aims at the next point of the whole straight move, so a step that
-        // meets an edge ends on it and the later ones slide along it by the whole
-        // move's share along the edge.
-        const glm::vec2 aim = i == steps ? target : from + (target - from) * (float(i) / steps);
+    // The move goes in equal pieces, each from where the last one ended: a piece
+    // that meets an edge keeps its share along the edge, and no piece reaches far
+    // enough for the surface walk to come out round the end of a barrier.
+    const glm::vec2 piece = (target - from) / float(steps);
+    for (int i = 0; i < steps; ++i) {
+        const glm::vec2 aim = at + piece;
         const DetourPoint start = ToDetour(at), end = ToDetour(aim);
         float result[3];
         int visitedCount = 0;
@@ -169,10 +173,11 @@ void NavMeshAgent::SkipFirstCorner(glm::vec2 at) {
 void NavMeshAgent::Advance(float dt) {
     velocity_ = {0, 0};
     if (isStopped || dt <= 0 || next_ >= path_.corners.size()) return;
+    if (remainingDistance() <= stoppingDistance) return;
     const glm::vec2 start = Position();
     SkipFirstCorner(start);
     // Brakes so that it comes to rest at the stopping distance from the end.
-    float budget = std::min(speed * dt, remainingDistance() - stoppingDistance);
+    float budget = std::min(speed * dt, remainingDistance() - stoppingDistance + kBrakeMargin);
     if (!(budget > 0)) return;
     glm::vec2 at = start;
     while (budget > 0 && next_ < path_.corners.size()) {

@@ -105,7 +105,7 @@ std::unique_ptr<DetourMesh> BuildDetourMesh(const Rect& bounds, const std::vecto
     Check(rcBuildDistanceField(&ctx, *chf), "distance field");
     Check(rcBuildRegions(&ctx, *chf, 0, settings.minRegionCells, 400), "regions");
     RecastOwner<rcContourSet, rcFreeContourSet> contours{rcAllocContourSet()};
-    Check(contours.p && rcBuildContours(&ctx, *chf, settings.edgeError, 0, *contours), "contours");
+    Check(contours.p && rcBuildContours(&ctx, *chf, settings.edgeErrorCells, 0, *contours), "contours");
     RecastOwner<rcPolyMesh, rcFreePolyMesh> poly{rcAllocPolyMesh()};
     Check(poly.p && rcBuildPolyMesh(&ctx, *contours, kVertsPerPoly, *poly), "polygons");
     if (poly->npolys == 0) throw std::runtime_error("navigation area has no walkable part");

@@ -14,8 +14,9 @@ namespace engine {
 
 struct RecastSettings {
     float cellSize = 0.25f;
-    // How far a simplified edge may stray from the voxel outline.
-    float edgeError = 0.3f;
+    // How far a simplified edge may stray from the voxel outline, in cells: enough
+    // to straighten the staircase of a slanted barrier face, so a fish slides along it.
+    float edgeErrorCells = 1.3f;
     // Walkable pockets smaller than this many cells are dropped.
     int minRegionCells = 8;
 };

@@ -12,6 +12,14 @@ using Polygon = std::vector<glm::vec2>;
 
 inline Polygon Box(glm::vec2 lo, glm::vec2 hi) { return {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}}; }
 
+// Builds the current area for the life of a test, and clears it even when the test fails.
+struct ScopedArea {
+    ScopedArea(const engine::Rect& bounds, const std::vector<Polygon>& barriers) { engine::NavMesh::Build(bounds, barriers); }
+    ~ScopedArea() { engine::NavMesh::Clear(); }
+    ScopedArea(const ScopedArea&) = delete;
+    ScopedArea& operator=(const ScopedArea&) = delete;
+};
+
 // A 40 by 20 arena cut by a wall at x in [-1, 1] from the bottom up to y = 6,
 // so the way from left to right goes over its top.
 struct WallArena {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 using namespace engine;
@@ -81,7 +82,14 @@ TEST(NavMeshAgent, StopsAtItsStoppingDistance) {
         w.agent->stoppingDistance = stopping;
         ASSERT_TRUE(w.agent->SetDestination({10, 8}));
         w.t.Frames(90);
-        EXPECT_NEAR(glm::distance(w.Pos(), glm::vec2(10, 8)), stopping, 0.01f) << stopping;
+        const float left = glm::distance(w.Pos(), glm::vec2(10, 8));
+        EXPECT_NEAR(left, stopping, 0.01f) << stopping;
+        // Arrival is judged by "at most the stopping distance": rounding must not defeat it.
+        EXPECT_LE(left, stopping) << stopping;
+        EXPECT_LE(w.agent->remainingDistance(), stopping) << stopping;
+        const glm::vec2 rest = w.Pos();
+        w.t.Frames(5);
+        EXPECT_EQ(w.Pos(), rest) << "at rest once arrived";
     }
 }
 
@@ -109,30 +117,38 @@ TEST(NavMeshAgent, SamePathAgainKeepsProgressAndANewOneStartsOver) {
 }
 
 TEST(NavMeshAgent, MoveSlidesAlongAThinBarrierAtHighSpeedWithoutCrossing) {
-    // A wall half a unit thick across the whole arena but for a gap at the top.
-    NavMesh::Build({{-20, -10}, {20, 10}}, {Box({-0.25f, -10.5f}, {0.25f, 8})});
-    TestEngine t;
-    Object* fish = t->CreateObject("player");
-    fish->transform.localPosition = {-3, -8, 0};
-    auto* agent = fish->AddComponent<NavMeshAgent>();
-    // 100 units a second, aimed mostly into the wall: it slides up its face.
-    const glm::vec2 heading = glm::normalize(glm::vec2(1, 0.15f));
-    for (int frame = 0; frame < 60; ++frame) {
-        agent->Move(heading * (100.0f / 60));
+    // A wall half a unit thick right across the arena, upright or leaning.
+    for (float lean : {0.0f, 0.5f}) {
+        const glm::vec2 along{std::sin(lean), std::cos(lean)}, across{along.y, -along.x};
+        const Polygon wall = {-0.25f * across - 14.0f * along, 0.25f * across - 14.0f * along,
+                              0.25f * across + 14.0f * along, -0.25f * across + 14.0f * along};
+        ScopedArea area({{-20, -10}, {20, 10}}, {wall});
+        TestEngine t;
+        Object* fish = t->CreateObject("player");
+        const glm::vec2 start = -3.0f * across - 5.0f * along;
+        fish->transform.localPosition = {start.x, start.y, 0};
+        auto* agent = fish->AddComponent<NavMeshAgent>();
+        // 100 units a second, aimed mostly into the wall: it slides up its face.
+        const glm::vec2 heading = glm::normalize(across + 0.15f * along);
+        const int frames = 50;
+        for (int frame = 0; frame < frames; ++frame) {
+            agent->Move(heading * (100.0f / 60));
+            const glm::vec2 p = glm::vec2(fish->WorldPosition());
+            ASSERT_LT(glm::dot(p, across), -0.1f) << "crossed at frame " << frame << ", lean " << lean;
+            t.Frames(1);
+        }
         const glm::vec2 p = glm::vec2(fish->WorldPosition());
-        ASSERT_LT(p.x, -0.1f) << "crossed at frame " << frame << " y " << p.y;
-        t.Frames(1);
+        EXPECT_NEAR(glm::dot(p, across), -0.25f, 0.3f) << lean;
+        // Sliding keeps the move's share along the face (nearly all of it where the
+        // slanted face is a few straightened steps).
+        const float ideal = frames * (100.0f / 60) * glm::dot(heading, along);
+        EXPECT_GT(glm::dot(p - start, along), 0.9f * ideal) << lean;
+        EXPECT_LT(glm::dot(p - start, along), ideal + 0.3f) << lean;
+        // One huge step straight at the wall cannot jump it either.
+        fish->transform.localPosition = {start.x, start.y, 0};
+        agent->Move(across * 50.0f);
+        EXPECT_LT(glm::dot(glm::vec2(fish->WorldPosition()), across), -0.1f) << lean;
     }
-    const glm::vec2 p = glm::vec2(fish->WorldPosition());
-    EXPECT_NEAR(p.x, -0.25f, 0.3f);
-    // Sliding keeps the whole move's share along the face.
-    EXPECT_NEAR(p.y, -8 + 100 * heading.y, 0.05f);
-    // One huge step straight at the wall cannot jump it either.
-    fish->transform.localPosition = {-3, -8, 0};
-    agent->OnEnabled();
-    agent->Move({50, 0});
-    EXPECT_LT(fish->WorldPosition().x, -0.1f);
-    NavMesh::Clear();
 }
 
 TEST(NavMeshAgent, OutsidePointsSnapIn) {

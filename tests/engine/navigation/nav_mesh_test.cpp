@@ -32,19 +32,18 @@ TEST(NavMesh, PathGoesAroundTheBarrierAndStartsAtFrom) {
 
 TEST(NavMesh, NarrowCorridorBetweenBarriersStaysOpen) {
     // Two blocks one unit apart: the way through the gap is far shorter than around.
-    NavMesh::Build({{-20, -10}, {20, 10}}, {Box({-1, -10.5f}, {1, -0.5f}), Box({-1, 0.5f}, {1, 10.5f})});
+    ScopedArea area({{-20, -10}, {20, 10}}, {Box({-1, -10.5f}, {1, -0.5f}), Box({-1, 0.5f}, {1, 10.5f})});
     NavPath path;
     ASSERT_TRUE(NavMesh::Current()->CalculatePath({-5, 0}, {5, 0}, path));
     EXPECT_TRUE(path.complete);
     EXPECT_LT(PathLength(path.corners), 10.5f);
     EXPECT_TRUE(Walkable({0, 0}));
-    NavMesh::Clear();
 }
 
 TEST(NavMesh, ConcaveBarrierCutsOnlyItsOwnShape) {
     // A U open to the top, wound clockwise: its inside pocket stays walkable.
     const Polygon u = {{-4, -4}, {-4, 4}, {-2, 4}, {-2, -2}, {2, -2}, {2, 4}, {4, 4}, {4, -4}};
-    NavMesh::Build({{-10, -10}, {10, 10}}, {u});
+    ScopedArea area({{-10, -10}, {10, 10}}, {u});
     struct Case {
         glm::vec2 p;
         bool walkable;
@@ -59,7 +58,6 @@ TEST(NavMesh, ConcaveBarrierCutsOnlyItsOwnShape) {
         {{12, 0}, false},   // outside the bounds
     };
     for (const Case& c : cases) EXPECT_EQ(Walkable(c.p), c.walkable) << c.p.x << "," << c.p.y;
-    NavMesh::Clear();
 }
 
 TEST(NavMesh, SamplePositionSnapsOutsidePointsWithinTheDistance) {
@@ -82,15 +80,14 @@ TEST(NavMesh, SamplePositionSnapsOutsidePointsWithinTheDistance) {
 
 TEST(NavMesh, UnreachableGoalGivesAnIncompletePathAndFarEndsNone) {
     // A closed pen of four walls: its inside is walkable but cut off.
-    NavMesh::Build({{-20, -20}, {20, 20}},
-                   {Box({-6, -6}, {6, -5}), Box({-6, 5}, {6, 6}), Box({-6, -6}, {-5, 6}), Box({5, -6}, {6, 6})});
+    ScopedArea area({{-20, -20}, {20, 20}},
+                    {Box({-6, -6}, {6, -5}), Box({-6, 5}, {6, 6}), Box({-6, -6}, {-5, 6}), Box({5, -6}, {6, 6})});
     NavPath path;
     ASSERT_TRUE(NavMesh::Current()->CalculatePath({-15, 0}, {0, 0}, path));
     EXPECT_FALSE(path.complete);
     EXPECT_GT(glm::distance(path.corners.back(), glm::vec2(0, 0)), 4.5f);
     EXPECT_FALSE(NavMesh::Current()->CalculatePath({-15, 0}, {60, 60}, path));
     EXPECT_TRUE(path.corners.empty());
-    NavMesh::Clear();
 }
 
 TEST(NavMesh, RaycastStopsAtTheBarrierFace) {
