@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "match/camera_controller.h"
+#include "engine/physics/polygon_collider2d.h"
 #include "match/environment_manager.h"
 
 #include <gtest/gtest.h>
@@ -105,4 +106,24 @@ TEST_F(ArenaTest, AnArenaWithoutOpenWaterDrawsItsClampedCentre) {
     arena.BuildGrid({{{0, 0}, {10, 0}, {10, 10}, {0, 10}}});
     EXPECT_TRUE(arena.listValid.empty());
     EXPECT_EQ(arena.RandomPoint(), glm::vec2(2, 2));
+}
+
+TEST_F(ArenaTest, InitReadsBarrierOutlinesWithTheirScaleAndPositionButNoRotation) {
+    EnvironmentManager& arena = Arena(-10, 10, -10, 10);
+    engine::Object* barriers = e.CreateObject("Barriers", &arena.GetObject());
+    engine::Object* rock = e.CreateObject("Rock", barriers);
+    rock->transform.localPosition = {5, 0, 0};
+    rock->transform.localScale = {-2, 1, 1};
+    rock->transform.localEulerAngles = {0, 0, 45};  // ignored: barriers are never turned
+    rock->AddComponent<engine::PolygonCollider2D>()->points = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    e.CreateObject("Empty", barriers)->AddComponent<engine::PolygonCollider2D>();
+    e.CreateObject("Plain", barriers);
+    arena.ListBarrier.clear();
+    arena.Init();
+    ASSERT_EQ(arena.listRect.size(), 1u);
+    EXPECT_EQ(arena.listRect[0][0], glm::vec2(7, -1));
+    EXPECT_TRUE(Has(arena.listNotValid, {4, 0}));
+    EXPECT_TRUE(Has(arena.listNotValid, {6, 0}));
+    EXPECT_TRUE(Has(arena.listValid, {8, 0}));
+    EXPECT_TRUE(Has(arena.listValid, {5, 2}));
 }
