@@ -47,7 +47,6 @@ void RegisterGameClasses() {
     engine::RegisterPhysicsComponents(scene);
     engine::RegisterNavigationComponents(scene);
     engine::RegisterAnimationComponents(scene);
-    engine::RegisterNavigationComponents(scene);
     engine::RegisterWorldComponents(scene);
     GFramework::RegisterFrameworkComponents(scene);
     GFramework::GUI::RegisterViewFramework(scene);
