@@ -18,6 +18,7 @@
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_registration.h"
 #include "framework/bus/message_bus.h"
+#include "match/arena/arena_registration.h"
 #include "offers/iap_manager.h"
 #include "progression/progression_map_event_manager.h"
 #include "progression/progression_map_manager.h"
@@ -45,12 +46,13 @@ void RegisterGameClasses() {
     engine::ComponentRegistry& scene = engine::ComponentRegistry::Get();
     engine::RegisterAnimationComponents(scene);
     engine::RegisterNavigationComponents(scene);
-    engine::RegisterPhysicsComponents(scene);
     engine::RegisterWorldComponents(scene);
+    engine::RegisterPhysicsComponents(scene);
     GFramework::RegisterFrameworkComponents(scene);
     GFramework::GUI::RegisterViewFramework(scene);
     RegisterDataComponents(scene);
     RegisterServiceClasses(scene);
+    RegisterArenaComponents(scene);
     scene.Register<AudioController>("AudioController");
     scene.Register<UserDataService>("UserDataService");
     scene.Register<LocationService>("LocationService");
