@@ -48,10 +48,15 @@ bool Collider2D::SameShapeParameters(const std::vector<float>& stored) const {
     return now == stored;
 }
 
-void Collider2D::OnEnabled() { PhysicsWorld::Get(GetEngine()).Add(this); }
+void Collider2D::OnEnabled() {
+    PhysicsWorld& world = PhysicsWorld::Get(GetEngine());
+    world_ = &world;
+    world.Add(this);
+}
 
 void Collider2D::OnDisabled() {
-    if (auto* world = PhysicsWorld::Find(GetEngine())) world->Remove(this);
+    if (world_) world_->Remove(this);
+    world_.Reset();
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class PhysicsWorld;
 class WorldShape;
 
 class Collider2D : public Component {
@@ -42,6 +43,9 @@ public:
     bool WantsUpdate() const override { return false; }
     void OnEnabled() override;
     void OnDisabled() override;
+
+private:
+    Ref<PhysicsWorld> world_;  // the world it joined, which may go first at shutdown
 };
 
 }  // namespace engine

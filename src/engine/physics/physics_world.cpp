@@ -67,9 +67,11 @@ void PhysicsWorld::OnCreated() {
 }
 
 void PhysicsWorld::OnDestroyed() {
-    for (auto& [id, body] : bodies_)
-        if (body) body->OnDisabled();
+    // Bodies that outlive the world (at shutdown) must not touch it again.
+    auto bodies = std::move(bodies_);
     bodies_.clear();
+    for (auto& [id, body] : bodies)
+        if (body) body->LoseWorld();
     world_.reset();
 }
 
