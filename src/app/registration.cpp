@@ -8,6 +8,7 @@
 #include "app/views/view_handlers.h"
 #include "data/data_components.h"
 #include "engine/core/engine.h"
+#include "engine/navigation/navigation_registration.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/xml/view_registry.h"
 #include "engine/world/world_registration.h"
@@ -40,6 +41,7 @@ namespace bladefin {
 
 void RegisterGameClasses() {
     engine::ComponentRegistry& scene = engine::ComponentRegistry::Get();
+    engine::RegisterNavigationComponents(scene);
     engine::RegisterWorldComponents(scene);
     GFramework::RegisterFrameworkComponents(scene);
     GFramework::GUI::RegisterViewFramework(scene);
