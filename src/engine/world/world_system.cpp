@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/render/graphics.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/camera_2d.h"
 #include "engine/world/renderer_2d.h"
@@ -22,7 +23,7 @@ Ref<WorldSystem>& Cached() {
 }
 
 // UI nodes are drawn by their canvas, with the world objects they hold.
-bool IsUiNode(const Object& o) { return o.GetComponent<RectTransform>() != nullptr; }
+bool IsUiNode(const Object& o) { return o.GetComponent<RectTransform>() || o.GetComponent<Canvas>(); }
 
 // Whether a local box, placed by `world`, reaches into the view.
 bool Overlaps(const Rect& local, const glm::mat4& world, const Rect& view) {
