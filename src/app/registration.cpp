@@ -10,8 +10,8 @@
 #include "data/game_pool_manager.h"
 #include "engine/animation/animation_registration.h"
 #include "engine/core/engine.h"
-#include "engine/physics/physics_registration.h"
 #include "engine/navigation/navigation_registration.h"
+#include "engine/physics/physics_registration.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/xml/view_registry.h"
 #include "engine/world/world_registration.h"
@@ -46,9 +46,9 @@ namespace bladefin {
 
 void RegisterGameClasses() {
     engine::ComponentRegistry& scene = engine::ComponentRegistry::Get();
-    engine::RegisterPhysicsComponents(scene);
-    engine::RegisterNavigationComponents(scene);
     engine::RegisterAnimationComponents(scene);
+    engine::RegisterNavigationComponents(scene);
+    engine::RegisterPhysicsComponents(scene);
     engine::RegisterWorldComponents(scene);
     GFramework::RegisterFrameworkComponents(scene);
     GFramework::GUI::RegisterViewFramework(scene);
