@@ -43,8 +43,8 @@ namespace bladefin {
 
 void RegisterGameClasses() {
     engine::ComponentRegistry& scene = engine::ComponentRegistry::Get();
-    engine::RegisterAnimationComponents(scene);
     engine::RegisterNavigationComponents(scene);
+    engine::RegisterAnimationComponents(scene);
     engine::RegisterPhysicsComponents(scene);
     engine::RegisterWorldComponents(scene);
     GFramework::RegisterFrameworkComponents(scene);
