@@ -20,6 +20,7 @@
 #include "framework/gui/gui_registration.h"
 #include "fish/fish_templates.h"
 #include "framework/bus/message_bus.h"
+#include "match/match_registration.h"
 #include "match/arena/arena_registration.h"
 #include "offers/iap_manager.h"
 #include "progression/progression_map_event_manager.h"
@@ -54,6 +55,7 @@ void RegisterGameClasses() {
     GFramework::GUI::RegisterViewFramework(scene);
     RegisterDataComponents(scene);
     RegisterServiceClasses(scene);
+    RegisterMatchComponents(scene);
     RegisterArenaComponents(scene);
     FishTemplates::Register(GamePoolManager::Templates());
     scene.Register<AudioController>("AudioController");
