@@ -3,7 +3,9 @@
 // moment it is taken and the moment it is let go. Any number of fingers may hold
 // it at once; it is let go when the last of them lifts, wherever it lifts. A key
 // (Space for the rush) holds it too, from a press while it can be used until the
-// key comes up. Going inactive or non-interactable lets it go.
+// key comes up. Going inactive or non-interactable lets it go. The floating
+// variant takes touches on its whole area and moves its visual child under the
+// first finger, back to rest when the last lifts.
 #include "engine/core/event.h"
 #include "engine/core/fields.h"
 #include "engine/ui/selectable.h"
@@ -13,12 +15,19 @@
 
 namespace engine {
 
-#define ENGINE_HOLD_BUTTON_FIELDS(F) F(std::string, key, "") /* a key name: "space"; empty for none */
+class RectTransform;
+
+#define ENGINE_HOLD_BUTTON_FIELDS(F)                                          \
+    F(std::string, key, "") /* a key name: "space"; empty for none */        \
+    F(bool, floating, false)                                                  \
+    F(std::string, visualName, "Visual")
 
 class HoldButton final : public Selectable {
 public:
     ENGINE_FIELDS(HoldButton, ENGINE_HOLD_BUTTON_FIELDS)
 
+    // The floating variant's moving part, found by name unless set.
+    Ref<RectTransform> visual;
     Event<> onDown;
     Event<> onUp;
 
@@ -31,10 +40,14 @@ public:
 
 private:
     void Refresh();
+    void Float(glm::vec2 window);
+    void Land();
 
     std::set<int> fingers_;
     bool keyHeld_ = false;
     bool held_ = false;
+    bool moved_ = false;
+    glm::vec2 rest_{0};
 };
 
 }  // namespace engine

@@ -209,3 +209,26 @@ TEST_F(JoystickTest, HoldButtonReportsOneDownAndOneUpForFingersAndKey) {
     EXPECT_FALSE(rush->IsHeld());
     EXPECT_EQ(log.size(), 6u);
 }
+
+TEST_F(JoystickTest, FloatingHoldButtonMovesItsVisualUnderTheFirstFinger) {
+    Object* area = Box(canvas, "RushArea", {1440, 540}, {960, 1080});
+    auto* rush = area->AddComponent<HoldButton>();
+    rush->floating = true;
+    Object* visual = Box(area, "Visual", {0, 0}, {240, 240});
+    auto* rt = visual->GetComponent<RectTransform>();
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->anchoredPosition = {250, -300};  // rests at (1690, 840)
+    Frames();
+    ExpectNear(rt->WindowCenter(), {1690, 840}, "at rest");
+
+    Press({1200, 300}, 2);
+    ExpectNear(rt->WindowCenter(), {1200, 300}, "under the finger");
+    Press({1500, 500}, 3);
+    ExpectNear(rt->WindowCenter(), {1200, 300}, "a second finger does not move it");
+    Release(2);
+    EXPECT_TRUE(rush->IsHeld());
+    Release(3);
+    Frames();
+    EXPECT_FALSE(rush->IsHeld());
+    ExpectNear(rt->WindowCenter(), {1690, 840}, "back at rest once the last finger lifts");
+}
