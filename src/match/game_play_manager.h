@@ -66,7 +66,7 @@ public:
     float TotalTimeGamePlay() const { return totalTimeGamePlay; }
     // Once the match is decided (won, lost or abandoned), deaths and revives of the
     // player are ignored: fish ask this before they call Lose or a revive.
-    bool IsOutcomeDecided() const { return outcomeDecided; }
+    bool IsOutcomeDecided() const { return outcomeDecided || isClearAll; }
 
     void Init();
     void SetTimeWin(float time);
@@ -128,8 +128,8 @@ public:
     // Whether this match's results were written to the saved document.
     bool IsResultBooked() const { return resultBooked; }
 
+    void OnCreated() override;
     void Update() override;
-    void OnDestroyed() override;
 
     // Public for the tests and the playtest's dump.
     GameState curState = GameState::Ready;
@@ -147,20 +147,29 @@ public:
     bool isShowEndGameEffect = false;
     std::string tryFishId;
 
+    // The longest wait for an interstitial's report before the results go on.
+    static constexpr double kFullAdsWait = 30.0;
+
 private:
     engine::Routine IStartGame();
     engine::Routine ILoseProcess(bool isDead);
     engine::Routine IShowFullAds();
-    engine::Routine IWinTimed();
+    engine::Routine ITimedOutcome(bool isDead);
     engine::Routine ILoseEndless(bool isDead);
+    void FindSceneParts();
     void SetMatchClock();
     void CreateEnergy();
+    void SteerByTutorial();
     void EndPlayerBladeEffects();
+    void ShowRelicSkillButtonAgain();
+    void OnReviveAccepted();
+    void ShowMiniFishBonus(engine::Callback<> onClose);
     void AllowPausePopup(bool allow);
     bool IsEndlessMode() const;
 
     FishTable<FishPoint> playerPointList;
     bool outcomeDecided = false;
+    bool loseRunning = false;
     bool resultBooked = false;
     bool isReviveShowing = false;
     bool isReviveAccepted = false;

@@ -8,10 +8,12 @@
 //
 // Currency operations save nothing: the caller saves and announces the balance
 // change on the message bus.
+#include "data/map_event.h"
 #include "engine/core/clock.h"
 #include "save/user_data.h"
 #include "save/user_data_service_base.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -92,6 +94,32 @@ public:
     std::optional<engine::SystemTime> DayGetDailyCoin();
     const std::vector<std::string>& FishOffered();
     void AddFishOffer(const std::string& fishId);
+
+    // Match results and progress bookkeeping
+    // A win raises the level by `level`; every second loss since the last drop
+    // lowers it (never below 0); then the win streak.
+    void AddLevel(int level, bool isWin);
+    void CountCombo(int level, bool isWin);
+    // Fragments into the main road, clamped between 0 and its target.
+    void AddFragmentToProgress(int numberofFragment);
+    // Fragments into an event road; refused (logged) when the road was never set up.
+    void AddFragmentToProgress(int numberofFragment, MapEvent mapevent);
+    // As above without moving the last-fragment mark (Default is the main road).
+    void AddBonusFragmentToProgress(int numberofFragment, MapEvent mapevent);
+    bool IsCompleteProgress() const;
+    bool IsCompleteProgress(MapEvent mapevent) const;
+    bool CheckNewData() const;
+    void AddEndlessMiniFish(const std::string& id);
+    // Closes a finished or capped endless run and resets it; a running one goes on.
+    void CheckEndlessData();
+    void FireEndEndlessEvent();
+    void ResetEndlessdData();
+    void CheckEndlessHighestPoint();
+    void SyncHighestPoint(std::int64_t point);
+    void SetEventBossAppearLucky(int step, bool isReset);
+    void UpdateXmasEvent(int killCount);
+    void UpdateMidAutumnEvent(int) {}
+    void CheckAndConvertOldData();
 
     bool isPackPurchared = false;
     bool isEnoughFragment = false;
