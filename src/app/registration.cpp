@@ -14,6 +14,7 @@
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_registration.h"
 #include "framework/bus/message_bus.h"
+#include "match/ui/hud_registration.h"
 #include "offers/iap_manager.h"
 #include "progression/progression_map_event_manager.h"
 #include "progression/progression_map_manager.h"
@@ -43,6 +44,7 @@ void RegisterGameClasses() {
     GFramework::GUI::RegisterViewFramework(scene);
     RegisterDataComponents(scene);
     RegisterServiceClasses(scene);
+    RegisterHudClasses(scene);
     scene.Register<AudioController>("AudioController");
     scene.Register<UserDataService>("UserDataService");
     scene.Register<LocationService>("LocationService");

@@ -58,12 +58,12 @@ public:
     void OnDisabled() override;
 
 protected:
+    void FindParts();
     // A finger or the keys took the stick / let it go (for looks such as fading).
     virtual void OnHandleTaken() {}
     virtual void OnHandleLetGo() {}
 
 private:
-    void FindParts();
     glm::vec2 KeyDirection() const;
     void FollowFinger(glm::vec2 window);
     void MoveBackgroundBy(glm::vec2 window, glm::vec2 windowDelta);
