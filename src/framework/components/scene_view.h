@@ -4,6 +4,7 @@
 // overlay). Written in a scene file as <SceneView view="UIGamePlay"/>; the view
 // is built with the scene, so its class is there before any callback runs.
 #include "engine/core/component.h"
+#include "engine/core/engine.h"
 #include "engine/core/fields.h"
 #include "engine/core/object.h"
 
@@ -27,6 +28,12 @@ public:
     engine::Object* Root() const { return root_.Get(); }
     // The view's class component.
     template <class T> T* View() const { return root_ ? root_->GetComponent<T>() : nullptr; }
+    // The first scene view of class T in the running scenes, shown or not.
+    template <class T> static T* Find(engine::Engine& engine) {
+        for (SceneView* host : engine.FindComponents<SceneView>())
+            if (T* view = host->View<T>()) return view;
+        return nullptr;
+    }
 
     bool WantsUpdate() const override { return false; }
     static void Register(engine::ComponentRegistry& registry);

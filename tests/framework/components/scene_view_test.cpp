@@ -62,6 +62,9 @@ TEST_F(SceneViewTest, TheViewIsBuiltWithTheSceneAndWakesAfterIt) {
     auto* hidden = engine->FindObject("Hidden")->GetComponent<SceneView>();
     ASSERT_NE(hidden->View<ProbeOverlay>(), nullptr) << "built, though inactive";
     EXPECT_EQ(hidden->View<ProbeOverlay>()->created, 0);
+    hidden->Root()->SetActive(false);
+    hud->Root()->SetActive(false);
+    EXPECT_EQ(SceneView::Find<ProbeOverlay>(*engine), hud->View<ProbeOverlay>()) << "found while hidden";
     hidden->Root()->SetActive(true);
     EXPECT_EQ(hidden->View<ProbeOverlay>()->created, 1);
 }
