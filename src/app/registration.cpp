@@ -7,13 +7,20 @@
 #include "app/views/message_popup.h"
 #include "app/views/view_handlers.h"
 #include "data/data_components.h"
+#include "data/game_pool_manager.h"
+#include "engine/animation/animation_registration.h"
 #include "engine/core/engine.h"
+#include "engine/navigation/navigation_registration.h"
+#include "engine/physics/physics_registration.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/xml/view_registry.h"
+#include "engine/world/world_registration.h"
 #include "framework/framework.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_registration.h"
+#include "fish/fish_templates.h"
 #include "framework/bus/message_bus.h"
+#include "match/arena/arena_registration.h"
 #include "match/ui/hud_registration.h"
 #include "offers/iap_manager.h"
 #include "progression/progression_map_event_manager.h"
@@ -40,11 +47,17 @@ namespace bladefin {
 
 void RegisterGameClasses() {
     engine::ComponentRegistry& scene = engine::ComponentRegistry::Get();
+    engine::RegisterAnimationComponents(scene);
+    engine::RegisterNavigationComponents(scene);
+    engine::RegisterPhysicsComponents(scene);
+    engine::RegisterWorldComponents(scene);
     GFramework::RegisterFrameworkComponents(scene);
     GFramework::GUI::RegisterViewFramework(scene);
     RegisterDataComponents(scene);
     RegisterServiceClasses(scene);
+    RegisterArenaComponents(scene);
     RegisterHudClasses(scene);
+    FishTemplates::Register(GamePoolManager::Templates());
     scene.Register<AudioController>("AudioController");
     scene.Register<UserDataService>("UserDataService");
     scene.Register<LocationService>("LocationService");

@@ -41,6 +41,11 @@ public:
     engine::Event<int> PlayerUpdateSkillAction;
     // Raised by the state setter with the new state.
     engine::Event<GameState> OnGameStateChanged;
+    // The blade-skill cooldown widget listens: its timer is made ready after every
+    // revive (whether or not a skill effect was running), and its slider emptied
+    // when the relic skill button comes back.
+    engine::Event<> OnSkillTimerReady;
+    engine::Event<> OnSkillSliderReset;
 
     engine::Ref<PlayerController> Player;
     engine::Ref<UIGamePlay> UIGame;
@@ -165,6 +170,8 @@ private:
     void OnReviveAccepted();
     void ShowMiniFishBonus(engine::Callback<> onClose);
     void AllowPausePopup(bool allow);
+    void ShowActiveSkillButton(bool show);
+    void ShowReviveCharmEffect(bool show);
     bool IsEndlessMode() const;
 
     FishTable<FishPoint> playerPointList;
@@ -175,6 +182,6 @@ private:
     bool isReviveAccepted = false;
     bool waitForMiniFishPopup = false;
     bool fullAdsClosed = false;
-    engine::CallbackId tutorialRushBinding = 0;
+    engine::CallbackId tutorialRushBinding = 0, rushBinding = 0, pushBinding = 0, skillBinding = 0;
     double startRealTime = 0;
 };
