@@ -22,6 +22,7 @@
 #include "framework/bus/message_bus.h"
 #include "match/match_registration.h"
 #include "match/arena/arena_registration.h"
+#include "match/ui/hud_registration.h"
 #include "offers/iap_manager.h"
 #include "progression/progression_map_event_manager.h"
 #include "progression/progression_map_manager.h"
@@ -57,6 +58,7 @@ void RegisterGameClasses() {
     RegisterServiceClasses(scene);
     RegisterMatchComponents(scene);
     RegisterArenaComponents(scene);
+    RegisterHudClasses(scene);
     FishTemplates::Register(GamePoolManager::Templates());
     scene.Register<AudioController>("AudioController");
     scene.Register<UserDataService>("UserDataService");
