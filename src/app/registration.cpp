@@ -19,6 +19,7 @@
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_registration.h"
 #include "fish/fish_templates.h"
+#include "fish/particle_system_reset_per_enable.h"
 #include "framework/bus/message_bus.h"
 #include "match/arena/arena_registration.h"
 #include "offers/iap_manager.h"
@@ -56,6 +57,7 @@ void RegisterGameClasses() {
     RegisterServiceClasses(scene);
     RegisterArenaComponents(scene);
     FishTemplates::Register(GamePoolManager::Templates());
+    scene.Register<ParticleSystemResetPerEnable>("ParticleSystemResetPerEnable");
     scene.Register<AudioController>("AudioController");
     scene.Register<UserDataService>("UserDataService");
     scene.Register<LocationService>("LocationService");
