@@ -22,6 +22,7 @@
 #include "fish/particle_system_reset_per_enable.h"
 #include "framework/bus/message_bus.h"
 #include "match/arena/arena_registration.h"
+#include "match/ui/hud_registration.h"
 #include "offers/iap_manager.h"
 #include "progression/progression_map_event_manager.h"
 #include "progression/progression_map_manager.h"
@@ -58,6 +59,7 @@ void RegisterGameClasses() {
     RegisterArenaComponents(scene);
     FishTemplates::Register(GamePoolManager::Templates());
     scene.Register<ParticleSystemResetPerEnable>("ParticleSystemResetPerEnable");
+    RegisterHudClasses(scene);
     scene.Register<AudioController>("AudioController");
     scene.Register<UserDataService>("UserDataService");
     scene.Register<LocationService>("LocationService");
