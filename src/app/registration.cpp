@@ -19,6 +19,7 @@
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_registration.h"
 #include "fish/fish_templates.h"
+#include "fish/particle_system_reset_per_enable.h"
 #include "framework/bus/message_bus.h"
 #include "match/match_registration.h"
 #include "match/arena/arena_registration.h"
@@ -58,8 +59,9 @@ void RegisterGameClasses() {
     RegisterServiceClasses(scene);
     RegisterMatchComponents(scene);
     RegisterArenaComponents(scene);
-    RegisterHudClasses(scene);
     FishTemplates::Register(GamePoolManager::Templates());
+    scene.Register<ParticleSystemResetPerEnable>("ParticleSystemResetPerEnable");
+    RegisterHudClasses(scene);
     scene.Register<AudioController>("AudioController");
     scene.Register<UserDataService>("UserDataService");
     scene.Register<LocationService>("LocationService");
