@@ -21,6 +21,7 @@
 #include "fish/fish_templates.h"
 #include "framework/bus/message_bus.h"
 #include "match/arena/arena_registration.h"
+#include "match/arena/arena_templates.h"
 #include "offers/iap_manager.h"
 #include "progression/progression_map_event_manager.h"
 #include "progression/progression_map_manager.h"
@@ -55,6 +56,7 @@ void RegisterGameClasses() {
     RegisterDataComponents(scene);
     RegisterServiceClasses(scene);
     RegisterArenaComponents(scene);
+    ArenaTemplates::Register(GamePoolManager::Templates());
     FishTemplates::Register(GamePoolManager::Templates());
     scene.Register<AudioController>("AudioController");
     scene.Register<UserDataService>("UserDataService");
