@@ -24,6 +24,7 @@
 #include "match/match_registration.h"
 #include "match/arena/arena_registration.h"
 #include "match/ui/hud_registration.h"
+#include "match/arena/arena_templates.h"
 #include "offers/iap_manager.h"
 #include "progression/progression_map_event_manager.h"
 #include "progression/progression_map_manager.h"
@@ -60,6 +61,7 @@ void RegisterGameClasses() {
     RegisterMatchComponents(scene);
     RegisterArenaComponents(scene);
     RegisterHudClasses(scene);
+    ArenaTemplates::Register(GamePoolManager::Templates());
     FishTemplates::Register(GamePoolManager::Templates());
     scene.Register<ParticleSystemResetPerEnable>("ParticleSystemResetPerEnable");
     scene.Register<AudioController>("AudioController");
