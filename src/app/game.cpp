@@ -16,6 +16,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/sprite_source.h"
 #include "engine/ui/ui_system.h"
+#include "engine/world/world_system.h"
 #include "platform/services.h"
 #include "save/player_prefs_helper.h"
 
@@ -116,6 +117,7 @@ void Game::InstallUi() {
     ui.SetRecordsDrawList(false);
     engine::UiSystem* uiPtr = &ui;
     graphics_->AddDrawer(&ui, [uiPtr](engine::DrawList& list) { uiPtr->DrawInto(list); });
+    engine::WorldSystem::Get(*engine_).Install(*graphics_);
     engine::Button::SetClickSound([] {
         if (auto* service = engine::Engine::Current().FindComponent<GameService>()) service->PlayBtnPress();
     });

@@ -7,9 +7,13 @@
 #include "app/views/message_popup.h"
 #include "app/views/view_handlers.h"
 #include "data/data_components.h"
+#include "engine/animation/animation_registration.h"
 #include "engine/core/engine.h"
+#include "engine/physics/physics_registration.h"
+#include "engine/navigation/navigation_registration.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/xml/view_registry.h"
+#include "engine/world/world_registration.h"
 #include "framework/framework.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_registration.h"
@@ -39,6 +43,10 @@ namespace bladefin {
 
 void RegisterGameClasses() {
     engine::ComponentRegistry& scene = engine::ComponentRegistry::Get();
+    engine::RegisterPhysicsComponents(scene);
+    engine::RegisterNavigationComponents(scene);
+    engine::RegisterAnimationComponents(scene);
+    engine::RegisterWorldComponents(scene);
     GFramework::RegisterFrameworkComponents(scene);
     GFramework::GUI::RegisterViewFramework(scene);
     RegisterDataComponents(scene);

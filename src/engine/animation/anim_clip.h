@@ -21,13 +21,13 @@ struct AnimTrack {
     std::string path;  // "" the animated object itself, "Body/Tail" a descendant
     AnimProperty property = AnimProperty::Position;
     AnimCurve curve = AnimCurve::Linear;
+    // How many values each key gives: position 2 or 3 (x y, or x y z), scale 1
+    // (x and y alike), 2 or 3, rotation, alpha and activity 1, colour 4.
+    int width = 1;
     std::vector<AnimKey> keys;  // in time order, at least one
 
     // The value at a time: the first key's before it, the last key's after it.
     glm::vec4 Sample(float time) const;
-    // How many of the value's components the property uses (position and scale 3,
-    // rotation, alpha and activity 1, colour 4).
-    int Width() const;
 };
 
 struct AnimEvent {

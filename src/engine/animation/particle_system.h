@@ -2,10 +2,11 @@
 // A cosmetic particle effect: particles emitted over time and in bursts from a
 // circle or a cone, each living a random lifetime with a random start speed, size
 // and turn, pulled by gravity, sized and coloured over its life, drawn as a sprite
-// (or a plain square) with alpha or additive blending. Particles live in world
+// (or a soft round dot) with alpha or additive blending. Particles live in world
 // space (left behind as the emitter moves) or in the emitter's local space. Every
 // random draw comes from the engine's "cosmetic" stream, so effects never change
 // play. Simulated in the engine's animation phase in scaled time.
+#include "engine/animation/clip_clock.h"
 #include "engine/render/draw_list.h"
 #include "engine/world/renderer_2d.h"
 
@@ -62,7 +63,7 @@ public:
     // Over life: values evenly spaced from birth to death, multiplied in
     std::vector<float> sizeOverLife{1};
     std::vector<glm::vec4> colorOverLife{{1, 1, 1, 1}};
-    float gravity = 0;  // local units a second squared, downwards (world -y)
+    float gravity = 0;  // local units a second squared, towards -y of the simulation space
     float drag = 0;     // fraction of speed lost a second
     // Shape: a circle emits outwards from inside `radius` (on its edge with
     // `fromEdge`); a cone emits along +x, within `angle` degrees in all.
@@ -74,7 +75,7 @@ public:
     ParticleSpace space = ParticleSpace::World;
     BlendMode blend = BlendMode::Alpha;
 
-    // A picture by "atlas/name"; empty draws plain squares. False, and logged,
+    // A picture by "atlas/name"; empty draws soft dots. False, and logged,
     // for an unknown name.
     bool SetSprite(const std::string& name);
     const std::string& SpriteName() const { return spriteName_; }
@@ -83,7 +84,7 @@ public:
     void Play();
     // Stops emitting; the living particles play out, unless `clear`.
     void Stop(bool clear = false);
-    // Emits n particles now, whether playing or not.
+    // Emits n particles now, whether playing or not (at most maxParticles live).
     void Emit(int n);
     void Clear() { particles_.clear(); }
     // Emitting, or with particles still alive.
@@ -91,7 +92,7 @@ public:
     bool isEmitting() const { return emitting_; }
     std::size_t particleCount() const { return particles_.size(); }
     const std::vector<Particle>& Particles() const { return particles_; }
-    float CycleTime() const { return cycleTime_; }
+    float CycleTime() const { return cycle_.Time(); }
 
     // Steps the simulation by `dt` seconds; the engine calls it once a frame.
     void Simulate(float dt);
@@ -99,10 +100,11 @@ public:
     void Draw(WorldDrawContext& ctx) override;
     void OnCreated() override;
     void OnEnabled() override;
+    void OnDisabled() override;
     bool WantsUpdate() const override { return false; }
 
 private:
-    void EmitAt(int n, const glm::mat4& from, const glm::mat4& to);
+    void EmitAt(int n, const glm::mat4& from, const glm::mat4& to, float dt);
     void Spawn(const glm::mat4& emitter, float ageAlready);
     glm::mat4 EmitterMatrix() const;
     void Finish();
@@ -112,10 +114,9 @@ private:
     SpriteRef sprite_;
     bool hasSprite_ = false;
     bool emitting_ = false;
-    bool finished_ = false;
-    float cycleTime_ = 0;
+    bool finished_ = true;  // nothing to finish until it plays or emits
+    ClipClock cycle_;
     float rateAccumulator_ = 0;
-    std::size_t nextBurst_ = 0;
     glm::mat4 lastEmitter_{1};
     bool hasLastEmitter_ = false;
 };

@@ -15,14 +15,18 @@ namespace engine {
 class FishRig;
 
 struct PartPose {
-    float angle = 0;           // radians, counter-clockwise on screen, about the part's pivot
+    float angle = 0;           // radians, counter-clockwise on screen, about the pivot
     glm::vec2 offset{0, 0};    // canvas pixels, y down
     glm::vec2 scale{1, 1};     // about the pivot
+    // A canvas point (pixels from the model's origin, y down) moved by this pose
+    // turning about `pivot`.
+    glm::vec2 Apply(glm::vec2 p, glm::vec2 pivot) const;
 };
 
 struct RigPose {
     std::vector<PartPose> parts;  // one per rig part, in the rig's order
-    float flash = 0;              // 0..1: how white the model is lit
+    PartPose model;               // the whole model, about its origin, after the parts
+    float flash = 0;              // 0..1: how brightly the model is lit
 };
 
 struct RigClip {

@@ -32,8 +32,8 @@ public:
     Event<const std::string&> ClipEvent;
 
     // A fish model by its rig's name ("fish_shark", read from the content's art
-    // folder) or a rig file's path. False, and logged, when it can't be used; the
-    // renderer then draws nothing.
+    // folder) or a rig file's path; it starts idling. False, and logged, when it
+    // can't be used; the renderer then draws nothing.
     bool SetRig(const std::string& rig);
     // A blade's model, `rig` being "blade_katana" or a path, level 1 to 3.
     bool SetBlade(const std::string& rig, int level);

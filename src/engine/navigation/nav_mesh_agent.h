@@ -47,8 +47,12 @@ public:
 
 private:
     void Advance(float dt);
+    void SkipFirstCorner(glm::vec2 at);
     glm::vec2 Position() const;
     void Place(glm::vec2 p);
+    // The walkable point for p (p itself when the agent put the object there),
+    // remembering its polygon.
+    bool Locate(glm::vec2 p, glm::vec2& onMesh);
     // Walks from the agent's place straight towards target over the walkable area.
     glm::vec2 Slide(glm::vec2 from, glm::vec2 target);
 

@@ -17,9 +17,9 @@ public:
     void BuildShape(const glm::mat4& toSpace, glm::vec2 scale, WorldShape& out) const override;
 
 private:
-    // The triangulation of the last outline seen (indices into points).
-    mutable std::vector<glm::vec2> triangulatedPoints_;
-    mutable std::vector<int> triangles_;
+    // The convex cut of the last outline seen (indices into points).
+    mutable std::vector<glm::vec2> cutPoints_;
+    mutable std::vector<std::vector<int>> pieces_;
 };
 
 }  // namespace engine

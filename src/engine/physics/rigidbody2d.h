@@ -7,14 +7,21 @@
 
 #include <glm/glm.hpp>
 
+#include <vector>
+
 class b2Body;
 
 namespace engine {
+
+class WorldShape;
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 
 class Rigidbody2D : public Component {
 public:
+    Rigidbody2D();
+    ~Rigidbody2D() override;
+
     RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
     float mass = 1;
     float gravityScale = 1;
@@ -34,22 +41,23 @@ public:
     void OnEnabled() override;
     void OnDisabled() override;
 
-    // Run by the physics world around each step.
+    // Run by the physics world around each step, and when the world goes.
     void BeforeStep();
     void AfterStep();
+    void LoseWorld() { body_ = nullptr; }
 
 private:
     void CreateBody();
     void DestroyBody();
-    void RebuildFixtures();
+    void SyncFixtures();
+    void ApplyMass();
+    glm::mat4 BodyFrame() const;
 
     b2Body* body_ = nullptr;
-    glm::vec2 pendingVelocity_{0, 0};
-    float pendingAngularVelocity_ = 0;
-    glm::vec3 writtenPosition_{0, 0, 0};
-    float writtenAngle_ = 0;
-    glm::vec2 builtScale_{1, 1};
-    std::size_t builtColliders_ = 0;
+    glm::vec2 writtenPosition_{0, 0};
+    float writtenAngle_ = 0;  // of the transform, as last written or seen
+    float bodyAngle_ = 0;     // of the body, as last seen
+    std::vector<WorldShape> builtShapes_;
 };
 
 }  // namespace engine

@@ -45,7 +45,9 @@ struct SortKey {
     }
 };
 
-enum class BlendMode { Alpha, Additive };
+// Premultiplied is for pictures whose colour already carries their alpha (what
+// a camera drew into a texture).
+enum class BlendMode { Alpha, Additive, Premultiplied };
 
 struct DrawVertex {
     glm::vec2 position;  // window pixels

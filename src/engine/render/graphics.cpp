@@ -32,7 +32,13 @@ void Graphics::Install(Engine& engine) { engine.AddSystem(Phase::Draw, this, [th
 
 CallbackId Graphics::AddDrawer(const Tracked* owner, Drawer fn) {
     CallbackId id = NextCallbackId();
-    drawers_.push_back({id, owner ? owner->Life() : nullptr, owner != nullptr, std::move(fn)});
+    drawers_.push_back({id, owner ? owner->Life() : nullptr, owner != nullptr, std::move(fn), {}});
+    return id;
+}
+
+CallbackId Graphics::AddPassDrawer(const Tracked* owner, PassDrawer fn) {
+    CallbackId id = NextCallbackId();
+    drawers_.push_back({id, owner ? owner->Life() : nullptr, owner != nullptr, {}, std::move(fn)});
     return id;
 }
 
@@ -72,11 +78,17 @@ std::optional<Bitmap> Graphics::DrawAndRead() {
 
 void Graphics::BuildList() {
     list_.Clear();
+    passesUsed_ = 0;
     std::erase_if(drawers_, [](const DrawerEntry& d) { return d.owned && !(d.owner && d.owner->alive); });
     // Drawers added during drawing take part from the next frame.
     std::size_t n = drawers_.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (drawers_[i].owned && !(drawers_[i].owner && drawers_[i].owner->alive)) continue;
+        if (drawers_[i].passFn) {
+            PassDrawer fn = drawers_[i].passFn;
+            Guard("drawer", [&] { fn(passes_, passesUsed_); });
+            continue;
+        }
         Drawer fn = drawers_[i].fn;
         Guard("drawer", [&] { fn(list_); });
     }

@@ -8,6 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/render_pass.h"
 
 #include <functional>
 #include <optional>
@@ -26,6 +27,8 @@ class Window;
 class Graphics final : public Tracked {
 public:
     using Drawer = std::function<void(DrawList&)>;
+    // Fills passes[used...] (reusing their memory) and advances `used`.
+    using PassDrawer = std::function<void(std::vector<RenderPass>& passes, std::size_t& used)>;
 
     // Throws std::runtime_error when no accelerated renderer is available. The
     // window must outlive the renderer.
@@ -38,7 +41,9 @@ public:
     void Install(Engine& engine);
 
     CallbackId AddDrawer(const Tracked* owner, Drawer fn);
-    bool RemoveDrawer(CallbackId id);
+    // Drawings into textures, rendered before the window's list each drawn frame.
+    CallbackId AddPassDrawer(const Tracked* owner, PassDrawer fn);
+    bool RemoveDrawer(CallbackId id);  // either kind
 
     // The next drawn frame is saved to `path` as PNG (headless: the next frame draws).
     void RequestShot(std::string path);
@@ -60,6 +65,7 @@ private:
         LifeToken owner;
         bool owned;
         Drawer fn;
+        PassDrawer passFn;
     };
     struct GpuTexture {
         SDL_Texture* texture = nullptr;
@@ -70,8 +76,11 @@ private:
     void FrameSystem();
     void BuildList();
     void Render();
-    void Submit(std::size_t first, std::size_t end);
+    void RenderList(const DrawList& list);
+    void RenderPasses();
+    void Submit(const DrawList& list, std::size_t first, std::size_t end);
     SDL_Texture* TextureFor(TextureId id);
+    SDL_Texture* TargetFor(GpuTexture& gpu, std::uint32_t version, int width, int height);
     std::optional<Bitmap> ReadBack();
     void Present();
 
@@ -81,6 +90,8 @@ private:
     bool everyFrame_ = true;
     glm::vec4 clearColor_{0, 0, 0, 1};
     DrawList list_;
+    std::vector<RenderPass> passes_;
+    std::size_t passesUsed_ = 0;
     std::vector<DrawerEntry> drawers_;
     std::vector<std::string> shots_;
     std::vector<GpuTexture> textures_;

@@ -21,17 +21,54 @@ bool SameState(const DrawBatch& a, const DrawBatch& b) {
     return a.clip->x == b.clip->x && a.clip->y == b.clip->y && a.clip->w == b.clip->w && a.clip->h == b.clip->h;
 }
 
+SDL_BlendMode ToSdl(BlendMode mode) {
+    switch (mode) {
+    case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+    case BlendMode::Premultiplied:
+        // A texture a camera drew over a clear background holds colour already
+        // multiplied by alpha; straight blending would darken its edges.
+        return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                          SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                          SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    case BlendMode::Alpha: break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
 }  // namespace
 
 void Graphics::Render() {
     BuildList();
+    RenderPasses();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, ToByte(clearColor_.r), ToByte(clearColor_.g), ToByte(clearColor_.b),
                            ToByte(clearColor_.a));
     SDL_RenderClear(renderer_);
+    RenderList(list_);
+}
 
-    const auto& batches = list_.Batches();
+void Graphics::RenderPasses() {
+    if (passesUsed_ > passes_.size()) passesUsed_ = passes_.size();
+    for (std::size_t i = 0; i < passesUsed_; ++i) {
+        RenderPass& pass = passes_[i];
+        SDL_Texture* target = TextureFor(pass.target);
+        if (!target || SDL_SetRenderTarget(renderer_, target) != 0) {
+            Log::Error("Couldn't draw into texture {}: {}", pass.target, SDL_GetError());
+            continue;
+        }
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, ToByte(pass.clear.r), ToByte(pass.clear.g), ToByte(pass.clear.b),
+                               ToByte(pass.clear.a));
+        SDL_RenderClear(renderer_);
+        RenderList(pass.list);
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+}
+
+void Graphics::RenderList(const DrawList& list) {
+    const auto& batches = list.Batches();
     order_.resize(batches.size());
     std::iota(order_.begin(), order_.end(), 0u);
     // Ties keep submission order; sorting on (key, index) needs no scratch memory.
@@ -44,23 +81,23 @@ void Graphics::Render() {
     std::size_t start = 0;
     for (std::size_t i = 1; i <= order_.size(); ++i) {
         if (i == order_.size() || !SameState(batches[order_[start]], batches[order_[i]])) {
-            Submit(start, i);
+            Submit(list, start, i);
             start = i;
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void Graphics::Submit(std::size_t first, std::size_t end) {
+void Graphics::Submit(const DrawList& list, std::size_t first, std::size_t end) {
     if (first >= end) return;
-    const auto& batches = list_.Batches();
+    const auto& batches = list.Batches();
     const DrawBatch& head = batches[order_[first]];
     if (head.clip && (head.clip->w <= 0 || head.clip->h <= 0)) return;  // clipped away entirely
 
     stagedVertices_.clear();
     stagedIndices_.clear();
-    const auto& vertices = list_.Vertices();
-    const auto& indices = list_.Indices();
+    const auto& vertices = list.Vertices();
+    const auto& indices = list.Indices();
     for (std::size_t i = first; i < end; ++i) {
         const DrawBatch& b = batches[order_[i]];
         int base = static_cast<int>(stagedVertices_.size());
@@ -78,7 +115,7 @@ void Graphics::Submit(std::size_t first, std::size_t end) {
     }
     if (stagedIndices_.empty()) return;
 
-    SDL_BlendMode blend = head.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    SDL_BlendMode blend = ToSdl(head.blend);
     SDL_Texture* texture = TextureFor(head.texture);
     if (texture) SDL_SetTextureBlendMode(texture, blend);
     else SDL_SetRenderDrawBlendMode(renderer_, blend);
@@ -99,6 +136,8 @@ SDL_Texture* Graphics::TextureFor(TextureId id) {
     GpuTexture& gpu = textures_[id];
     std::uint32_t version = Textures::Version(id);
     if (gpu.texture && gpu.version == version) return gpu.texture;
+    int targetW = 0, targetH = 0;
+    if (Textures::TargetSize(id, targetW, targetH)) return TargetFor(gpu, version, targetW, targetH);
     SDL_Surface* surface = Textures::Surface(id);
     if (!surface) return nullptr;
     if (gpu.texture && (gpu.width != surface->w || gpu.height != surface->h)) {
@@ -117,6 +156,16 @@ SDL_Texture* Graphics::TextureFor(TextureId id) {
     SDL_UpdateTexture(gpu.texture, nullptr, surface->pixels, surface->pitch);
     gpu.version = version;
     ++uploads_;
+    return gpu.texture;
+}
+
+SDL_Texture* Graphics::TargetFor(GpuTexture& gpu, std::uint32_t version, int width, int height) {
+    if (gpu.texture) SDL_DestroyTexture(gpu.texture);
+    gpu.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    gpu.version = version;
+    gpu.width = width;
+    gpu.height = height;
+    if (!gpu.texture) Log::Error("Couldn't make a target texture of {}x{}: {}", width, height, SDL_GetError());
     return gpu.texture;
 }
 

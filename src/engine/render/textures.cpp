@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct Entry {
     std::unique_ptr<SDL_Surface, SurfaceDeleter> surface;
     std::uint32_t version = 1;
     bool failed = false;
+    int targetWidth = 0, targetHeight = 0;  // non-zero for a render target
 };
 
 std::vector<Entry>& Store() {
@@ -52,6 +54,28 @@ TextureId Textures::AddSurface(SDL_Surface* surface) {
     auto& store = Store();
     store.push_back(Entry{"", std::unique_ptr<SDL_Surface, SurfaceDeleter>(ToRgba(surface)), 1, false});
     return static_cast<TextureId>(store.size() - 1);
+}
+
+TextureId Textures::AddTarget(int width, int height) {
+    auto& store = Store();
+    store.push_back(Entry{"", nullptr, 1, false, std::max(width, 1), std::max(height, 1)});
+    return static_cast<TextureId>(store.size() - 1);
+}
+
+void Textures::ResizeTarget(TextureId id, int width, int height) {
+    Entry* e = Find(id);
+    if (!e || e->targetWidth == 0) return;
+    e->targetWidth = std::max(width, 1);
+    e->targetHeight = std::max(height, 1);
+    ++e->version;
+}
+
+bool Textures::TargetSize(TextureId id, int& width, int& height) {
+    Entry* e = Find(id);
+    if (!e || e->targetWidth == 0) return false;
+    width = e->targetWidth;
+    height = e->targetHeight;
+    return true;
 }
 
 void Textures::Touch(TextureId id) {

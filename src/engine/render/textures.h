@@ -17,6 +17,12 @@ public:
     static TextureId AddFile(std::string path);
     // A picture made in memory; the store owns the surface from now on.
     static TextureId AddSurface(SDL_Surface* surface);
+    // A picture the renderer draws into (a camera's target): it has no surface;
+    // the renderer makes it on first use and again after a resize.
+    static TextureId AddTarget(int width, int height);
+    static void ResizeTarget(TextureId id, int width, int height);
+    // False for a picture that is not a target.
+    static bool TargetSize(TextureId id, int& width, int& height);
     // The surface changed: the next draw uploads it again.
     static void Touch(TextureId id);
 

@@ -3,11 +3,13 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/scene/component_registry.h"
+#include "engine/ui/xml/value_parsing.h"
 
 #include <pugixml.hpp>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -28,12 +30,33 @@ struct Builder {
     std::string text;
     bool ok = true;
 
+    // position="x y [z]", rotation="degrees" (about z), scale="s" or "x y".
+    void ReadTransform(const pugi::xml_node& node, Object& o) {
+        auto numbers = [&](const char* name, std::size_t min, std::size_t max) -> std::optional<std::vector<float>> {
+            auto a = node.attribute(name);
+            if (!a) return std::nullopt;
+            auto v = ParseFloats(a.as_string(), min, max);
+            if (!v) {
+                Log::Error("{}:{}: {}=\"{}\" is not {} to {} numbers", path, LineOf(text, node.offset_debug()), name,
+                           a.as_string(), min, max);
+                ok = false;
+            }
+            return v;
+        };
+        if (auto p = numbers("position", 2, 3))
+            o.transform.localPosition = {(*p)[0], (*p)[1], p->size() > 2 ? (*p)[2] : 0.0f};
+        if (auto r = numbers("rotation", 1, 1)) o.transform.localEulerAngles.z = (*r)[0];
+        if (auto s = numbers("scale", 1, 2))
+            o.transform.localScale = {(*s)[0], s->size() > 1 ? (*s)[1] : (*s)[0], 1.0f};
+    }
+
     void BuildObject(const pugi::xml_node& node, Object* parent, std::vector<Object*>& roots) {
         Object* o = engine.CreateUnderConstruction(node.attribute("name").as_string("Object"), parent);
         if (!parent) roots.push_back(o);
         if (auto tag = node.attribute("tag")) o->tag = tag.as_string();
         if (auto layer = node.attribute("layer")) o->layer = layer.as_string();
         if (auto active = node.attribute("active")) o->SetActive(active.as_bool(true));
+        ReadTransform(node, *o);
         for (auto child : node.children()) {
             if (child.type() != pugi::node_element) continue;
             std::string name = child.name();

@@ -2,10 +2,22 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system_walk.h"
+#include "engine/world/world_system.h"
 
 namespace engine {
+namespace {
+
+bool IsUiNode(const Object& o) { return o.GetComponent<RectTransform>() || o.GetComponent<Canvas>(); }
+
+// A world object placed straight under a UI node: it and its world children draw
+// in the canvas's place, at this point of the tree.
+bool HoldsWorld(const Object& o) { return !IsUiNode(o) && o.Parent() && IsUiNode(*o.Parent()); }
+
+}  // namespace
 
 void UiSystem::DrawInto(DrawList& list) const {
     auto& screen = GetEngine().Screen();
@@ -14,6 +26,10 @@ void UiSystem::DrawInto(DrawList& list) const {
     std::uint64_t order = 0;
     Walk([&](const NodeState& n) {
         if (n.alpha <= 0) return false;  // nothing below shows
+        if (HoldsWorld(*n.object)) {
+            WorldSystem::DrawHosted(*n.object, n.matrix, height, n.alpha, n.canvasOrder, order, list);
+            return true;
+        }
         for (auto& c : n.object->Components()) {
             auto* g = dynamic_cast<Graphic*>(c.get());
             if (!g || !g->IsActiveAndEnabled()) continue;

@@ -7,6 +7,7 @@
 // objects that stand inside a view.
 #include "engine/core/component.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/render_pass.h"
 
 #include <glm/glm.hpp>
 
@@ -16,16 +17,10 @@
 
 namespace engine {
 
+class Camera2D;
+class Graphics;
 class Object;
 class Renderer2D;
-
-// A drawing into a texture, drawn before the window's list.
-struct RenderPass {
-    TextureId target = 0;
-    int width = 0, height = 0;
-    glm::vec4 clear{0, 0, 0, 0};
-    DrawList list;
-};
 
 class WorldSystem final : public Component {
 public:
@@ -35,6 +30,9 @@ public:
     // The world of an engine, created (on a kept object) at first use.
     static WorldSystem& Get(Engine& engine);
     static WorldSystem* Find(Engine& engine);
+
+    // Hands the window cameras' drawing and the target cameras' passes to a renderer.
+    void Install(Graphics& graphics);
 
     // The window cameras' drawing (the renderer calls this).
     void DrawInto(DrawList& list) const;
@@ -54,6 +52,8 @@ public:
     bool WantsUpdate() const override { return false; }
 
 private:
+    std::size_t DrawCamera(const Camera2D& camera, int canvasOrder, DrawList& list) const;
+
     mutable std::size_t lastDrawn_ = 0;
 };
 

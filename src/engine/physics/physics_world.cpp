@@ -1,0 +1,203 @@
+#include "engine/physics/physics_world.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/physics2d.h"
+#include "engine/physics/rigidbody2d.h"
+
+#include <box2d/b2_world.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace engine {
+namespace {
+
+// The last world found, so that Get is cheap; checked against the engine asked for.
+Ref<PhysicsWorld>& Cached() {
+    static Ref<PhysicsWorld> cached;
+    return cached;
+}
+
+void* ToUserData(std::uint64_t id) { return reinterpret_cast<void*>(static_cast<std::uintptr_t>(id)); }
+std::uint64_t FromUserData(void* p) { return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)); }
+
+b2AABB ToAabb(const Rect& r) {
+    b2AABB box;
+    box.lowerBound.Set(r.min.x, r.min.y);
+    box.upperBound.Set(r.max.x, r.max.y);
+    return box;
+}
+
+bool MayPair(const Collider2D& a, const Collider2D& b) {
+    if (a.pairGroup != 0 && a.pairGroup == b.pairGroup) return false;
+    return a.isTrigger || b.isTrigger;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() = default;
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld* PhysicsWorld::Find(Engine& engine) {
+    auto& cached = Cached();
+    if (cached && &cached->GetEngine() == &engine) return cached.Get();
+    PhysicsWorld* found = engine.FindComponent<PhysicsWorld>();
+    if (found) cached = found;
+    return found;
+}
+
+PhysicsWorld& PhysicsWorld::Get(Engine& engine) {
+    if (auto* world = Find(engine)) return *world;
+    Object* holder = engine.CreateObject("Physics2D");
+    engine.DontDestroyOnLoad(holder);
+    auto* world = holder->AddComponent<PhysicsWorld>();
+    Cached() = world;
+    return *world;
+}
+
+void PhysicsWorld::OnCreated() {
+    GetEngine().AddSystem(Phase::FixedStep, this, [this] { Step(); });
+}
+
+void PhysicsWorld::OnDestroyed() {
+    for (auto& [id, body] : bodies_)
+        if (body) body->OnDisabled();
+    bodies_.clear();
+    world_.reset();
+}
+
+void PhysicsWorld::Add(Collider2D* collider) {
+    auto [it, added] = entries_.try_emplace(collider->Id());
+    if (added) it->second.collider = collider;
+}
+
+void PhysicsWorld::Remove(Collider2D* collider) {
+    auto it = entries_.find(collider->Id());
+    if (it == entries_.end()) return;
+    if (it->second.proxy >= 0) tree_.DestroyProxy(it->second.proxy);
+    entries_.erase(it);
+    pairs_.RemoveCollider(collider->Id());
+}
+
+void PhysicsWorld::Refresh(std::uint64_t id, Entry& entry) {
+    entry.shape.Clear();
+    if (Collider2D* c = entry.collider.Get()) {
+        const Object& o = c->GetObject();
+        c->BuildShape(o.WorldMatrix(), glm::vec2(o.LossyScale()), entry.shape);
+    }
+    if (entry.shape.Empty()) {
+        if (entry.proxy >= 0) tree_.DestroyProxy(entry.proxy);
+        entry.proxy = -1;
+        return;
+    }
+    b2AABB box = ToAabb(entry.shape.Bounds());
+    if (entry.proxy < 0)
+        entry.proxy = tree_.CreateProxy(box, ToUserData(id));
+    else
+        tree_.MoveProxy(entry.proxy, box, b2Vec2(0, 0));
+}
+
+void PhysicsWorld::RefreshAll() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (!it->second.collider) {
+            // Gone without a disable (its memory is going): forget it quietly.
+            if (it->second.proxy >= 0) tree_.DestroyProxy(it->second.proxy);
+            pairs_.RemoveCollider(it->first);
+            it = entries_.erase(it);
+            continue;
+        }
+        Refresh(it->first, it->second);
+        ++it;
+    }
+}
+
+template <class F> void PhysicsWorld::QueryTree(const Rect& bounds, F&& visit) {
+    struct Visitor {
+        b2DynamicTree* tree;
+        F* visit;
+        bool QueryCallback(int proxy) {
+            (*visit)(FromUserData(tree->GetUserData(proxy)));
+            return true;
+        }
+    } visitor{&tree_, &visit};
+    tree_.Query(&visitor, ToAabb(bounds));
+}
+
+std::vector<TriggerPairs::Touch> PhysicsWorld::TouchingPairs() {
+    std::vector<TriggerPairs::Touch> touching;
+    std::vector<std::uint64_t> candidates;
+    for (auto& [id, entry] : entries_) {
+        Collider2D* a = entry.collider.Get();
+        if (entry.shape.Empty()) {
+            // No shape (zero scale): its pairs stay as they are.
+            pairs_.PairsOf(id, touching);
+            continue;
+        }
+        candidates.clear();
+        QueryTree(entry.shape.Bounds(), [&](std::uint64_t other) {
+            if (other > id) candidates.push_back(other);
+        });
+        for (std::uint64_t other : candidates) {
+            auto it = entries_.find(other);
+            if (it == entries_.end()) continue;
+            Collider2D* b = it->second.collider.Get();
+            if (b && MayPair(*a, *b) && entry.shape.Overlaps(it->second.shape)) touching.push_back({a, b});
+        }
+    }
+    auto key = [](const TriggerPairs::Touch& t) { return TriggerPairs::Key{t.a->Id(), t.b->Id()}; };
+    std::sort(touching.begin(), touching.end(), [&](auto& x, auto& y) { return key(x) < key(y); });
+    touching.erase(std::unique(touching.begin(), touching.end(), [&](auto& x, auto& y) { return key(x) == key(y); }),
+                   touching.end());
+    return touching;
+}
+
+void PhysicsWorld::Step() {
+    if (world_ && !bodies_.empty()) {
+        std::erase_if(bodies_, [](auto& b) { return !b.second; });
+        for (auto& [id, body] : bodies_) body->BeforeStep();
+        world_->Step(static_cast<float>(GetEngine().Time().fixedDeltaTime), 8, 3);
+        for (auto& [id, body] : bodies_) body->AfterStep();
+    }
+    RefreshAll();
+    pairs_.Update(TouchingPairs());
+    pairs_.Dispatch();
+}
+
+std::vector<Collider2D*> PhysicsWorld::Overlap(const WorldShape& probe, int layerMask, int askerGroup,
+                                               std::size_t maxResults) {
+    std::vector<Collider2D*> out;
+    if (probe.Empty() || maxResults == 0) return out;
+    RefreshAll();
+    std::vector<std::uint64_t> ids;
+    QueryTree(probe.Bounds(), [&](std::uint64_t id) { ids.push_back(id); });
+    std::sort(ids.begin(), ids.end());
+    std::vector<Collider2D*> own;
+    for (std::uint64_t id : ids) {
+        auto it = entries_.find(id);
+        if (it == entries_.end()) continue;
+        Collider2D* c = it->second.collider.Get();
+        if (!c || !(Physics2D::LayerBit(c->GetObject().layer) & layerMask)) continue;
+        if (!probe.Overlaps(it->second.shape)) continue;
+        (askerGroup != 0 && c->pairGroup == askerGroup ? own : out).push_back(c);
+    }
+    out.insert(out.end(), own.begin(), own.end());
+    if (out.size() > maxResults) out.resize(maxResults);
+    return out;
+}
+
+void PhysicsWorld::AddBody(Rigidbody2D* body) { bodies_[body->Id()] = body; }
+void PhysicsWorld::RemoveBody(Rigidbody2D* body) { bodies_.erase(body->Id()); }
+
+b2World& PhysicsWorld::Bodies() {
+    if (!world_) world_ = std::make_unique<b2World>(b2Vec2(gravity_.x, gravity_.y));
+    return *world_;
+}
+
+void PhysicsWorld::SetGravity(glm::vec2 gravity) {
+    gravity_ = gravity;
+    if (world_) world_->SetGravity(b2Vec2(gravity.x, gravity.y));
+}
+
+}  // namespace engine
