@@ -9,8 +9,8 @@
 #include "data/data_components.h"
 #include "engine/animation/animation_registration.h"
 #include "engine/core/engine.h"
-#include "engine/physics/physics_registration.h"
 #include "engine/navigation/navigation_registration.h"
+#include "engine/physics/physics_registration.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/xml/view_registry.h"
 #include "engine/world/world_registration.h"
@@ -43,9 +43,9 @@ namespace bladefin {
 
 void RegisterGameClasses() {
     engine::ComponentRegistry& scene = engine::ComponentRegistry::Get();
-    engine::RegisterPhysicsComponents(scene);
-    engine::RegisterNavigationComponents(scene);
     engine::RegisterAnimationComponents(scene);
+    engine::RegisterNavigationComponents(scene);
+    engine::RegisterPhysicsComponents(scene);
     engine::RegisterWorldComponents(scene);
     GFramework::RegisterFrameworkComponents(scene);
     GFramework::GUI::RegisterViewFramework(scene);

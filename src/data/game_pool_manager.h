@@ -7,6 +7,7 @@
 #include "data/content_enums.h"
 #include "data/object_pool_registry.h"
 #include "data/progression_data_config.h"
+#include "data/template_catalog.h"
 #include "engine/core/ref.h"
 #include "framework/singleton/singleton_mono.h"
 
@@ -54,6 +55,13 @@ public:
 
     void Init();
     void SetTemplates(PoolTemplateSource* templates) { registry_.SetTemplates(templates); }
+    // The builders of the game's pooled objects (fish parts, pickups, effects), each
+    // registered by its owner at start; the pools make their objects from these
+    // unless another source was set.
+    static TemplateCatalog& Templates() {
+        static TemplateCatalog catalog;
+        return catalog;
+    }
     ObjectPoolRegistry& Registry() { return registry_; }
 
     // Prepares the coming match's pools. Throws PoolSetupError when the player's fish

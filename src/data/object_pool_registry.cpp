@@ -1,6 +1,7 @@
 #include "data/object_pool_registry.h"
 
 #include "data/pool_template_source.h"
+#include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -82,6 +83,22 @@ void ObjectPoolRegistry::Return(engine::Object& object) {
     for (auto& [name, pool] : pools_)
         for (Entry& entry : pool.entries)
             if (entry.object.Get() == &object) entry.out = false;
+}
+
+void ObjectPoolRegistry::ReturnAll() {
+    for (auto& [name, pool] : pools_) {
+        std::erase_if(pool.entries, [](const Entry& e) { return !e.object; });
+        for (Entry& entry : pool.entries) {
+            engine::Object& object = *entry.object;
+            engine::Engine& e = object.GetEngine();
+            e.Tweens().Kill(&object);
+            for (const auto& component : object.Components()) {
+                e.Tweens().Kill(component.get());
+                e.Delayed().CancelOwner(component.get());
+            }
+            Return(object);
+        }
+    }
 }
 
 std::size_t ObjectPoolRegistry::PoolSize(const std::string& name) const {

@@ -30,6 +30,10 @@ public:
     // A free object of the pool (growing it when none is free), or null.
     engine::Object* Get(const std::string& name, bool activate);
     void Return(engine::Object& object);
+    // The match clean-up: forgets objects that no longer exist and brings every
+    // other one back under the holder, inactive, its tweens and delayed calls
+    // cancelled.
+    void ReturnAll();
 
     std::size_t PoolSize(const std::string& name) const;
     std::vector<std::string> PoolNames() const;

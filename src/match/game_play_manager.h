@@ -41,6 +41,11 @@ public:
     engine::Event<int> PlayerUpdateSkillAction;
     // Raised by the state setter with the new state.
     engine::Event<GameState> OnGameStateChanged;
+    // The blade-skill cooldown widget listens: its timer is made ready after every
+    // revive (whether or not a skill effect was running), and its slider emptied
+    // when the relic skill button comes back.
+    engine::Event<> OnSkillTimerReady;
+    engine::Event<> OnSkillSliderReset;
 
     engine::Ref<PlayerController> Player;
     engine::Ref<UIGamePlay> UIGame;
@@ -66,7 +71,7 @@ public:
     float TotalTimeGamePlay() const { return totalTimeGamePlay; }
     // Once the match is decided (won, lost or abandoned), deaths and revives of the
     // player are ignored: fish ask this before they call Lose or a revive.
-    bool IsOutcomeDecided() const { return outcomeDecided; }
+    bool IsOutcomeDecided() const { return outcomeDecided || isClearAll; }
 
     void Init();
     void SetTimeWin(float time);
@@ -128,8 +133,8 @@ public:
     // Whether this match's results were written to the saved document.
     bool IsResultBooked() const { return resultBooked; }
 
+    void OnCreated() override;
     void Update() override;
-    void OnDestroyed() override;
 
     // Public for the tests and the playtest's dump.
     GameState curState = GameState::Ready;
@@ -147,25 +152,36 @@ public:
     bool isShowEndGameEffect = false;
     std::string tryFishId;
 
+    // The longest wait for an interstitial's report before the results go on.
+    static constexpr double kFullAdsWait = 30.0;
+
 private:
     engine::Routine IStartGame();
     engine::Routine ILoseProcess(bool isDead);
     engine::Routine IShowFullAds();
-    engine::Routine IWinTimed();
+    engine::Routine ITimedOutcome(bool isDead);
     engine::Routine ILoseEndless(bool isDead);
+    void FindSceneParts();
     void SetMatchClock();
     void CreateEnergy();
+    void SteerByTutorial();
     void EndPlayerBladeEffects();
+    void ShowRelicSkillButtonAgain();
+    void OnReviveAccepted();
+    void ShowMiniFishBonus(engine::Callback<> onClose);
     void AllowPausePopup(bool allow);
+    void ShowActiveSkillButton(bool show);
+    void ShowReviveCharmEffect(bool show);
     bool IsEndlessMode() const;
 
     FishTable<FishPoint> playerPointList;
     bool outcomeDecided = false;
+    bool loseRunning = false;
     bool resultBooked = false;
     bool isReviveShowing = false;
     bool isReviveAccepted = false;
     bool waitForMiniFishPopup = false;
     bool fullAdsClosed = false;
-    engine::CallbackId tutorialRushBinding = 0;
+    engine::CallbackId tutorialRushBinding = 0, rushBinding = 0, pushBinding = 0, skillBinding = 0;
     double startRealTime = 0;
 };

@@ -11,6 +11,7 @@
 #include "save/player_prefs_helper.h"
 #include "save/user_data_service.h"
 #include "services/analytics/analytic_service.h"
+#include "services/leaderboard_manager.h"
 
 #include <algorithm>
 
@@ -169,7 +170,7 @@ void UserDataService::CheckEndlessHighestPoint() {
     if (!(doc.pointEndless > doc.pointHighestEndless)) return;
     doc.pointHighestEndless = doc.pointEndless;
     doc.timestampHighestEndless = DateText::SecondsSinceYearOne(Now());
-    // The leaderboard learns of the new best once the online leaderboard exists.
+    if (auto board = LeaderboardManager::instance()) board->UpdateHighestPoint();
     Save(true);
 }
 

@@ -18,7 +18,7 @@ protected:
         engine::Faults::Reset();
         run.Init();
         doc = run.service->userData.get();
-        config = run.engine->CreateObject("GameConfigManager")->AddComponent<GameConfigManager>();
+        config = GameConfigManager::Instance().Get();
     }
     void TearDown() override { EXPECT_EQ(engine::Faults::Count(), 0); }
 
@@ -106,15 +106,20 @@ TEST_F(ResultsTest, AnEventRoadThatWasNeverSetUpRefusesPayment) {
     EXPECT_FALSE(doc->ListCurrentProgressionData.ContainsKey(MapEvent::Christmax));
     EXPECT_TRUE(run.service->IsCompleteProgress(MapEvent::Christmax));
 
-    ProgressionUserInfo info;
-    info.CurrentFragmentProgression = 3;
-    info.TargetFragmentProgression = 6;
-    doc->ListCurrentProgressionData.SetData(MapEvent::Christmax, info);
-    run.service->AddBonusFragmentToProgress(10, MapEvent::Christmax);
-    auto after = doc->ListCurrentProgressionData.GetData(MapEvent::Christmax);
-    EXPECT_EQ(after.CurrentFragmentProgression, 6);
-    EXPECT_EQ(after.LastFragmentProgression, 0);  // a bonus leaves the mark alone
-    EXPECT_TRUE(run.service->IsCompleteProgress(MapEvent::Christmax));
+    run.service->AddBonusFragmentToProgress(5, MapEvent::Christmax);
+    EXPECT_EQ(log.CountStartingWith("Can't add fragment to event without init it first: Christmax"), 2);
+}
+
+TEST_F(ResultsTest, ABonusOnTheMainRoadLeavesTheLastMarkAndTheEnoughFlag) {
+    doc->CurrentFragmentProgression = 3;
+    doc->LastFragmentProgression = 1;
+    doc->TargetFragmentProgression = 6;
+    run.service->isEnoughFragment = false;
+    run.service->AddBonusFragmentToProgress(10, MapEvent::Default);
+    EXPECT_EQ(doc->CurrentFragmentProgression, 6);
+    EXPECT_EQ(doc->LastFragmentProgression, 1);
+    EXPECT_FALSE(run.service->isEnoughFragment);
+    EXPECT_TRUE(run.service->IsCompleteProgress());
 }
 
 TEST_F(ResultsTest, EndlessRunGoesOnUntilFinishedOrCappedAndEndsOnce) {

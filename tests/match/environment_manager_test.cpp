@@ -1,0 +1,129 @@
+// The arena: bounds from the markers, the grid of open points around barriers,
+// the border test, the start grid and the off-screen draw.
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "match/camera_controller.h"
+#include "engine/physics/polygon_collider2d.h"
+#include "match/environment_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+class ArenaTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Faults::Reset(); }
+    void TearDown() override { EXPECT_EQ(engine::Faults::Count(), 0); }
+
+    // An arena with its four markers at the given edges.
+    EnvironmentManager& Arena(float left, float right, float bottom, float top) {
+        engine::Object* root = e.CreateObject("Environment");
+        auto marker = [&](const char* name, float x, float y) {
+            e.CreateObject(name, root)->transform.localPosition = {x, y, 0};
+        };
+        marker("Left", left, 0);
+        marker("Right", right, 0);
+        marker("Bottom", 0, bottom);
+        marker("Top", 0, top);
+        return *root->AddComponent<EnvironmentManager>();
+    }
+    static bool Has(const std::vector<glm::vec2>& list, glm::vec2 p) {
+        return std::find(list.begin(), list.end(), p) != list.end();
+    }
+
+    engine::Engine e;
+};
+
+}  // namespace
+
+TEST_F(ArenaTest, GridBoundsTruncateTowardsZeroAndIncludeBothEnds) {
+    EnvironmentManager& arena = Arena(-12.7f, 12.7f, -3.5f, 3.5f);
+    arena.BuildGrid({});
+    EXPECT_EQ(arena.listValid.size(), 25u * 7u);
+    EXPECT_EQ(arena.listValid.front(), glm::vec2(-12, -3));
+    EXPECT_EQ(arena.listValid[1], glm::vec2(-12, -2));  // column by column
+    EXPECT_EQ(arena.listValid.back(), glm::vec2(12, 3));
+    EXPECT_TRUE(arena.listNotValid.empty());
+}
+
+TEST_F(ArenaTest, PointsInsideABarrierAreNotValidAndNeverDrawn) {
+    EnvironmentManager& arena = Arena(-5, 5, -5, 5);
+    arena.BuildGrid({{{-1.5f, -1.5f}, {1.5f, -1.5f}, {1.5f, 1.5f}, {-1.5f, 1.5f}}});
+    EXPECT_EQ(arena.listNotValid.size(), 9u);
+    EXPECT_TRUE(Has(arena.listNotValid, {0, 0}));
+    EXPECT_FALSE(Has(arena.listValid, {1, 1}));
+    EXPECT_EQ(arena.listValid.size() + arena.listNotValid.size(), 121u);
+    for (int i = 0; i < 200; ++i) EXPECT_FALSE(Has(arena.listNotValid, arena.RandomPoint()));
+}
+
+TEST_F(ArenaTest, BoundsFollowTheMarkersAndThePaddings) {
+    EnvironmentManager& arena = Arena(-80, 80, -55, 55);
+    arena.PaddingLeft = 2;
+    arena.PaddingTop = 3;
+    EXPECT_FLOAT_EQ(arena.MinXBound(), -78);
+    EXPECT_FLOAT_EQ(arena.MaxYBound(), 52);
+    arena.Left->transform.localPosition.x = -60;
+    EXPECT_FLOAT_EQ(arena.MinXBound(), -58);
+}
+
+TEST_F(ArenaTest, APointExactlyTheOffsetFromABorderIsInside) {
+    EnvironmentManager& arena = Arena(-10, 10, -10, 10);
+    EXPECT_FALSE(arena.IsOutBound({0, -8}, 2));
+    EXPECT_TRUE(arena.IsOutBound({0, -8.01f}, 2));
+    EXPECT_TRUE(arena.IsOutBound({11, 0}, 0));
+}
+
+TEST_F(ArenaTest, StartGridFillsColumnsBottomToTop) {
+    EnvironmentManager& arena = Arena(0, 100, 0, 20);
+    auto ten = arena.GetListPosition(10, 2);
+    ASSERT_EQ(ten.size(), 10u);
+    EXPECT_EQ(ten[0], glm::vec2(10, 5));
+    EXPECT_EQ(ten[1], glm::vec2(10, 15));
+    EXPECT_EQ(ten[2], glm::vec2(30, 5));
+    EXPECT_EQ(arena.GetListPosition(7, 2).size(), 6u);
+    EXPECT_TRUE(arena.GetListPosition(7, 0).empty());
+}
+
+TEST_F(ArenaTest, OffScreenDrawFallsBackToAnyPointWhenTheCameraSeesEverything) {
+    EnvironmentManager& arena = Arena(-4, 4, -4, 4);
+    arena.BuildGrid({});
+    auto* camera = e.CreateObject("Camera")->AddComponent<CameraController>();
+    camera->orthographicSize = 10;  // the view covers the whole arena
+    glm::vec2 p = arena.RandomPointNotInCamera();
+    EXPECT_TRUE(Has(arena.listValid, p));
+
+    camera->orthographicSize = 2;  // now only the middle is on screen
+    for (int i = 0; i < 100; ++i) {
+        glm::vec2 q = arena.RandomPointNotInCamera();
+        EXPECT_TRUE(std::abs(q.y) >= 2 || std::abs(q.x) >= 2 * 16.0f / 9.0f) << q.x << "," << q.y;
+    }
+}
+
+TEST_F(ArenaTest, AnArenaWithoutOpenWaterDrawsItsClampedCentre) {
+    EnvironmentManager& arena = Arena(2, 6, 2, 6);
+    arena.BuildGrid({{{0, 0}, {10, 0}, {10, 10}, {0, 10}}});
+    EXPECT_TRUE(arena.listValid.empty());
+    EXPECT_EQ(arena.RandomPoint(), glm::vec2(2, 2));
+}
+
+TEST_F(ArenaTest, InitReadsBarrierOutlinesWithTheirScaleAndPositionButNoRotation) {
+    EnvironmentManager& arena = Arena(-10, 10, -10, 10);
+    engine::Object* barriers = e.CreateObject("Barriers", &arena.GetObject());
+    engine::Object* rock = e.CreateObject("Rock", barriers);
+    rock->transform.localPosition = {5, 0, 0};
+    rock->transform.localScale = {-2, 1, 1};
+    rock->transform.localEulerAngles = {0, 0, 45};  // ignored: barriers are never turned
+    rock->AddComponent<engine::PolygonCollider2D>()->points = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    e.CreateObject("Empty", barriers)->AddComponent<engine::PolygonCollider2D>();
+    e.CreateObject("Plain", barriers);
+    arena.ListBarrier.clear();
+    arena.Init();
+    ASSERT_EQ(arena.listRect.size(), 1u);
+    EXPECT_EQ(arena.listRect[0][0], glm::vec2(7, -1));
+    EXPECT_TRUE(Has(arena.listNotValid, {4, 0}));
+    EXPECT_TRUE(Has(arena.listNotValid, {6, 0}));
+    EXPECT_TRUE(Has(arena.listValid, {8, 0}));
+    EXPECT_TRUE(Has(arena.listValid, {5, 2}));
+}
