@@ -7,6 +7,7 @@
 #include "app/views/message_popup.h"
 #include "app/views/view_handlers.h"
 #include "data/data_components.h"
+#include "data/game_pool_manager.h"
 #include "engine/animation/animation_registration.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/navigation_registration.h"
@@ -17,7 +18,9 @@
 #include "framework/framework.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_registration.h"
+#include "fish/fish_templates.h"
 #include "framework/bus/message_bus.h"
+#include "match/arena/arena_registration.h"
 #include "offers/iap_manager.h"
 #include "progression/progression_map_event_manager.h"
 #include "progression/progression_map_manager.h"
@@ -51,6 +54,8 @@ void RegisterGameClasses() {
     GFramework::GUI::RegisterViewFramework(scene);
     RegisterDataComponents(scene);
     RegisterServiceClasses(scene);
+    RegisterArenaComponents(scene);
+    FishTemplates::Register(GamePoolManager::Templates());
     scene.Register<AudioController>("AudioController");
     scene.Register<UserDataService>("UserDataService");
     scene.Register<LocationService>("LocationService");

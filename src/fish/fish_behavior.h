@@ -176,8 +176,8 @@ public:
     virtual void AddScale(float scale);
     virtual void CheckSkillList() {}
     virtual void CheckMaxCombo();
-    virtual void CheckPassiveSkillMiniFishAtInit();
-    virtual void RunPassiveSkillMiniFishAtInit(SkillEnum skill);
+    virtual void CheckPassiveSkillMiniFishAtInit(bool isUpgrade);
+    virtual void RunPassiveSkillMiniFishAtInit(SkillEnum skill, bool isUpgrade);
     // Passive skills. The skill machinery is later work: these are the fixed entry
     // points the fish calls at its moments, and for now they do nothing.
     virtual void CheckPassiveSkill();
@@ -189,10 +189,11 @@ public:
     virtual void RunPassiveSkillPerAlgae(SkillEnum skill);
     virtual void CheckPassiveSkillPerKill(const FishBase& fishKilled);
     virtual void RunPassiveSkillPerKill(SkillEnum skill, const FishBase& fishKilled);
-    virtual void CheckPassiveSkillWhenDie();
-    virtual void RunPassiveSkillWhenDie(SkillEnum skill);
+    // True when a skill holds off the defeat (also left in isActiveBlockDead).
+    virtual bool CheckPassiveSkillWhenDie();
+    virtual bool RunPassiveSkillWhenDie(SkillEnum skill);
     virtual void CheckPassiveSkillWhenLevelUp();
-    virtual void CheckPassiveSkillWhenGetPoint();
+    virtual bool CheckPassiveSkillWhenGetPoint(int point);
     // True when a break-shield skill keeps the shield.
     virtual bool CheckPassiveSkillWhenBreakShield();
     virtual bool RunPassiveSKillWhenBreakShield(SkillEnum skill);
@@ -222,12 +223,23 @@ public:
     virtual void ActiveBladeSkill(SkillsBladeEnum skill);
     virtual void StartCheckSkillBlade();
 
-    // Rush-frame, rush-begin and rush-end skill triggers (skill machinery, later).
-    virtual void CheckPassiveSkillPerRushFrame(float deltaTime);
-    virtual void CheckPassiveSkillRushBegin();
-    virtual void CheckPassiveSkillRushEnd();
+    // Rush skill triggers: each rush frame, the start and the end of a rush.
+    virtual void CheckPassiveSkillWhenRush(float deltaTime);
+    virtual void RunPassiveSkillWhenStartRush();
+    virtual void StopPassiveSkillWhenEndRush();
+    virtual void RunPassiveSkillEquip(SkillEnum skill, bool isRevive);
+    virtual void RunPassiveSkillWhenLevelUp(SkillEnum skill);
+    virtual void RunPassiveSkillWhenRush(SkillEnum skill, float timeDelta);
+    // Counts the timed skill effects down and ends those that run out.
+    virtual void CheckSkillEffect(float deltaTime);
     // The relic map's blade-skill cooldown (later).
     virtual void CheckTimeUseSkill();
+
+    // Skill list edits (map events, companions, the top combo).
+    void AddSkillEvent(SkillEnum skill, bool checkDuplicate);
+    void RemoveSkillEvent(SkillEnum skill);
+    void AddSkill(SkillEnum skill, bool checkDuplicate);
+    bool HasSkill(SkillEnum skill) const { return Data.FishData.HasSkill(skill); }
 
     // ---- Non-virtual operations ----------------------------------------------------
     void TeleportFishToPos(glm::vec2 pos);
@@ -280,4 +292,8 @@ protected:
     static float MaxSpeedForBots();
     void UpdateAgent();
     void CountDownTimers(float dt);
+    // A blade touch on something that is not a living fish: a golden fish is caught.
+    void OnTouchGoldenFish(engine::Object& touched);
+    // The companions of a fish this one killed (later work).
+    void CheckTargetMiniFish(FishBehavior& fishKilled);
 };

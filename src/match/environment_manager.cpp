@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/navigation/nav_mesh.h"
 #include "framework/utils/polygon_utils.h"
 #include "match/camera_controller.h"
 
@@ -55,6 +56,14 @@ float EnvironmentManager::PixelScale() const {
 void EnvironmentManager::Init() {
     FindMarkers();
     BuildGrid(BarrierPolygons());
+    // The fish swim in the same area: the bounds less the barriers.
+    engine::Rect bounds{{MinXBound(), MinYBound()}, {MaxXBound(), MaxYBound()}};
+    engine::NavMesh::Build(bounds, listRect);
+    builtNavMesh_ = true;
+}
+
+void EnvironmentManager::OnDestroyed() {
+    if (builtNavMesh_) engine::NavMesh::Clear();
 }
 
 void EnvironmentManager::BuildGrid(const std::vector<std::vector<glm::vec2>>& polygons) {

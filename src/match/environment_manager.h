@@ -56,6 +56,7 @@ public:
     glm::vec2 ClaimPoint(glm::vec2 curPos) const;
 
     void OnCreated() override;
+    void OnDestroyed() override;
     bool WantsUpdate() const override { return false; }
 
 private:
@@ -63,4 +64,5 @@ private:
     std::vector<std::vector<glm::vec2>> BarrierPolygons() const;
     glm::vec2 Clamp(glm::vec2 p) const;
     float Draw(float min, float max);
+    bool builtNavMesh_ = false;
 };

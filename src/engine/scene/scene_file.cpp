@@ -30,24 +30,26 @@ struct Builder {
     std::string text;
     bool ok = true;
 
-    // position="x y [z]", rotation="degrees" (about z), scale="s" or "x y".
+    // position="x y [z]", rotation="degrees" (about z), scale="s" or "x y [z]".
     void ReadTransform(const pugi::xml_node& node, Object& o) {
-        auto numbers = [&](const char* name, std::size_t min, std::size_t max) -> std::optional<std::vector<float>> {
-            auto a = node.attribute(name);
-            if (!a) return std::nullopt;
-            auto v = ParseFloats(a.as_string(), min, max);
-            if (!v) {
-                Log::Error("{}:{}: {}=\"{}\" is not {} to {} numbers", path, LineOf(text, node.offset_debug()), name,
-                           a.as_string(), min, max);
-                ok = false;
-            }
-            return v;
+        auto report = [&](const char* what) {
+            Log::Error("{}:{}: object '{}': malformed {}", path, LineOf(text, node.offset_debug()), o.name, what);
+            ok = false;
         };
-        if (auto p = numbers("position", 2, 3))
-            o.transform.localPosition = {(*p)[0], (*p)[1], p->size() > 2 ? (*p)[2] : 0.0f};
-        if (auto r = numbers("rotation", 1, 1)) o.transform.localEulerAngles.z = (*r)[0];
-        if (auto s = numbers("scale", 1, 2))
-            o.transform.localScale = {(*s)[0], s->size() > 1 ? (*s)[1] : (*s)[0], 1.0f};
+        if (auto a = node.attribute("position")) {
+            if (auto v = ParseFloats(a.as_string(), 2, 3)) o.transform.localPosition = {(*v)[0], (*v)[1], v->size() > 2 ? (*v)[2] : 0.f};
+            else report("position");
+        }
+        if (auto a = node.attribute("rotation")) {
+            if (auto v = ParseFloat(a.as_string())) o.transform.localEulerAngles.z = *v;
+            else report("rotation");
+        }
+        if (auto a = node.attribute("scale")) {
+            auto v = ParseFloats(a.as_string(), 1, 3);
+            if (!v) report("scale");
+            else if (v->size() == 1) o.transform.localScale = {(*v)[0], (*v)[0], 1};
+            else o.transform.localScale = {(*v)[0], (*v)[1], v->size() > 2 ? (*v)[2] : 1.f};
+        }
     }
 
     void BuildObject(const pugi::xml_node& node, Object* parent, std::vector<Object*>& roots) {

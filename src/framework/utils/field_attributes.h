@@ -1,7 +1,7 @@
 #pragma once
 // Sets the fields of an ENGINE_FIELDS record from a scene or view element's
 // attributes (text, numbers with invariant rules, "true"/"false", enumeration
-// names, and vectors as "x y z" or "x,y,z"). A name that matches no field, or a
+// names, and vectors as "x y [z]" or "x,y[,z]"). A name that matches no field, or a
 // value that does not read, is skipped and described in the returned text.
 #include "engine/core/log.h"
 #include "engine/scene/component_registry.h"
@@ -27,13 +27,13 @@ template <class T> std::string ApplyFieldAttributes(T& record, const engine::Att
             matched = true;
             using M = std::remove_cvref_t<decltype(member)>;
             try {
-                if constexpr (std::is_same_v<M, glm::vec3>) {
+                if constexpr (std::is_same_v<M, glm::vec3> || std::is_same_v<M, glm::vec2>) {
                     std::string spaced = text;
                     for (char& c : spaced)
                         if (c == ',') c = ' ';
-                    glm::vec3 v(0);
+                    M v(0);
                     std::size_t at = 0;
-                    for (int i = 0; i < 3; ++i) {
+                    for (int i = 0; i < M::length(); ++i) {
                         while (at < spaced.size() && spaced[at] == ' ') ++at;
                         std::size_t end = spaced.find(' ', at);
                         v[i] = Utils::CsvUtil::ParseString<float>(std::string_view(spaced).substr(at, end - at), name);

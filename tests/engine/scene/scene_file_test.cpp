@@ -59,3 +59,28 @@ TEST(SceneFile, BuildsWholeTreeBeforeCallbacksAndReportsUnknownComponents) {
     EXPECT_FALSE(e.FindObject("child")->ActiveSelf());
     std::filesystem::remove(path);
 }
+
+TEST(SceneFile, ReadsObjectPlacementAndReportsMalformedOnes) {
+    Engine e;
+    std::string path = WriteFile("bladefin_scene_place_test.xml", R"(<Scene>
+  <Object name="rock" position="-45 22" rotation="90" scale="2"/>
+  <Object name="flat" position="1 2 3" scale="-1 0.5"/>
+  <Object name="bad" position="left"/>
+</Scene>)");
+    std::string errors;
+    Log::SetQuiet(true);
+    Log::SetListener([&](LogLevel, std::string_view t) { errors += std::string(t) + "\n"; });
+    bool ok = BuildSceneFile(e, path);
+    Log::SetListener({});
+    Log::SetQuiet(false);
+    EXPECT_FALSE(ok);
+    EXPECT_NE(errors.find(":4: object 'bad': malformed position"), std::string::npos) << errors;
+    const Transform& rock = e.FindObject("rock")->transform;
+    EXPECT_EQ(rock.localPosition, glm::vec3(-45, 22, 0));
+    EXPECT_EQ(rock.localEulerAngles.z, 90);
+    EXPECT_EQ(rock.localScale, glm::vec3(2, 2, 1));
+    const Transform& flat = e.FindObject("flat")->transform;
+    EXPECT_EQ(flat.localPosition, glm::vec3(1, 2, 3));
+    EXPECT_EQ(flat.localScale, glm::vec3(-1, 0.5f, 1));
+    std::filesystem::remove(path);
+}

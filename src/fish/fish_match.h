@@ -1,0 +1,54 @@
+#pragma once
+// What an arena fish asks of the match it swims in, and what it reports back: the
+// state and map, the bots' speed cap, whether the outcome is decided, the player's
+// head-up display figures, the ranking, the loss and the skill revive, the camera.
+// The running match driver answers by default; tests and previews install their own.
+#include "data/match_enums.h"
+
+#include <glm/glm.hpp>
+
+#include <string>
+
+namespace engine {
+class Object;
+}
+
+class FishMatch {
+public:
+    virtual ~FishMatch() = default;
+
+    // The installed match, else the match driver of the loaded scene, else a still
+    // match (state Ready, map Default: no fish moves).
+    static FishMatch& Current();
+    // Installs a match for the fish to ask (null goes back to the driver). The
+    // caller keeps it alive while installed.
+    static void Install(FishMatch* match);
+
+    virtual bool IsRunning() const = 0;
+    virtual GameState State() const = 0;
+    virtual MapMode Mode() const = 0;
+    virtual std::string MapId() const = 0;
+    // The speed every fish but the local player's is capped at.
+    virtual float MaxScaleSpeed() const = 0;
+    // Won, lost or abandoned: the player's deaths and revives no longer count.
+    virtual bool IsOutcomeDecided() const = 0;
+
+    // The head-up display's holder of the name tags; null when there is none.
+    virtual engine::Object* NameLayer() const = 0;
+
+    virtual void NotifyPointChanged(const std::string& id, float point) = 0;
+    virtual void UpdatePlayerEnergy(float current, float max) = 0;
+    virtual void UpdatePlayerCoin(int coin) = 0;
+    virtual void UpdatePlayerKill(int kill, int curCombo) = 0;
+    virtual void ShowKillPoint(int point, glm::vec3 position) = 0;
+    virtual void ShowCoinPoint(int coin, glm::vec3 position) = 0;
+    virtual void StartInkEffect() = 0;
+    virtual void Lose(bool isDead) = 0;
+    virtual void ReviveFromPassiveSkill() = 0;
+
+    virtual void ZoomCamera(float duration, float zoomFactor) = 0;
+    virtual void SetCameraZoom(float scale, float duration, float delay, bool keepAsBase) = 0;
+    virtual void ResetCameraZoom() = 0;
+    virtual void ZoomWithKillSnowBall(int killCount) = 0;
+    virtual void SlowdownWorld(float duration, float factor) = 0;
+};

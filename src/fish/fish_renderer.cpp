@@ -1,0 +1,325 @@
+// The renderer's life: parts assembled from the pools and handed back, shields,
+// marks, blade scale and the forwarding of contacts.
+#include "fish/fish_renderer.h"
+
+#include "data/game_pool_manager.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/polygon_collider2d.h"
+#include "engine/world/sprite_renderer.h"
+#include "fish/blade.h"
+#include "fish/fish_behavior.h"
+#include "fish/fish_body.h"
+#include "fish/fish_crown.h"
+#include "fish/fish_dragon_controller.h"
+#include "fish/fish_match.h"
+#include "fish/fish_name.h"
+#include "fish/fish_services.h"
+#include "fish/fish_trail.h"
+
+namespace {
+
+void Show(const engine::Ref<engine::Object>& o, bool shown) {
+    if (engine::Object* obj = o.Get()) obj->SetActive(shown);
+}
+
+void ScaleTo(const engine::Ref<engine::Object>& o, float s) {
+    if (engine::Object* obj = o.Get()) obj->transform.localScale = {s, s, 1};
+}
+
+void PlaceUnder(engine::Object& part, engine::Object* parent, glm::vec3 at = {0, 0, 0}) {
+    part.SetParent(parent);
+    part.transform.localPosition = at;
+    part.transform.localScale = {1, 1, 1};
+    part.transform.localEulerAngles = {0, 0, 0};
+}
+
+// One fish's colliders never meet each other.
+void JoinGroup(engine::Object& part, int group) {
+    std::vector<engine::Collider2D*> colliders;
+    part.GetComponentsInChildren(colliders, true);
+    for (auto* c : colliders) c->pairGroup = group;
+}
+
+constexpr glm::vec4 kArrowRed{1, 0, 0, 1};
+
+}  // namespace
+
+void FishRenderer::OnCreated() {
+    engine::Object& self = GetObject();
+    if (!Root) Root = self.Find("Root");
+    if (!Renderer && Root) Renderer = Root->Find("Renderer");
+    if (!ShieldGo) ShieldGo = self.FindDeep("Shield");
+    if (!ShieldInvincibleGo) ShieldInvincibleGo = self.FindDeep("ShieldInvincible");
+    if (!TargetGo) TargetGo = self.FindDeep("Target");
+    if (!SignTran) SignTran = self.FindDeep("Sign");
+    if (SignTran && !SignNormalGo) SignNormalGo = SignTran->Find("Normal");
+    if (SignTran && !SignTargetGo) SignTargetGo = SignTran->Find("Target");
+}
+
+void FishRenderer::Init(FishBehavior& owner, const std::string& username, const std::string& fishAssetId,
+                        const std::string& bladeAssetId, int bladeLevel, bool boss, const std::string& countryCode,
+                        const std::string& trailAssetId) {
+    Owner = &owner;
+    isBoss = boss;
+    if (Root) rootAngles = Root->transform.localEulerAngles;
+    currentAngles = rootAngles.z;
+    if (Renderer) rendererAngles = Renderer->transform.localEulerAngles;
+
+    Show(ShieldGo, false);
+    ScaleTo(ShieldGo, boss ? 2.0f : 1.0f);
+    Show(ShieldInvincibleGo, false);
+    ScaleTo(ShieldInvincibleGo, 2.0f);
+    Show(TargetGo, false);
+
+    CreateFishName(username, countryCode);
+    CreateBody(fishAssetId);
+    CreateTrail(trailAssetId);
+    CreateBlade(bladeAssetId, bladeLevel, false);
+    SetFishState(FishState::Move);
+
+    if (SignTran) {
+        Show(SignTargetGo, false);
+        Show(SignNormalGo, true);
+        if (engine::Object* normal = SignNormalGo.Get())
+            if (auto* sprite = normal->GetComponentInChildren<engine::SpriteRenderer>(true))
+                sprite->color = boss ? kArrowRed : kBountyYellow;
+        ScaleTo(SignTran, boss ? 0.8f : 0.5f);
+        Show(SignTran, false);
+    }
+    TurnTowardsHeading(0);
+}
+
+FishBody* FishRenderer::CreateBody(const std::string& assetId) {
+    if (fishBody) return fishBody.Get();
+    GamePoolManager* pools = FishServices::Pools();
+    engine::Object* made = pools ? pools->GetFishBodyPooledObject(assetId, isBoss, false) : nullptr;
+    if (!made) return nullptr;
+    auto* body = made->GetComponent<FishBody>();
+    if (!body) {
+        engine::Log::Error("CreateBody: {} has no fish body", assetId);
+        FishServices::ReturnToPool(*made);
+        return nullptr;
+    }
+    PlaceUnder(*made, Renderer ? Renderer.Get() : &GetObject());
+    if (Owner) JoinGroup(*made, static_cast<int>(Owner->Id()));
+    fishBody = body;
+    body->OnContact = {this, [this](engine::Collider2D& c) { OnFishBodyCollider2D(c); }};
+    made->SetActive(true);
+    body->Init();
+    return body;
+}
+
+FishTrail* FishRenderer::CreateTrail(const std::string& assetId) {
+    if (trail) return trail.Get();
+    if (assetId.empty() || !fishBody) return nullptr;
+    GamePoolManager* pools = FishServices::Pools();
+    engine::Object* made = pools ? pools->GetTrailPooledObject(assetId, false) : nullptr;
+    auto* part = made ? made->GetComponent<FishTrail>() : nullptr;
+    if (!part) {
+        engine::Log::Error("CreateTrail not find trail name: {}", assetId);
+        if (made) FishServices::ReturnToPool(*made);
+        return nullptr;
+    }
+    PlaceUnder(*made, fishBody->GetTrailParent());
+    trail = part;
+    fishBody->SetupOldEffect();
+    fishBody->GetParticleSystem();
+    made->SetActive(true);
+    // The line shows only while the fish rushes.
+    fishBody->SetState(fishBody->curState);
+    return part;
+}
+
+Blade* FishRenderer::CreateBlade(const std::string& bladeAssetId, int level, bool isUpdrage) {
+    if (isUpdrage && IsActiveAndEnabled() && fishBody) fishBody->PlayHornEffect(1);
+    ReturnBlade();
+    if (bladeAssetId.empty() || !fishBody) return nullptr;
+    GamePoolManager* pools = FishServices::Pools();
+    engine::Object* made = pools ? pools->GetBladePooledObject(bladeAssetId, level, false) : nullptr;
+    auto* model = made ? made->GetComponent<::Blade>() : nullptr;
+    if (!model) {
+        if (made) FishServices::ReturnToPool(*made);
+        return nullptr;
+    }
+    PlaceUnder(*made, fishBody->GetBladeParent() ? fishBody->GetBladeParent() : &fishBody->GetObject());
+    if (Owner) JoinGroup(*made, static_cast<int>(Owner->Id()));
+    blade = model;
+    model->OnContact = {this, [this](engine::Collider2D& c) { OnBladeCollider2D(c); }};
+    made->SetActive(true);
+    model->Init(level);
+    if (model->Poly2D) model->Poly2D->SetEnabled(FishMatch::Current().Mode() != MapMode::SnowBall);
+    return model;
+}
+
+void FishRenderer::ChangeBody(const std::string& fishAssetId) {
+    engine::Object* bladeObject = blade ? blade->ObjectPtr() : nullptr;
+    engine::Object* crownObject = crown ? crown->ObjectPtr() : nullptr;
+    if (bladeObject) bladeObject->SetParent(&GetObject());
+    if (crownObject) crownObject->SetParent(&GetObject());
+    if (trail) {
+        trail->ReturnToPool();
+        trail.Reset();
+    }
+    ReturnBody();
+    CreateBody(fishAssetId);
+    CreateTrail(FishServices::SelectedTrailId());
+    SetFishState(FishState::Move);
+    if (!fishBody) return;
+    if (bladeObject) PlaceUnder(*bladeObject, fishBody->GetBladeParent());
+    if (crownObject) PlaceUnder(*crownObject, fishBody->GetCrownParent());
+}
+
+void FishRenderer::CreateCrown(int rank) {
+    if (!fishBody) return;
+    if (rank > 3 && !crown) return;
+    if (crown) {
+        crown->ReturnToPool();
+        crown.Reset();
+    }
+    GamePoolManager* pools = FishServices::Pools();
+    engine::Object* made = pools ? pools->GetEffectPooledObject("crown", false) : nullptr;
+    auto* part = made ? made->GetComponent<FishCrown>() : nullptr;
+    if (!part) {
+        engine::Log::Error("CreateCrown:: is null !! {}", rank);
+        if (made) FishServices::ReturnToPool(*made);
+        return;
+    }
+    PlaceUnder(*made, fishBody->GetCrownParent() ? fishBody->GetCrownParent() : &fishBody->GetObject());
+    crown = part;
+    part->SetCrown(rank);
+    made->SetActive(true);
+}
+
+// The snowball map's carried ball is later work.
+void FishRenderer::CreateSnowBall() {}
+
+void FishRenderer::AddHead(const std::string& fishAssetId) {
+    if (!blade) return;
+    GamePoolManager* pools = FishServices::Pools();
+    engine::Object* head = pools ? pools->GetFishHeadPooledObject(fishAssetId, false, false) : nullptr;
+    if (!head) {
+        engine::Log::Error("AddHead:: is null !! {}", fishAssetId);
+        return;
+    }
+    blade->AddHead(*head, fishAssetId);
+}
+
+void FishRenderer::SetFishState(FishState state) {
+    if (!fishBody) {
+        engine::Log::Error("FishBody is null in fish: {}", GetObject().name);
+        return;
+    }
+    fishBody->SetState(state);
+}
+
+engine::Object* FishRenderer::GetFishBody() const { return fishBody ? fishBody->ObjectPtr() : nullptr; }
+
+std::vector<std::string> FishRenderer::GetLishHead() const {
+    return blade ? blade->GetListHead() : std::vector<std::string>{};
+}
+
+void FishRenderer::SetScaleBlade(float scalePlus) {
+    if (!fishBody || !fishBody->GetBladeParent()) return;
+    float s = 1 + scalePlus;
+    fishBody->GetBladeParent()->transform.localScale = {s, s, 1};
+}
+
+void FishRenderer::SetShield(bool isActive, bool isInvincible) {
+    if (!ShieldGo && !ShieldInvincibleGo) return;
+    if (isActive) {
+        Show(ShieldGo, !isInvincible);
+        Show(ShieldInvincibleGo, isInvincible);
+    } else {
+        Show(ShieldGo, false);
+        Show(ShieldInvincibleGo, false);
+    }
+}
+
+void FishRenderer::SetTarget(bool isActive) {
+    Show(TargetGo, isActive);
+    Show(SignTargetGo, isActive);
+    Show(SignNormalGo, !isActive);
+}
+
+void FishRenderer::SetActiveUsername(bool isActive) {
+    if (UserName) UserName->SetActive(isActive);
+}
+
+void FishRenderer::SetFishNameColor(glm::vec4 c) {
+    if (UserName) UserName->SetColor(c);
+}
+
+void FishRenderer::ResetFishBodyEffect() {
+    if (fishBody) fishBody->ResetEffect();
+}
+
+void FishRenderer::MultiplayerSync(FishBehavior& fishParent, bool) { Owner = &fishParent; }
+
+void FishRenderer::ReturnBlade() {
+    if (!blade) return;
+    blade->ReturnToPool();
+    blade.Reset();
+}
+
+void FishRenderer::ReturnBody() {
+    if (!fishBody) return;
+    if (auto* dragon = fishBody->GetObject().GetComponent<FishDragonController>()) dragon->ResetToLv1();
+    fishBody->ReturnToPool();
+    fishBody.Reset();
+}
+
+void FishRenderer::ReturnToPool() {
+    ReturnBlade();
+    if (crown) {
+        crown->ReturnToPool();
+        crown.Reset();
+    }
+    if (trail) {
+        trail->ReturnToPool();
+        trail.Reset();
+    }
+    ReturnBody();
+    if (UserName) {
+        UserName->ReturnToPool();
+        UserName.Reset();
+    }
+}
+
+FishName* FishRenderer::CreateFishName(const std::string& name, const std::string& countryCode) {
+    if (UserName) return UserName.Get();
+    GamePoolManager* pools = FishServices::Pools();
+    engine::Object* made = pools ? pools->GetEffectPooledObject("playerName", false) : nullptr;
+    auto* tag = made ? made->GetComponent<FishName>() : nullptr;
+    if (!tag) {
+        engine::Log::Error("CreateFishName:: is null !! {}  :: country: {}", name, countryCode);
+        if (made) FishServices::ReturnToPool(*made);
+        return nullptr;
+    }
+    engine::Object* layer = NameLayer();
+    if (!layer) {
+        // Tags live on the head-up display; a match without one shows none.
+        FishServices::ReturnToPool(*made);
+        return nullptr;
+    }
+    tag->Renderer = this;
+    made->name = GetObject().name;
+    made->SetParent(layer);
+    made->SetActive(true);
+    tag->Init(name, countryCode);
+    bool bounty = Owner && Owner->Data.CoinPlus > 0;
+    tag->SetColor(bounty || YellowNameForPassHolder() ? kBountyYellow : glm::vec4(1, 1, 1, 1));
+    tag->SetActive(true);
+    UserName = tag;
+    UpdateUserName(true);
+    return tag;
+}
+
+engine::Object* FishRenderer::NameLayer() const { return FishMatch::Current().NameLayer(); }
+
+bool FishRenderer::YellowNameForPassHolder() const {
+    if (!Owner || !Owner->isPlayer || Owner->ObjectPtr() != ObjectPtr()) return false;
+    return FishServices::HoldsChristmasPass();
+}
