@@ -3,7 +3,7 @@
 #include "engine/animation/particle_system.h"
 #include "engine/ui/xml/value_parsing.h"
 #include "engine/world/renderer_2d.h"
-#include "engine/world/sorting_layers.h"
+#include "engine/world/world_registration.h"
 
 #include <fmt/format.h>
 
@@ -104,13 +104,15 @@ bool AttributeReader::Blend(const std::string& name, BlendMode& out) {
 }
 
 void AttributeReader::Renderer(Renderer2D& renderer) {
-    if (Text("sortingLayer", renderer.sortingLayer) && !SortingLayers::Has(renderer.sortingLayer)) {
-        std::string names;
-        for (auto n : SortingLayers::Names) names += (names.empty() ? "" : ", ") + std::string(n);
-        Fail("sortingLayer", renderer.sortingLayer, "one of " + names);
-    }
-    Int("orderInLayer", renderer.orderInLayer);
-    Color("color", renderer.color);
+    // The settings every world drawable shares are read by the world's own reader.
+    for (const char* key : {"sortingLayer", "orderInLayer", "color"})
+        if (const std::string* text = Find(key)) {
+            try {
+                ApplyRendererAttribute(renderer, key, *text);
+            } catch (const std::invalid_argument& e) {
+                throw std::invalid_argument(type_ + ": " + e.what());
+            }
+        }
 }
 
 void AttributeReader::Done() const {

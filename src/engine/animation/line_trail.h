@@ -47,6 +47,8 @@ public:
 
     void Draw(WorldDrawContext& ctx) override;
     void OnCreated() override;
+    // A pooled object comes back without a ribbon to where it was put away.
+    void OnDisabled() override { Clear(); }
     bool WantsUpdate() const override { return false; }
 
 private:

@@ -165,7 +165,18 @@ SDL_Texture* Graphics::TargetFor(GpuTexture& gpu, std::uint32_t version, int wid
     gpu.version = version;
     gpu.width = width;
     gpu.height = height;
-    if (!gpu.texture) Log::Error("Couldn't make a target texture of {}x{}: {}", width, height, SDL_GetError());
+    if (!gpu.texture) {
+        Log::Error("Couldn't make a target texture of {}x{}: {}", width, height, SDL_GetError());
+        return nullptr;
+    }
+    // A texture shown before its camera first draws shows nothing, not old memory.
+    SDL_Texture* current = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, gpu.texture) == 0) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderTarget(renderer_, current);
+    }
     return gpu.texture;
 }
 

@@ -4,6 +4,7 @@
 // a drawn frame for each camera that sees the object's layer, or, under a UI node,
 // in that canvas's place.
 #include "engine/core/component.h"
+#include "engine/ui/rect.h"
 #include "engine/world/world_draw_context.h"
 
 #include <glm/glm.hpp>
@@ -19,6 +20,10 @@ public:
     glm::vec4 color{1, 1, 1, 1};
 
     virtual void Draw(WorldDrawContext& ctx) = 0;
+    // The box, in its object's local units, that everything it draws stays in;
+    // a camera skips a renderer whose box lies outside its view. False when not
+    // known (world-space particles): it is then always drawn.
+    virtual bool LocalBounds(Rect& out) const { return false; }
 
     // The sorting layer's place (an unknown name sorts as "Default").
     int SortingLayerIndex() const;

@@ -39,6 +39,14 @@ glm::vec2 SpriteRenderer::LocalSize() const {
     return sprite_->Canvas() * UnitOf(*sprite_, pixelsPerUnit);
 }
 
+bool SpriteRenderer::LocalBounds(Rect& out) const {
+    if (!sprite_) return false;
+    // The untrimmed canvas holds the trimmed picture whichever way it is flipped.
+    glm::vec2 half = LocalSize() * 0.5f;
+    out = {-half, half};
+    return true;
+}
+
 void SpriteRenderer::Draw(WorldDrawContext& ctx) {
     if (!sprite_ || pixelsPerUnit <= 0) return;
     glm::vec4 c = DrawColor(ctx);

@@ -31,6 +31,7 @@ public:
     glm::vec2 LocalSize() const;
 
     void Draw(WorldDrawContext& ctx) override;
+    bool LocalBounds(Rect& out) const override;
     bool WantsUpdate() const override { return false; }
 
 private:

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/render/graphics.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/camera_2d.h"
 #include "engine/world/renderer_2d.h"
@@ -22,7 +23,18 @@ Ref<WorldSystem>& Cached() {
 }
 
 // UI nodes are drawn by their canvas, with the world objects they hold.
-bool IsUiNode(const Object& o) { return o.GetComponent<RectTransform>() != nullptr; }
+bool IsUiNode(const Object& o) { return o.GetComponent<RectTransform>() || o.GetComponent<Canvas>(); }
+
+// Whether a local box, placed by `world`, reaches into the view.
+bool Overlaps(const Rect& local, const glm::mat4& world, const Rect& view) {
+    glm::vec2 lo{std::numeric_limits<float>::max()}, hi{std::numeric_limits<float>::lowest()};
+    for (glm::vec2 c : {local.min, glm::vec2(local.max.x, local.min.y), local.max, glm::vec2(local.min.x, local.max.y)}) {
+        glm::vec2 p = WorldDrawContext::Apply(world, c);
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    return hi.x >= view.min.x && lo.x <= view.max.x && hi.y >= view.min.y && lo.y <= view.max.y;
+}
 
 struct Walker {
     const Camera2D& camera;
@@ -30,6 +42,7 @@ struct Walker {
     glm::mat4 worldToWindow;
     float pixelsPerUnit;
     int canvasOrder;
+    Rect view;
     std::uint64_t treeOrder = 0;
     std::size_t drawn = 0;
 
@@ -41,6 +54,8 @@ struct Walker {
                 auto* r = dynamic_cast<Renderer2D*>(c.get());
                 if (!r || !r->Enabled() || !r->IsAlive()) continue;
                 SortKey key{canvasOrder, r->SortingLayerIndex(), r->orderInLayer, treeOrder++};
+                Rect bounds;
+                if (r->LocalBounds(bounds) && !Overlaps(bounds, world, view)) continue;
                 WorldDrawContext ctx(list, worldToWindow, worldToWindow * world, pixelsPerUnit, key);
                 Guard("world draw", [&] { r->Draw(ctx); });
                 ++drawn;
@@ -127,7 +142,7 @@ void WorldSystem::DrawPasses(std::vector<RenderPass>& passes, std::size_t& used)
 }
 
 std::size_t WorldSystem::DrawCamera(const Camera2D& camera, int canvasOrder, DrawList& list) const {
-    Walker walker{camera, list, camera.WorldToPixels(), camera.PixelsPerUnit(), canvasOrder};
+    Walker walker{camera, list, camera.WorldToPixels(), camera.PixelsPerUnit(), canvasOrder, camera.ViewRect()};
     for (auto& scene : GetEngine().Scenes())
         for (auto& root : scene->roots) walker.Visit(*root, glm::mat4(1));
     return walker.drawn;

@@ -99,7 +99,7 @@ TEST(AnimationRegistration, MistakesAreReportedWithTheLine) {
         {R"(<ParticleSystem shape="square"/>)", "circle, cone"},
         {R"(<ParticleSystem bursts="0-20"/>)", "time:count"},
         {R"(<ParticleSystem startLifetime="2 1"/>)", "the least first"},
-        {R"(<LineTrail sortingLayer="Sky"/>)", "one of Background"},
+        {R"(<LineTrail sortingLayer="Sky"/>)", "a sorting layer"},
         {R"(<LineTrail width="wide"/>)", "a number"},
         {R"(<RigRenderer clip="Dance"/>)", "no clip 'Dance'"},
         {R"(<Animator controller="Missing"/>)", "can't be read"},

@@ -1,6 +1,7 @@
-// A swimming shark with its trail and a burst, drawn headless from the built
-// content and saved beside the tests (effects-shot.png) for a look: the body, the
-// ribbon behind it and the burst's sparks each show up on the water.
+// A swimming shark with its trail and a burst, drawn headless by a world camera
+// from the built content and saved beside the tests (effects-shot.png) for a
+// look: the body, the ribbon behind it and the burst's sparks each show up on the
+// water.
 #include "engine/animation/line_trail.h"
 #include "engine/animation/particle_system.h"
 #include "engine/animation/rig_renderer.h"
@@ -12,6 +13,8 @@
 #include "engine/render/graphics.h"
 #include "engine/render/sprites.h"
 #include "engine/window/window.h"
+#include "engine/world/camera_2d.h"
+#include "engine/world/world_system.h"
 
 #include <gtest/gtest.h>
 
@@ -54,9 +57,21 @@ int FromWater(const Bitmap& shot, glm::vec2 at) {
 }  // namespace
 
 TEST(EffectsShot, SharkSwimsWithItsTrailPastABurst) {
+    WindowOptions options;
+    options.headless = true;
+    options.width = kW;
+    options.height = kH;
+    Window window(options);
+    Graphics graphics(window);
     StepClock* clock = new StepClock;
     Engine engine{std::unique_ptr<RealClock>(clock)};
+    window.Install(engine);
+    graphics.Install(engine);
+    WorldSystem::Get(engine).Install(graphics);
     engine.SetContentDir(BLADEFIN_CONTENT_DIR);
+    auto* camera = engine.CreateObject("Camera")->AddComponent<Camera2D>();
+    camera->orthographicSize = kHalfHeight;
+    camera->backgroundColor = kWater;
     ASSERT_GT(Sprites::Get().LoadFolder(std::string(BLADEFIN_CONTENT_DIR) + "/art"), 0);
     Faults::Reset();
 
@@ -102,24 +117,6 @@ TEST(EffectsShot, SharkSwimsWithItsTrailPastABurst) {
     EXPECT_GT(burst->particleCount(), 20u);
     EXPECT_GT(trail->Points().size(), 10u);
 
-    WindowOptions options;
-    options.headless = true;
-    options.width = kW;
-    options.height = kH;
-    Window window(options);
-    Graphics graphics(window);
-    graphics.SetClearColor(kWater);
-    struct Owner : Tracked {} owner;
-    graphics.AddDrawer(&owner, [&](DrawList& list) {
-        std::vector<Renderer2D*> drawn{trail, body, burst};  // back to front by their layers
-        for (Renderer2D* r : drawn) {
-            SortKey key;
-            key.sortingLayer = r->SortingLayerIndex();
-            WorldDrawContext ctx(list, WorldToWindow(), WorldToWindow() * r->GetObject().WorldMatrix(),
-                                 kH / (2 * kHalfHeight), key);
-            r->Draw(ctx);
-        }
-    });
     auto shot = graphics.DrawAndRead();
     ASSERT_TRUE(shot);
     EXPECT_TRUE(SavePng(*shot, std::string(BLADEFIN_TEST_ART_DIR) + "/effects-shot.png"));

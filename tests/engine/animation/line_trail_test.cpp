@@ -67,6 +67,9 @@ TEST(LineTrail, LaysPointsOnlyWhenTheObjectHasMovedFarEnough) {
     EXPECT_EQ(m.trail->Points().size(), 3u);
     m.trail->Clear();
     EXPECT_TRUE(m.trail->Points().empty());
+    m.Swim({1, 0}, 0.1f, 3);
+    m.fish->SetActive(false);  // put back in the pool
+    EXPECT_TRUE(m.trail->Points().empty());
 }
 
 TEST(LineTrail, RibbonRunsFromTheObjectBackFadingWithAge) {

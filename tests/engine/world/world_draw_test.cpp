@@ -132,6 +132,38 @@ TEST_F(WorldDrawTest, CamerasSeeTheirLayersOnlyAndSkipWhatIsOff) {
     EXPECT_EQ(World().LastDrawnCount(), 1u);
 }
 
+TEST_F(WorldDrawTest, SpritesOutsideTheViewAreSkipped) {
+    MakeCamera({0, 0}, 5);  // x -8.89..8.89, y -5..5
+    struct Case {
+        glm::vec2 at;
+        float angle;
+        bool drawn;
+    };
+    // Sprites one unit square, so half a unit from their centre to an edge.
+    const Case cases[] = {
+        {{0, 0}, 0, true},
+        {{9.3f, 0}, 0, true},     // its left edge pokes in
+        {{9.5f, 0}, 0, false},
+        {{0, -5.6f}, 0, false},
+        {{9.55f, 0}, 45, true},   // turned, its corner reaches 9.55 - 0.71
+        {{-20, 30}, 0, false},
+    };
+    for (const Case& c : cases) {
+        auto* s = MakeSprite("s", c.at, {100, 100});
+        s->GetObject().transform.localEulerAngles.z = c.angle;
+        Drawn();
+        EXPECT_EQ(World().LastDrawnCount(), c.drawn ? 1u : 0u) << c.at.x << "," << c.at.y;
+        engine->Destroy(&s->GetObject());
+    }
+    // A sprite under a turned, scaled parent is judged where it really lands.
+    Object* parent = engine->CreateObject("parent");
+    parent->transform.localPosition = {12, 0, 0};
+    parent->transform.localScale = {-4, 1, 1};
+    MakeSprite("child", {1, 0}, {100, 100}, parent);  // lands at x 8, spans 6..10
+    Drawn();
+    EXPECT_EQ(World().LastDrawnCount(), 1u);
+}
+
 TEST_F(WorldDrawTest, CamerasDrawByDepthUnderEveryCanvas) {
     Camera2D* over = MakeCamera({0, 0}, 5, 2);
     Camera2D* under = MakeCamera({0, 0}, 5, -3);

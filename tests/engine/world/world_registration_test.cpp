@@ -1,5 +1,5 @@
-// Map scenes written in XML: sprites, cameras and objects' placement read from
-// attributes, and each wrong value reported with the file's line.
+// Map scenes written in XML: sprites and cameras read from attributes, and each
+// wrong value reported with the file's line.
 #include "world_test_support.h"
 
 #include "engine/scene/scene_file.h"
@@ -104,8 +104,6 @@ TEST_F(WorldSceneTest, WrongValuesAreReportedWithTheirLine) {
         EXPECT_NE(errors.find("scene.xml:3:"), std::string::npos) << errors;
         EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
     }
-    EXPECT_FALSE(Build("<Scene>\n  <Object name=\"o\" position=\"1\"/>\n</Scene>"));
-    EXPECT_NE(errors.find("scene.xml:2: position=\"1\""), std::string::npos) << errors;
 }
 
 TEST_F(WorldSceneTest, RawImageNamesItsTexture) {
