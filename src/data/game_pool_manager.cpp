@@ -35,7 +35,7 @@ void GamePoolManager::OnCreated() { Init(); }
 
 void GamePoolManager::Init() {
     if (registry_.Holder()) return;
-    registry_.SetTemplates(&Templates());
+    if (!ownTemplates_) registry_.SetTemplates(&Templates());
     // The holder stays inactive, so objects made into it wake only when taken out.
     engine::Object* holder = GetEngine().CreateObject("[Pools]", &GetObject());
     holder->SetActive(false);

@@ -54,7 +54,10 @@ public:
     bool WantsUpdate() const override { return false; }
 
     void Init();
-    void SetTemplates(PoolTemplateSource* templates) { registry_.SetTemplates(templates); }
+    void SetTemplates(PoolTemplateSource* templates) {
+        registry_.SetTemplates(templates);
+        ownTemplates_ = true;
+    }
     // The builders of the game's pooled objects (fish parts, pickups, effects), each
     // registered by its owner at start; the pools make their objects from these
     // unless another source was set.
@@ -94,5 +97,6 @@ private:
     std::vector<ProgressionDataConfig::ProgressUnlockInOrder> RoadItemsAfterMap(const std::string& mapId) const;
 
     ObjectPoolRegistry registry_;
+    bool ownTemplates_ = false;
     std::vector<std::string> curPoolList_;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/world/camera_2d.h"
 #include "fish/blade.h"
@@ -100,6 +101,7 @@ void FishBehavior::Init(const FishBase& data, glm::vec2 position) {
                        Data.CountryCode, Data.TrailData.AssetId);
     if (Data.IsFishEvent) fishRenderer->SetTarget(true);
     ResetCurScale();
+    JoinOwnGroup();
 
     SetShieldActive(false);
     CheckPassiveSkill();
@@ -173,6 +175,13 @@ void FishBehavior::TeleportFishToPos(glm::vec2 pos) {
 void FishBehavior::LatencyFishPos(float speed, float latency) {
     latencySpeed = speed;
     latencyTime = latency;
+}
+
+void FishBehavior::JoinOwnGroup() {
+    // One fish's colliders never meet each other, and its pickup query lists them last.
+    std::vector<engine::Collider2D*> colliders;
+    GetObject().GetComponentsInChildren(colliders, true);
+    for (auto* c : colliders) c->pairGroup = static_cast<int>(Id());
 }
 
 glm::vec2 FishBehavior::Position() const {

@@ -292,6 +292,7 @@ protected:
     static float MaxSpeedForBots();
     void UpdateAgent();
     void CountDownTimers(float dt);
+    void JoinOwnGroup();
     // A blade touch on something that is not a living fish: a golden fish is caught.
     void OnTouchGoldenFish(engine::Object& touched);
     // The companions of a fish this one killed (later work).

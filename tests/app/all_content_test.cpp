@@ -84,6 +84,9 @@ TEST(AllContent, EveryStringExistsInAllFourLanguages) {
 
 TEST(AllContent, ScenesBuildWithoutErrors) {
     bladefin::RegisterGameClasses();
+    // Map scenes draw pictures of the atlases.
+    ASSERT_GT(engine::Sprites::Get().LoadFolder(kContent + "/art"), 0);
+    engine::SpriteSource::Install(std::make_unique<AtlasSprites>());
     for (auto& entry : std::filesystem::directory_iterator(kContent + "/scenes")) {
         engine::Engine e;
         e.SetContentDir(kContent);
@@ -91,6 +94,7 @@ TEST(AllContent, ScenesBuildWithoutErrors) {
         EXPECT_TRUE(engine::BuildSceneFile(e, entry.path().string())) << entry.path();
         EXPECT_EQ(errors.lines, std::vector<std::string>{}) << entry.path();
     }
+    engine::SpriteSource::Install(nullptr);
 }
 
 TEST(AllContent, TheClipsTheGameNamesExist) {

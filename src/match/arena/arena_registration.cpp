@@ -1,11 +1,37 @@
 #include "match/arena/arena_registration.h"
 
+#include "engine/ui/xml/value_parsing.h"
 #include "framework/utils/field_attributes.h"
 #include "match/arena/envir_element.h"
 #include "match/arena/envir_moving.h"
 #include "match/arena/envir_parallax.h"
 #include "match/arena/moving_fish_bg.h"
 #include "match/arena/parallax_map.h"
+#include "match/environment_manager.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace {
+
+// The arena manager's paddings, as the map scenes write them. The match registers
+// the manager with its own reader; this one stands in only while it has none.
+void ReadArenaPaddings(EnvironmentManager& arena, const engine::Attributes& attributes) {
+    for (auto& [key, text] : attributes) {
+        float* target = key == "PaddingLeft"     ? &arena.PaddingLeft
+                        : key == "PaddingRight"  ? &arena.PaddingRight
+                        : key == "PaddingTop"    ? &arena.PaddingTop
+                        : key == "PaddingBottom" ? &arena.PaddingBottom
+                                                 : nullptr;
+        if (!target) throw std::invalid_argument(fmt::format("EnvironmentManager has no setting '{}'", key));
+        auto value = engine::ParseFloat(text);
+        if (!value) throw std::invalid_argument(fmt::format("{}=\"{}\" is not a number", key, text));
+        *target = *value;
+    }
+}
+
+}  // namespace
 
 void RegisterArenaComponents(engine::ComponentRegistry& registry) {
     GFramework::RegisterWithFields<EnvirElement>(registry, "EnvirElement");
@@ -13,4 +39,5 @@ void RegisterArenaComponents(engine::ComponentRegistry& registry) {
     GFramework::RegisterWithFields<EnvirMoving>(registry, "EnvirMoving");
     GFramework::RegisterWithFields<MovingFishBG>(registry, "MovingFishBG");
     GFramework::RegisterWithFields<ParallaxMap>(registry, "ParallaxMap");
+    if (!registry.Has("EnvironmentManager")) registry.Register<EnvironmentManager>("EnvironmentManager", ReadArenaPaddings);
 }

@@ -77,6 +77,7 @@ TEST(ParallaxMap, AnchorStepsByItsWidthAsTheCameraTravels) {
     EXPECT_FLOAT_EQ(at(40), 0);  // t = 20 is not beyond 0 + 20
     EXPECT_FLOAT_EQ(at(41), 20);
     EXPECT_FLOAT_EQ(at(81), 40);
-    EXPECT_FLOAT_EQ(backdrop->transform.localPosition.x, 81 * 0.5f + 40);
+    // Placed with the anchor of before this frame, then the anchor steps.
+    EXPECT_FLOAT_EQ(backdrop->transform.localPosition.x, 81 * 0.5f + 20);
     EXPECT_FLOAT_EQ(at(0), 20);  // back towards the start: t = 0 is below 40 - 20
 }
