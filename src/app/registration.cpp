@@ -19,8 +19,10 @@
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_registration.h"
 #include "fish/fish_templates.h"
+#include "fish/particle_system_reset_per_enable.h"
 #include "framework/bus/message_bus.h"
 #include "match/arena/arena_registration.h"
+#include "match/ui/hud_registration.h"
 #include "offers/iap_manager.h"
 #include "progression/progression_map_event_manager.h"
 #include "progression/progression_map_manager.h"
@@ -56,6 +58,8 @@ void RegisterGameClasses() {
     RegisterServiceClasses(scene);
     RegisterArenaComponents(scene);
     FishTemplates::Register(GamePoolManager::Templates());
+    scene.Register<ParticleSystemResetPerEnable>("ParticleSystemResetPerEnable");
+    RegisterHudClasses(scene);
     scene.Register<AudioController>("AudioController");
     scene.Register<UserDataService>("UserDataService");
     scene.Register<LocationService>("LocationService");
