@@ -141,7 +141,8 @@ void FishBehavior::CheckSkillEffect(float deltaTime) {
         auto it = ListSkillEffect.find(skill);
         if (it == ListSkillEffect.end()) continue;
         it->second.SkillDuration = 0;
-        if (auto end = it->second.EndDuration) end();
+        engine::Callback<> end = it->second.EndDuration;
+        end();
     }
 }
 

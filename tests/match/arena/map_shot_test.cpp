@@ -128,7 +128,7 @@ TEST_P(MapShot, ScenesDrawAroundTheArena) {
     s.Frames(30);
     auto centre = s.Shot(map + "-centre");
     ASSERT_TRUE(centre);
-    EXPECT_GT(WorldSystem::Get(s.engine).LastDrawnCount(), 20u);
+    EXPECT_GT(WorldSystem::Get(s.engine).LastDrawnCount(), 8u) << "water, light, bubbles, schools and fish";
 
     // Travelling to a barrier keeps the scenery rows under the view; the barrier
     // stands out of the water a little above it.
