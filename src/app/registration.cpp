@@ -21,6 +21,7 @@
 #include "fish/fish_templates.h"
 #include "fish/particle_system_reset_per_enable.h"
 #include "framework/bus/message_bus.h"
+#include "match/match_registration.h"
 #include "match/arena/arena_registration.h"
 #include "match/ui/hud_registration.h"
 #include "offers/iap_manager.h"
@@ -56,6 +57,7 @@ void RegisterGameClasses() {
     GFramework::GUI::RegisterViewFramework(scene);
     RegisterDataComponents(scene);
     RegisterServiceClasses(scene);
+    RegisterMatchComponents(scene);
     RegisterArenaComponents(scene);
     FishTemplates::Register(GamePoolManager::Templates());
     scene.Register<ParticleSystemResetPerEnable>("ParticleSystemResetPerEnable");
