@@ -26,6 +26,7 @@
 #include "match/match_registration.h"
 #include "match/arena/arena_registration.h"
 #include "match/ui/hud_registration.h"
+#include "match/arena/arena_templates.h"
 #include "offers/iap_manager.h"
 #include "progression/progression_map_event_manager.h"
 #include "progression/progression_map_manager.h"
@@ -61,11 +62,12 @@ void RegisterGameClasses() {
     RegisterServiceClasses(scene);
     RegisterMatchComponents(scene);
     RegisterArenaComponents(scene);
+    RegisterHudClasses(scene);
+    ArenaTemplates::Register(GamePoolManager::Templates());
     FishTemplates::Register(GamePoolManager::Templates());
     BotController::RegisterTemplate(GamePoolManager::Templates());
     scene.Register<BotManager>("BotManager");
     scene.Register<ParticleSystemResetPerEnable>("ParticleSystemResetPerEnable");
-    RegisterHudClasses(scene);
     scene.Register<AudioController>("AudioController");
     scene.Register<UserDataService>("UserDataService");
     scene.Register<LocationService>("LocationService");

@@ -7,7 +7,9 @@
 #include "match/arena/envir_parallax.h"
 #include "match/arena/moving_fish_bg.h"
 #include "match/arena/parallax_map.h"
+#include "match/arena/pooled_effect.h"
 #include "match/environment_manager.h"
+#include "match/sushi_collect.h"
 
 #include <fmt/format.h>
 
@@ -15,8 +17,7 @@
 
 namespace {
 
-// The arena manager's paddings, as the map scenes write them. The match registers
-// the manager with its own reader; this one stands in only while it has none.
+// The arena manager's paddings, as the map scenes write them.
 void ReadArenaPaddings(EnvironmentManager& arena, const engine::Attributes& attributes) {
     for (auto& [key, text] : attributes) {
         float* target = key == "PaddingLeft"     ? &arena.PaddingLeft
@@ -39,5 +40,8 @@ void RegisterArenaComponents(engine::ComponentRegistry& registry) {
     GFramework::RegisterWithFields<EnvirMoving>(registry, "EnvirMoving");
     GFramework::RegisterWithFields<MovingFishBG>(registry, "MovingFishBG");
     GFramework::RegisterWithFields<ParallaxMap>(registry, "ParallaxMap");
+    GFramework::RegisterWithFields<PooledEffect>(registry, "PooledEffect");
+    // Stand-ins while the match has not registered its own (it replaces them).
     if (!registry.Has("EnvironmentManager")) registry.Register<EnvironmentManager>("EnvironmentManager", ReadArenaPaddings);
+    if (!registry.Has("SushiCollect")) registry.Register<SushiCollect>("SushiCollect");
 }
