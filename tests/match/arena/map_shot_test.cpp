@@ -1,5 +1,6 @@
 // Both map scenes drawn headless through a world camera, as the match shows them,
-// saved beside the tests for a look (map-<id>-<place>.png, and map-<id>-whole.png
+// saved beside the tests for a look (map-<id>-<place>.png: the middle with fish,
+// pickups and a kill, a barrier, the floor, the surface; and map-<id>-whole.png
 // with the barriers' colliders dotted in red over the whole arena). Checked: the
 // scenery moves and draws without a fault, and a barrier's picture stands out of
 // the open water around it.
@@ -16,6 +17,7 @@
 #include "engine/world/camera_2d.h"
 #include "engine/world/sprite_renderer.h"
 #include "engine/world/world_system.h"
+#include "data/game_pool_manager.h"
 #include "match/camera_controller.h"
 
 #include <gtest/gtest.h>
@@ -125,7 +127,21 @@ TEST_P(MapShot, ScenesDrawAroundTheArena) {
     s.Fish("fish_shark", {-2, 0.5f}, false);
     s.Fish("fish_nemo", {6, 3}, true);
     s.Fish("fish_turtle", {-9, -4}, false);
-    s.Frames(30);
+    // The pickups and a kill as the pools make them.
+    const std::pair<const char*, glm::vec2> pickups[] = {{"energy", {-12, 5}}, {"energy", {11, -6}}, {"coincollect", {4, 7}},
+                                                         {"chestcollect", {14, -8}}, {"fishMeat1", {-5, -6}},
+                                                         {"fishMeat2", {-3, -7.5f}}, {"fishMeat3", {-6.5f, -8}},
+                                                         {"sharkBone", {-4.5f, -7}}};
+    for (auto& [name, at] : pickups) {
+        Object* made = GamePoolManager::Templates().Instantiate(name, *s.engine.CreateObject(name));
+        ASSERT_NE(made, nullptr) << name;
+        made->transform.localPosition = {at, 0};
+    }
+    s.Frames(25);
+    Object* kill = GamePoolManager::Templates().Instantiate("killBurst", *s.engine.CreateObject("kill"));
+    ASSERT_NE(kill, nullptr);
+    kill->transform.localPosition = {2.5f, 1, 0};
+    s.Frames(5);
     auto centre = s.Shot(map + "-centre");
     ASSERT_TRUE(centre);
     EXPECT_GT(WorldSystem::Get(s.engine).LastDrawnCount(), 8u) << "water, light, bubbles, schools and fish";
@@ -144,6 +160,13 @@ TEST_P(MapShot, ScenesDrawAroundTheArena) {
     Camera2D& cam = *s.camera;
     glm::vec2 on = cam.WorldToScreen(rock), beside = cam.WorldToScreen(rock + glm::vec2(0, 9.5f));
     EXPECT_GT(Difference(near->At(int(on.x), int(on.y)), near->At(int(beside.x), int(beside.y))), 60);
+
+    // Where the camera stops at the floor and at the surface.
+    for (auto [place, at] : {std::pair{"floor", glm::vec2(-40, -45)}, std::pair{"surface", glm::vec2(30, 45)}}) {
+        s.LookAt(at, CameraController::DefaultSize);
+        s.Frames(20);
+        EXPECT_TRUE(s.Shot(map + "-" + place));
+    }
 
     s.LookAt({0, 0}, 56);
     s.DotColliders();
