@@ -59,8 +59,10 @@ void GamePlayManager::UpdatePlayerKill(int kill, int curCombo) {
 
 
 void GamePlayManager::HudFind() {
-    HudFindOverlays();
     if (!UIGame) UIGame = FindOverlay<UIGamePlay>(GetEngine());
+    // The ranking widget sits inside the head-up display.
+    if (!UIRanking && UIGame && UIGame->uiRanking) UIRanking = UIGame->uiRanking;
+    HudFindOverlays();
 }
 
 void GamePlayManager::UpdatePlayerEnergy(float current, float max) {
