@@ -288,7 +288,8 @@ engine::Routine GameService::IGoToMain(int view) {
     co_await ILoadScene(kMainScene, {});
     if (auto gui = GUIManagerBase::instance()) {
         gui->CloseAll();
-        gui->ShowGUI(view);
+        // A destination not in this build (the shop, for now) falls back to home.
+        gui->ShowGUI(gui->Handler(view) ? view : GUIName::GUI_ChoseFishHandler);
     }
     TryDisconnect();
 }

@@ -12,6 +12,7 @@
 #include "framework/gui/gui_name.h"
 #include "match/game_play_manager.h"
 #include "match/match_dump.h"
+#include "match/ui/ui_game_play.h"
 #include "save/user_data_service.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,9 @@ TEST(Launch, PlayPressedTwiceInOneFrameStartsOneMatch) {
     EXPECT_EQ(w.Played(), before + 1);
     EXPECT_EQ(w.Service().GameplayMode, GameMode::Online) << "matchmaking is shown past the tutorial";
     EXPECT_FLOAT_EQ(GamePlayManager::Instance()->TotalTimeGamePlay(), 120);
+    auto driver = GamePlayManager::Instance();
+    ASSERT_TRUE(driver->UIGame);
+    EXPECT_TRUE(driver->UIGame->CanShowPausePopup) << "the pause popup may open once play starts";
     EXPECT_EQ(engine::Faults::Count(), 0);
 }
 
