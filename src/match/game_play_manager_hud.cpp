@@ -7,6 +7,7 @@
 #include "engine/ui/joystick.h"
 #include "fish/player_controller.h"
 #include "framework/components/scene_view.h"
+#include "match/floating_text.h"
 #include "match/game_play_manager.h"
 #include "match/ui/ui_ranking.h"
 #include "match/ui/ui_tutorial.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/slider.h"
 #include "framework/components/state_switcher.h"
 #include "match/ui/ui_game_play.h"
+#include "match/ui/ui_name.h"
 #include "services/ads/odeeo_ads_manager.h"
 
 // The tutorial overlay and the ranking widget.
@@ -63,6 +65,12 @@ void GamePlayManager::HudFind() {
     // The ranking widget sits inside the head-up display.
     if (!UIRanking && UIGame && UIGame->uiRanking) UIRanking = UIGame->uiRanking;
     HudFindOverlays();
+    // The floating points and coins stand with the name tags.
+    if (UIGame && UIGame->uiName) {
+        engine::Object& layer = UIGame->uiName->GetObject();
+        if (!PlayerPointWhenKill) PlayerPointWhenKill = FloatingText::Build<PointFloating>("FloatingPoint", layer);
+        if (!CoinPoinShow) CoinPoinShow = FloatingText::Build<CoinPoinFloating>("FloatingCoin", layer);
+    }
 }
 
 void GamePlayManager::UpdatePlayerEnergy(float current, float max) {

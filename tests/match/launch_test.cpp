@@ -10,6 +10,8 @@
 #include "engine/storage/pref_store.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
+#include "engine/ui/label.h"
+#include "match/floating_text.h"
 #include "match/game_play_manager.h"
 #include "match/match_dump.h"
 #include "match/ui/ui_game_play.h"
@@ -165,5 +167,29 @@ TEST(Launch, APendingMiniGameTakesOverPlayAndRetryUntilItIsCompleted) {
 
     users->CompleteMiniGame("Minigame4_1");
     EXPECT_FALSE(w.Service().CheckMiniGame()) << "a completed mini game lets Play start matches again";
+    EXPECT_EQ(engine::Faults::Count(), 0);
+}
+
+TEST(Launch, TheFloatingPointsOfAKillRiseAndFadeAndASecondKillRestartsThem) {
+    LaunchWorld w("floating", 5, true);
+    ASSERT_TRUE(w.booted);
+    w.Seconds(10);
+    w.Service().PlayGame("Finn", "shark", "steel", "default");
+    ASSERT_TRUE(w.Until(GameState::Playing, 30));
+    auto driver = GamePlayManager::Instance();
+    ASSERT_TRUE(driver->PlayerPointWhenKill);
+    ASSERT_TRUE(driver->CoinPoinShow);
+    PointFloating& points = *driver->PlayerPointWhenKill;
+    points.Init(150, {3, 4, 0});
+    EXPECT_EQ(points.mPoint->Text(), "+ 150");
+    w.Seconds(1);
+    EXPECT_GT(points.Alpha(), 0.9f) << "slow at first";
+    EXPECT_LT(points.Rise(), 0.3f);
+    w.Seconds(1.1);
+    EXPECT_FLOAT_EQ(points.Alpha(), 0);
+    EXPECT_FLOAT_EQ(points.Rise(), 3);
+    points.Init(50, {0, 0, 0});
+    EXPECT_FLOAT_EQ(points.Alpha(), 1);
+    EXPECT_FLOAT_EQ(points.Rise(), 0);
     EXPECT_EQ(engine::Faults::Count(), 0);
 }
