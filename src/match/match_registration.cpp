@@ -1,5 +1,6 @@
 #include "match/match_registration.h"
 
+#include "engine/core/engine.h"
 #include "engine/scene/component_registry.h"
 #include "match/algae_energy.h"
 #include "match/camera_controller.h"
@@ -10,6 +11,7 @@
 #include "match/game_play_manager.h"
 #include "match/sushi_collect.h"
 #include "match/time_manager.h"
+#include "save/user_data_hooks.h"
 
 #include <functional>
 #include <stdexcept>
@@ -80,4 +82,8 @@ void RegisterMatchComponents(engine::ComponentRegistry& registry) {
     registry.Register<GamePlayManager>("GamePlayManager", NoSettings<GamePlayManager>("GamePlayManager"));
     registry.Register<SushiCollect>("SushiCollect", NoSettings<SushiCollect>("SushiCollect"));
     registry.Register<TimeManager>("TimeManager", NoSettings<TimeManager>("TimeManager"));
+    // The saved document's autosave waits while a match driver exists.
+    UserDataHooks::gamePlayIsPlaying = [] {
+        return engine::Engine::HasCurrent() && engine::Engine::Current().FindComponent<GamePlayManager>() != nullptr;
+    };
 }
