@@ -54,15 +54,6 @@ void SetShown(const engine::Ref<engine::Object>& o, bool shown) {
     if (o) o->SetActive(shown);
 }
 
-// The coordinator's way home (its scene change) arrives with the match launch;
-// until then the press is only logged.
-template <class Coordinator> void GoHome(Coordinator& game) {
-    if constexpr (requires { game.Home(); })
-        game.Home();
-    else
-        engine::Log::Error("The coordinator has no way home yet");
-}
-
 constexpr glm::vec4 ClockRed{1, 0, 0, 1};
 constexpr glm::vec4 ClockYellow{1, 0.92156863f, 0.015686275f, 1};
 constexpr glm::vec4 RingLit{0.55f, 0.95f, 0.35f, 1};
@@ -323,7 +314,7 @@ void UIGamePlay::OnHome() {
         engine::Log::Info("Leaving the room from the pause popup");
     } else {
         Match().ClearAll();
-        if (game) GoHome(*game);
+        if (game) game->Home();
         // Only a suspended endless run is closed by going home.
         if (UserData* d = Document(); d && (Mode() == GameMode::EndlessOnline || Mode() == GameMode::EndlessOffline)) {
             d->isFinishEndless = true;
