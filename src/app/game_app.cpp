@@ -11,6 +11,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <memory>
 #include <thread>
 
 namespace bladefin {
@@ -33,7 +35,15 @@ int RunWindowed(int argc, char** argv) {
     bool benchFirstView = false;
     cli.add_flag("--bench-first-view", benchFirstView, "print a line once the loading view is on screen, then quit")
         ->group("");
+    // For the frame-time benchmark: each presented frame's time since start, its
+    // work time and the scene it showed, one line each; optionally without pacing.
+    std::string benchFrames;
+    cli.add_option("--bench-frames", benchFrames, "write one line per presented frame to this file")->group("");
+    bool benchUncapped = false;
+    cli.add_flag("--bench-uncapped", benchUncapped, "run frames as fast as they go")->group("");
     CLI11_PARSE(cli, argc, argv);
+    std::unique_ptr<std::ofstream> frameLog;
+    if (!benchFrames.empty()) frameLog = std::make_unique<std::ofstream>(benchFrames);
 
     GameOptions options;
     if (!ParseSize(size, options.width, options.height)) {
@@ -46,10 +56,20 @@ int RunWindowed(int argc, char** argv) {
     if (!game.Boot()) return 1;
 
     using Clock = std::chrono::steady_clock;
-    auto next = Clock::now();
+    const auto start = Clock::now();
+    auto next = start;
     while (!game.QuitRequested()) {
         bool viewUp = benchFirstView && LoadingViewShown();
+        auto frameStart = Clock::now();
         game.Frame();
+        if (frameLog) {
+            auto now = Clock::now();
+            const engine::Scene* scene = game.GetEngine().ActiveScene();
+            *frameLog << std::chrono::duration<double>(now - start).count() << ' '
+                      << std::chrono::duration<double>(now - frameStart).count() << ' '
+                      << (scene ? scene->name : "-") << '\n';
+            if (game.GetEngine().Time().frameCount % 60 == 0) frameLog->flush();
+        }
         // The frame that just ran drew the loading view that was already up.
         if (viewUp) {
             std::printf("first-view\n");
@@ -57,7 +77,7 @@ int RunWindowed(int argc, char** argv) {
             game.RequestQuit();
         }
         int fps = game.GetEngine().TargetFrameRate();
-        if (fps <= 0) continue;
+        if (fps <= 0 || benchUncapped) continue;
         next += std::chrono::nanoseconds(1'000'000'000 / fps);
         auto now = Clock::now();
         if (next > now)

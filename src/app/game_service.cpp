@@ -45,17 +45,3 @@ bool GameService::IsOfflineOffer() const {
     return platform::Services::HasCurrent() && !platform::Services::Current().Reachability().IsReachable();
 }
 
-void GameService::PlayGame(const std::string& playerName, const std::string& fishId, const std::string& bladeId,
-                           const std::string& mapId) {
-    if (IsOfflineOffer()) {
-        if (auto gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_OnlineOfferPopupHandler);
-        return;
-    }
-    auto data = UserDataService::instance();
-    CurrentSession.PlayerName = playerName;
-    CurrentSession.FishId = fishId;
-    CurrentSession.BladeId = bladeId;
-    CurrentSession.TrailId = data && data->userData ? data->userData->TrailIdSelected : std::string();
-    CurrentSession.MapId = mapId;
-    engine::Log::Info("PlayGame: {} with {} and {} on {}; the match is not built yet", playerName, fishId, bladeId, mapId);
-}

@@ -5,6 +5,8 @@
 #include "app/game_mode.h"
 #include "app/session_data.h"
 #include "data/firebase_config.h"
+#include "engine/core/event.h"
+#include "engine/routine/routine.h"
 #include "framework/singleton/singleton_mono.h"
 
 #include <optional>
@@ -65,17 +67,39 @@ public:
     engine::Routine ICheckEvent();
     void FinalBranch();
 
-    // The play entry of the home screen. Without a network, a player who still sees
-    // adverts gets the offline offer instead of a match (when the remote switch
-    // allows it). Otherwise the loadout goes into CurrentSession for the match,
-    // whose start is not built yet.
+    // The play entry of the home screen and of every view that plays a chosen map.
+    // Without a network, a player who still sees adverts gets the offline offer;
+    // a pending mini game takes over; otherwise the match starts at the end of the frame.
     void PlayGame(const std::string& playerName, const std::string& fishId, const std::string& bladeId,
                   const std::string& mapId);
     // Whether a press of Play only opens the offline offer.
     bool IsOfflineOffer() const;
+    // Retry: the saved selections again (the offline offer case goes home instead).
+    void Replay();
+    void ContinueEndless();
+    // A tutorial match: the remote list's fish for the matches played so far.
+    void RestartGamePlayWithNewSkin();
+    // Prepare and load a match from CurrentSession; a second call while one is
+    // loading is ignored.
+    void ShowGamePlay();
+    void ShowGamePlayEndless();
+    void PlayMiniGame(const std::string& miniGameName);
+    bool CheckMiniGame() const;
+    // Leave for the menu scene and open the home screen or the shop.
+    void Home();
+    void Shop();
+    void TryDisconnect() {}
+    // The one scene loader: replaces the loaded scenes, then calls back.
+    engine::Routine ILoadScene(std::string sceneName, engine::Callback<> onCompleteCallback);
 
 private:
     engine::Routine IServiceProcessing();
+    engine::Routine ICheckBeforePlay(std::string playerName, std::string fishId, std::string bladeId, std::string mapId);
+    engine::Routine IStartLoadGamePlay();
+    engine::Routine IGoToMain(int view);
+    engine::Routine WaitLoading(std::string scene);
+    void PrepareMatch(bool endless);
+    void ReportFailure(const char* tag, const std::exception& ex);
     bool TutorialFlag(std::optional<bool>& cache, const char* key);
     void SetTutorialFlag(std::optional<bool>& cache, const char* key, bool value);
 

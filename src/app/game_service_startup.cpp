@@ -165,14 +165,17 @@ engine::Routine GameService::IServiceProcessing() {
     }
     co_await engine::Wait::Seconds(0.5);
 
-    // 18. Home for a player past the tutorial; a new player's tutorial match
-    // starts from the loading view once matches exist.
+    // 18. Home for a player past the tutorial; otherwise the next tutorial match,
+    // under the loading view until the match closes every view.
     FinalBranch();
     DebugLogService::LogError("Gameservice: loading game success !!");
 }
 
 void GameService::FinalBranch() {
-    if (!IsFinishTutorial() || TutorialSession() >= 1) return;
+    if (!IsFinishTutorial() || TutorialSession() >= 1) {
+        RestartGamePlayWithNewSkin();
+        return;
+    }
     auto gui = GUIManagerBase::instance();
     gui->ShowGUI(GUIName::GUI_ChoseFishHandler);
     gui->HideGUI(GUIName::GUI_LoadingHandler);

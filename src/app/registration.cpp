@@ -10,8 +10,8 @@
 #include "data/game_pool_manager.h"
 #include "engine/animation/animation_registration.h"
 #include "engine/core/engine.h"
-#include "engine/physics/physics_registration.h"
 #include "engine/navigation/navigation_registration.h"
+#include "engine/physics/physics_registration.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/xml/view_registry.h"
 #include "engine/world/world_registration.h"
@@ -19,8 +19,11 @@
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_registration.h"
 #include "fish/fish_templates.h"
+#include "fish/particle_system_reset_per_enable.h"
 #include "framework/bus/message_bus.h"
+#include "match/match_registration.h"
 #include "match/arena/arena_registration.h"
+#include "match/ui/hud_registration.h"
 #include "match/arena/arena_templates.h"
 #include "offers/iap_manager.h"
 #include "progression/progression_map_event_manager.h"
@@ -47,17 +50,20 @@ namespace bladefin {
 
 void RegisterGameClasses() {
     engine::ComponentRegistry& scene = engine::ComponentRegistry::Get();
-    engine::RegisterPhysicsComponents(scene);
-    engine::RegisterNavigationComponents(scene);
     engine::RegisterAnimationComponents(scene);
+    engine::RegisterNavigationComponents(scene);
+    engine::RegisterPhysicsComponents(scene);
     engine::RegisterWorldComponents(scene);
     GFramework::RegisterFrameworkComponents(scene);
     GFramework::GUI::RegisterViewFramework(scene);
     RegisterDataComponents(scene);
     RegisterServiceClasses(scene);
+    RegisterMatchComponents(scene);
     RegisterArenaComponents(scene);
+    RegisterHudClasses(scene);
     ArenaTemplates::Register(GamePoolManager::Templates());
     FishTemplates::Register(GamePoolManager::Templates());
+    scene.Register<ParticleSystemResetPerEnable>("ParticleSystemResetPerEnable");
     scene.Register<AudioController>("AudioController");
     scene.Register<UserDataService>("UserDataService");
     scene.Register<LocationService>("LocationService");

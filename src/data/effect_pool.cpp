@@ -3,7 +3,7 @@
 #include "data/game_pool_manager.h"
 
 void EffectPool::OnCreated() {
-    auto manager = GamePoolManager::Instance();
+    auto manager = GamePoolManager::instance();
     manager->Init();
     manager->Registry().AddPool(poolName, templateId.empty() ? poolName : templateId, size);
 }

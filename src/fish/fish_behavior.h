@@ -8,12 +8,12 @@
 #include "data/match_enums.h"
 #include "data/skill_enum.h"
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/tween/tweens.h"
 #include "fish/skill_count_behavior.h"
 #include "fish/skill_effect_behavior.h"
 
-#include <functional>
 #include <glm/glm.hpp>
 #include <map>
 #include <optional>
@@ -98,14 +98,14 @@ public:
     bool isStartBladeSkill = true;
     bool useSkillBladeFirtTime = false;
     float timeUseSkillInterval = 0;
-    std::function<void()> UseSkillBlade;
+    engine::Callback<> UseSkillBlade;
     SkillsBladeEnum skillBlade = SkillsBladeEnum::None;
     bool isActiveSkillBlade = false;
     bool isCoolDownSkillBlade = false;
     bool isZoomCameraBySkill = false;
     int targetLayer = 0;  // layer mask struck by DemonBlood
     float range = 0;
-    std::vector<engine::Collider2D*> rangeCheck;
+    std::vector<engine::Ref<engine::Collider2D>> rangeCheck;
     float rushIntervalSkill = 0;
     float rushSkillTime = 0;
     float percentEnergyComsume = 1;

@@ -40,6 +40,9 @@ std::string RandomBotAsset() {
     GameConfigManager* config = FishServices::Config();
     if (!config) return {};
     std::string id = config->BotLevelConfig->RandomBotId();
+    // Before the spawner has drawn the match's bot lists, the match's pools know its fish.
+    if (id.empty())
+        if (GamePoolManager* pools = FishServices::Pools()) id = pools->GetRandomBotId();
     std::optional<FishData> fish = config->FishDataConfig->GetFishById(id);
     return fish ? fish->AssetId : id;
 }

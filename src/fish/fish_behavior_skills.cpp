@@ -5,6 +5,7 @@
 // skill objects are still to come, and their entry points do nothing yet.
 #include "fish/fish_behavior.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "fish/fish_renderer.h"
 #include "fish/fish_services.h"
@@ -64,7 +65,17 @@ bool FishBehavior::CheckPassiveSkillWhenDie() {
     }
     return isActiveBlockDead;
 }
-bool FishBehavior::RunPassiveSkillWhenDie(SkillEnum) { return false; }
+bool FishBehavior::RunPassiveSkillWhenDie(SkillEnum skill) {
+    if (skill != SkillEnum::ReviveOncePerGame) return false;
+    // The first death of the match is held off and undone 3 s later; later deaths count.
+    auto [counter, first] = ListSkillCount.try_emplace(skill, SkillCountBehavior{0, 100});
+    if (!first) {
+        counter->second.Count += 1;
+        return false;
+    }
+    GetEngine().Delayed().Call(this, 3, [this] { ReviveAndResetCurrentBladeProgress(); });
+    return true;
+}
 
 void FishBehavior::CheckPassiveSkillWhenLevelUp() {
     for (SkillEnum skill : SkillsOf(*this)) RunPassiveSkillWhenLevelUp(skill);
@@ -130,7 +141,8 @@ void FishBehavior::CheckSkillEffect(float deltaTime) {
         auto it = ListSkillEffect.find(skill);
         if (it == ListSkillEffect.end()) continue;
         it->second.SkillDuration = 0;
-        if (auto end = it->second.EndDuration) end();
+        engine::Callback<> end = it->second.EndDuration;
+        end();
     }
 }
 

@@ -247,7 +247,7 @@ void FishBody::SetParticleLowStop() {
     if (EffectLow) EffectLow->Stop();
 }
 
-void FishBody::PlayHornEffect(float time) {
+void FishBody::PlayHornEffect(float) {
     engine::Object* effect = EffectBlade.Get();
     if (!effect) return;
     effect->SetActive(true);
@@ -257,7 +257,6 @@ void FishBody::PlayHornEffect(float time) {
         p->Clear();
         p->Play();
     }
-    (void)time;
 }
 
 void FishBody::ReturnToPool() {

@@ -67,6 +67,7 @@ public:
     void SetParticleRushStop();
     void SetParticleLowPlay();
     void SetParticleLowStop();
+    // Shows the blade-upgrade flash; it stays until the body is next set up.
     void PlayHornEffect(float time);
     void ReturnToPool();
 
@@ -80,6 +81,5 @@ private:
     void PlayAnimation();
     void SetBladeAt(const glm::vec3& position);
     engine::Routine HideTrailLater(float seconds);
-    engine::Routine HideHornLater(float seconds);
     void MakeCollidersSolid();
 };

@@ -2,6 +2,9 @@
 #include "framework/framework.h"
 
 #include "engine/scene/component_registry.h"
+#include "engine/ui/button_key.h"
+#include "engine/ui/hold_button.h"
+#include "engine/ui/joystick.h"
 #include "framework/bus/message_bus.h"
 #include "framework/components/auto_disable.h"
 #include "framework/components/auto_rotate.h"
@@ -9,6 +12,7 @@
 #include "framework/components/detect_notch_screen.h"
 #include "framework/components/effect_button_ctrl2.h"
 #include "framework/components/notification_manager.h"
+#include "framework/components/scene_view.h"
 #include "framework/components/state_switcher.h"
 #include "framework/components/tool_set_deep_layer.h"
 #include "framework/singleton/dont_destroy_on_load.h"
@@ -28,6 +32,11 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     RegisterWithFields<CloneScript>(registry, "CloneScript");
     RegisterWithFields<DetectNotchScreen>(registry, "DetectNotchScreen");
     RegisterWithFields<StateSwitcher>(registry, "StateSwitcher");
+    SceneView::Register(registry);
+    // The engine's input widgets, written inside the element they act on.
+    RegisterWithFields<engine::ButtonKey>(registry, "ButtonKey");
+    RegisterWithFields<engine::HoldButton>(registry, "HoldButton");
+    RegisterWithFields<engine::Joystick>(registry, "Joystick");
     // Its resting-scale choice is a record of its own, written "scaleOption.<field>".
     registry.Register<EffectButtonCtrl2>("EffectButtonCtrl2", [](EffectButtonCtrl2& c, const engine::Attributes& a) {
         const std::string prefix = "scaleOption.";

@@ -11,6 +11,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
+#include "framework/gui/gui_types.h"
 #include "framework/singleton/singleton_mono.h"
 #include "match/fish_table.h"
 
@@ -18,6 +19,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class CameraController;
 class CoinGameplayManager;
@@ -168,16 +170,34 @@ private:
     void EndPlayerBladeEffects();
     void ShowRelicSkillButtonAgain();
     void OnReviveAccepted();
+    void PushBotsAway();
     void ShowMiniFishBonus(engine::Callback<> onClose);
     void AllowPausePopup(bool allow);
+    // Opens a view when the view manager is there (a headless driver has none).
+    static void ShowView(int id, const GFramework::GUI::GUIParams& parameters = {});
     void ShowActiveSkillButton(bool show);
     void ShowReviveCharmEffect(bool show);
+    // The head-up display's side, in one file.
+    enum class HudNoticeKind { Win, GameOver, WinEndless };
+    void HudFind();
+    void HudClock(float time);
+    void HudRanking(const std::vector<FishPoint>& top, const float* localPoints);
+    void HudLoseStart();
+    void HudNotice(HudNoticeKind kind);
+    void HudLayout(bool endless);
+    void HudShowSkillBar();
+    void HudBannerBars(bool bannerIsTop);
+    void HudStartTutorial();
+    void HudStopTutorialRush();
+    void HudBindButtons(bool snowBall);
+    void HudShowIconAd();
     bool IsEndlessMode() const;
 
     FishTable<FishPoint> playerPointList;
     bool outcomeDecided = false;
     bool loseRunning = false;
     bool resultBooked = false;
+    bool resultChosen = false;
     bool isReviveShowing = false;
     bool isReviveAccepted = false;
     bool waitForMiniFishPopup = false;

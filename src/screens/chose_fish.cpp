@@ -84,7 +84,7 @@ void ChoseFish::Bind(engine::Binder& bind) {
     bind.Field("ChristmasButton", ChristmasButton).Field("MidAutumnButton", MidAutumnButton);
     bind.Field("HelloChristmasButton", HelloChristmasButton).Field("NewbieDiscountButton", NewbieDiscountButton);
     bind.Field("btnNextSkin", btnNextSkin).Field("btnPreSkin", btnPreSkin);
-    bind.Field("FishModel", FishModel).Field("FishImg", FishImg).Field("BladeImg", BladeImg).Field("TrailImg", TrailImg);
+    bind.Field("FishModel", FishModel);
 
     bind.Action("OnPlayClicked", &ChoseFish::OnPlayClicked);
     bind.Action("OnClickSetting", &ChoseFish::OnClickSetting);

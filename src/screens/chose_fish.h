@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class FishRenderTexture;
 class Message;
 
 namespace engine {
@@ -56,9 +57,9 @@ public:
     engine::Ref<engine::Object> btnShopFish, btnShopBlade, btnShop, btnCoinPlus, btnDiamondPlus;
     engine::Ref<engine::Object> ChristmasButton, MidAutumnButton, HelloChristmasButton, NewbieDiscountButton;
     engine::Ref<engine::Object> btnNextSkin, btnPreSkin;
-    // The still picture of the loadout: the model node (scaled per fish) and its pictures.
+    // The loadout: the model node and the live fish under it.
     engine::Ref<engine::Object> FishModel;
-    engine::Ref<engine::Image> FishImg, BladeImg, TrailImg;
+    engine::Ref<FishRenderTexture> FishPreview;
 
     void Bind(engine::Binder& bind);
 
@@ -95,9 +96,7 @@ private:
     void ApplyNoAdsRule();
     // Hides every button whose destination view is not part of this build.
     void HideUnbuiltDestinations();
-    void ShowPicture(const engine::Ref<engine::Image>& image, const std::string& sprite);
     static void SetShown(const engine::Ref<engine::Object>& element, bool shown);
 
     engine::CallbackId shopItemSubscription_ = 0;
-    float modelScale_ = 0;  // the model node's authored scale, read at the first refresh
 };

@@ -80,11 +80,11 @@ TEST(StartUp, AStaleLoadoutIsRepairedAndTheRepairHolds) {
     std::filesystem::remove_all(dir);
 }
 
-TEST(StartUp, TheFinalBranchLeavesTheLoadingViewOnlyForAPlayerPastTheTutorial) {
+TEST(StartUp, TheFinalBranchOpensHomeOnlyForAPlayerPastTheTutorialMatches) {
     struct Case {
         bool finished;
         int played;
-        bool loadingLeft;
+        bool home;
     } cases[] = {{false, 0, false}, {true, 2, false}, {true, 3, true}, {true, 9, true}};
     for (const Case& c : cases) {
         auto dir = FreshProfile("branch");
@@ -102,8 +102,11 @@ TEST(StartUp, TheFinalBranchLeavesTheLoadingViewOnlyForAPlayerPastTheTutorial) {
         for (int i = 0; i < 60 * 20; ++i) game.Frame();
         engine::Log::SetQuiet(false);
         auto gui = GFramework::GUI::GUIManagerBase::instance();
-        EXPECT_EQ(gui->IsShowed(GFramework::GUI::GUIName::GUI_LoadingHandler), !c.loadingLeft)
+        EXPECT_EQ(gui->IsShowed(GFramework::GUI::GUIName::GUI_ChoseFishHandler), c.home)
             << "finished " << c.finished << ", played " << c.played;
+        // Otherwise start-up went straight into the next tutorial match.
+        auto* scene = game.GetEngine().ActiveScene();
+        EXPECT_EQ(scene && scene->name == "GamePlay", !c.home);
         std::filesystem::remove_all(dir);
     }
 }

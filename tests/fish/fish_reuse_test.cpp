@@ -96,6 +96,22 @@ TEST(FishReuse, OnceTheMatchIsDecidedThePlayersDeathsAndSkillRevivesAreIgnored) 
     EXPECT_TRUE(player->CloneFishBeforeKilled);
 }
 
+TEST(FishReuse, ASkillReviveDueAfterTheMatchIsDecidedDoesNotBringThePlayerBack) {
+    for (bool decided : {false, true}) {
+        FishWorld w;
+        FishBase record = w.Record("0");
+        record.FishData.Skills = {SkillEnum::ReviveOncePerGame};
+        auto* player = w.Spawn<PlayerController>("Player", record, {0, 0});
+        player->Killed(nullptr);
+        EXPECT_TRUE(player->isActiveBlockDead);
+        EXPECT_EQ(w.match.lost, 0);  // the match waits for the revive
+        w.Seconds(1);
+        w.match.decided = decided;  // time runs out meanwhile, or not
+        w.Seconds(2.5);
+        EXPECT_EQ(w.match.revivedBySkill, decided ? 0 : 1);
+    }
+}
+
 TEST(FishReuse, OnlyTheLocalPlayersLevelUpMovesThisCamera) {
     FishWorld w;
     auto* local = w.Spawn<PlayerController>("Local", w.Record("0"), {0, 0});

@@ -3,6 +3,9 @@
 // lead, and the offline offer.
 #include "home_world.h"
 
+#include "engine/animation/rig_renderer.h"
+#include "fish/fish_render_texture.h"
+
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -68,42 +71,51 @@ TEST(HomeScreen, ShowsTheLevelTheNameAndTheBalancesAndOnlyButtonsThatLeadSomewhe
     EXPECT_EQ(engine::Faults::Count(), 0);
 }
 
-TEST(HomeScreen, ShowsTheSelectedFishBladeAndTrailAndFollowsShopUpdatesWhileShown) {
+TEST(HomeScreen, ShowsTheSelectedFishAliveWithItsBladeAndFollowsShopUpdatesWhileShown) {
     HomeWorld w;
-    w.pictures = {"fish_shark/img", "blade_katana/img", "fish_orca/img", "trail_skull/img"};
     w.Data().FishIdSelected = "shark";
     w.Data().BladeIdSelected = "katana";
     w.Data().TrailIdSelected = "bubbles";
     ChoseFish* home = w.OpenHome();
-    EXPECT_EQ(home->FishImg->SpriteName(), "fish_shark/img");
-    EXPECT_TRUE(home->FishImg->GetObject().ActiveInHierarchy());
-    EXPECT_EQ(home->BladeImg->SpriteName(), "blade_katana/img");
-    EXPECT_TRUE(home->BladeImg->GetObject().ActiveSelf());
-    EXPECT_FALSE(home->TrailImg->GetObject().ActiveSelf()) << "no art for this trail: nothing, not a blank box";
+    ASSERT_TRUE(home->FishPreview);
+    FishRenderTexture& preview = *home->FishPreview;
+    ASSERT_TRUE(preview.fishGo);
+    EXPECT_EQ(preview.fishGo->name, "shark");
+    EXPECT_TRUE(preview.fishGo->ActiveInHierarchy());
+    ASSERT_TRUE(preview.bladeGo);
+    EXPECT_EQ(preview.bladeGo->name, "katana");
+    // The blade sits in the fish's mouth, in front of its middle.
+    EXPECT_GT(preview.bladeGo->WorldPosition().x, preview.fishGo->WorldPosition().x);
+    // The home screen is no trail tab: the trail is there but not shown.
+    ASSERT_TRUE(preview.trailGo);
+    EXPECT_FALSE(preview.trailGo->ActiveSelf());
     EXPECT_FALSE(home->tagRare->ActiveSelf());
-    // The blade's grip is in front of the fish's middle, the trail's picture behind.
-    auto x = [](engine::Image* i) { return i->GetObject().GetComponent<engine::RectTransform>()->anchoredPosition.x; };
-    EXPECT_GT(x(home->BladeImg.Get()), x(home->FishImg.Get()));
+    // It swims: its body plays the idle clip.
+    auto* rig = preview.fishGo->GetComponentInChildren<engine::RigRenderer>();
+    ASSERT_TRUE(rig);
+    EXPECT_TRUE(rig->IsPlaying("Idle"));
 
     // An item equipped elsewhere announces it; the shown home screen follows.
+    engine::Ref<engine::Object> oldFish = preview.fishGo;
     w.Data().FishIdSelected = "orca";  // a rare fish
-    w.Data().BladeIdSelected = "steel";  // no art in this build
-    w.Data().TrailIdSelected = "skull";
+    w.Data().BladeIdSelected = "steel";
     MessageBus::Annouce(Message(MessageBusType::RequestUpdateShopItem));
     w.t.Frames(2);
-    EXPECT_EQ(home->FishImg->SpriteName(), "fish_orca/img");
-    EXPECT_FALSE(home->BladeImg->GetObject().ActiveSelf());
-    EXPECT_TRUE(home->TrailImg->GetObject().ActiveSelf());
-    EXPECT_LT(x(home->TrailImg.Get()), x(home->FishImg.Get()));
+    EXPECT_FALSE(oldFish);
+    EXPECT_EQ(preview.fishGo->name, "orca");
+    ASSERT_TRUE(preview.bladeGo);
+    EXPECT_EQ(preview.bladeGo->name, "steel");
+    EXPECT_TRUE(preview.bladeGo->IsAlive());
     EXPECT_TRUE(home->tagRare->ActiveSelf());
     EXPECT_FALSE(home->tagLegend->ActiveSelf());
 
-    // A fish without art takes its blade and trail with it.
-    w.Data().FishIdSelected = "nemo";
+    // A fish with no record shows nothing, and its blade and trail went with the last one.
+    w.Data().FishIdSelected = "nosuchfish";
     MessageBus::Annouce(Message(MessageBusType::RequestUpdateShopItem));
     w.t.Frames(2);
-    EXPECT_FALSE(home->FishImg->GetObject().ActiveSelf());
-    EXPECT_FALSE(home->TrailImg->GetObject().ActiveSelf());
+    EXPECT_FALSE(preview.fishGo);
+    EXPECT_FALSE(preview.bladeGo);
+    EXPECT_FALSE(preview.trailGo);
 
     // Hidden, it no longer listens.
     w.gui->HideGUI(GUIName::GUI_ChoseFishHandler);
@@ -111,7 +123,7 @@ TEST(HomeScreen, ShowsTheSelectedFishBladeAndTrailAndFollowsShopUpdatesWhileShow
     w.Data().FishIdSelected = "orca";
     MessageBus::Annouce(Message(MessageBusType::RequestUpdateShopItem));
     w.t.Frames(2);
-    EXPECT_FALSE(home->FishImg->GetObject().ActiveSelf());
+    EXPECT_FALSE(preview.fishGo);
     EXPECT_EQ(engine::Faults::Count(), 0);
 }
 

@@ -22,6 +22,7 @@
 #include "app/audio/audio_controller.h"
 #include "app/game_service.h"
 #include "data/game_config_manager.h"
+#include "engine/render/sprites.h"
 #include "engine/storage/pref_store.h"
 #include "engine/ui/sprite_source.h"
 #include "framework/bus/message_bus.h"
@@ -76,6 +77,8 @@ struct HomeWorld {
             std::filesystem::copy(f.path(), dir / "views" / f.path().filename());
         PlayerPrefsHelper::Install(&store);
         engine::SpriteSource::Install(std::make_unique<KnownPictures>(&pictures));
+        // The live fish of the loadout draw their rigs from the built game's atlases.
+        engine::Sprites::Get().LoadFolder(std::string(BLADEFIN_CONTENT_DIR) + "/art");
 
         t->SetContentDir(dir.string());
         auto& ui = engine::UiSystem::Get(*t.engine);

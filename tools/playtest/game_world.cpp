@@ -8,6 +8,7 @@
 #include "engine/ui/view_root.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
+#include "match/match_dump.h"
 #include "screens/quit_game_popup.h"
 
 namespace bladefin {
@@ -79,5 +80,9 @@ bool GameWorld::SaveShot(const std::string& path, std::string& error) {
     }
     return true;
 }
+
+std::optional<std::string> GameWorld::MatchDumpJson() { return MatchDump::Json(GetEngine()); }
+
+std::optional<std::string> GameWorld::MatchState() { return MatchDump::StateName(GetEngine()); }
 
 }  // namespace bladefin

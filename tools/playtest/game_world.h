@@ -19,6 +19,8 @@ public:
     std::vector<std::string> VisibleTexts() override;
     TappableControl ControlAt(float x, float y) override;
     bool SaveShot(const std::string& path, std::string& error) override;
+    std::optional<std::string> MatchDumpJson() override;
+    std::optional<std::string> MatchState() override;
     bool IsQuitConfirm(const TappableControl& control) const override;
     void Close() override { game_.Close(); }
 

@@ -11,7 +11,9 @@
     X(OnlineOfferPopupHandler)    \
     X(SettingHandler)             \
     X(QuitGameHandler)            \
-    X(ChangeLanguageHandler)
+    X(ChangeLanguageHandler)      \
+    X(PauseGameHandler)           \
+    X(RandomNationalityHandler)
 
 #define BLADEFIN_DECLARE_HANDLER(Name) \
     class Name final : public GFramework::GUI::GUIHandlerBase {};

@@ -14,4 +14,14 @@ void BoxCollider2D::BuildShape(const glm::mat4& toSpace, glm::vec2 scale, WorldS
     out.AddConvex(corners, 4);
 }
 
+void BoxCollider2D::AppendShapeParameters(std::vector<float>& out) const {
+    Collider2D::AppendShapeParameters(out);
+    out.push_back(size.x);
+    out.push_back(size.y);
+}
+
+bool BoxCollider2D::SameShapeParameters(const std::vector<float>& s) const {
+    return s.size() == 4 && s[0] == offset.x && s[1] == offset.y && s[2] == size.x && s[3] == size.y;
+}
+
 }  // namespace engine

@@ -10,6 +10,8 @@ public:
     glm::vec2 size{1, 1};
 
     void BuildShape(const glm::mat4& toSpace, glm::vec2 scale, WorldShape& out) const override;
+    void AppendShapeParameters(std::vector<float>& out) const override;
+    bool SameShapeParameters(const std::vector<float>& stored) const override;
 };
 
 }  // namespace engine

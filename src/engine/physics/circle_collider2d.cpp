@@ -12,4 +12,13 @@ void CircleCollider2D::BuildShape(const glm::mat4& toSpace, glm::vec2 scale, Wor
     out.AddCircle(centre, std::abs(radius) * std::max(std::abs(scale.x), std::abs(scale.y)));
 }
 
+void CircleCollider2D::AppendShapeParameters(std::vector<float>& out) const {
+    Collider2D::AppendShapeParameters(out);
+    out.push_back(radius);
+}
+
+bool CircleCollider2D::SameShapeParameters(const std::vector<float>& s) const {
+    return s.size() == 3 && s[0] == offset.x && s[1] == offset.y && s[2] == radius;
+}
+
 }  // namespace engine

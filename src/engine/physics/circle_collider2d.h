@@ -9,6 +9,8 @@ public:
     float radius = 0.5f;
 
     void BuildShape(const glm::mat4& toSpace, glm::vec2 scale, WorldShape& out) const override;
+    void AppendShapeParameters(std::vector<float>& out) const override;
+    bool SameShapeParameters(const std::vector<float>& stored) const override;
 };
 
 }  // namespace engine

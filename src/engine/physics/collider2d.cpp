@@ -37,10 +37,26 @@ glm::vec2 Collider2D::WorldCenter() const {
     return glm::vec2(GetObject().WorldMatrix() * glm::vec4(offset, 0, 1));
 }
 
-void Collider2D::OnEnabled() { PhysicsWorld::Get(GetEngine()).Add(this); }
+void Collider2D::AppendShapeParameters(std::vector<float>& out) const {
+    out.push_back(offset.x);
+    out.push_back(offset.y);
+}
+
+bool Collider2D::SameShapeParameters(const std::vector<float>& stored) const {
+    std::vector<float> now;
+    AppendShapeParameters(now);
+    return now == stored;
+}
+
+void Collider2D::OnEnabled() {
+    PhysicsWorld& world = PhysicsWorld::Get(GetEngine());
+    world_ = &world;
+    world.Add(this);
+}
 
 void Collider2D::OnDisabled() {
-    if (auto* world = PhysicsWorld::Find(GetEngine())) world->Remove(this);
+    if (world_) world_->Remove(this);
+    world_.Reset();
 }
 
 }  // namespace engine

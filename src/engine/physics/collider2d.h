@@ -8,8 +8,11 @@
 
 #include <glm/glm.hpp>
 
+#include <vector>
+
 namespace engine {
 
+class PhysicsWorld;
 class WorldShape;
 
 class Collider2D : public Component {
@@ -31,10 +34,18 @@ public:
     // Builds the shape as seen through a matrix (local space to the target space)
     // and the scale to apply to round shapes. Used by the physics world.
     virtual void BuildShape(const glm::mat4& toSpace, glm::vec2 scale, WorldShape& out) const = 0;
+    // Appends every number the shape is made from (offset included), so that the
+    // world rebuilds a shape only when these or the transforms change; the check
+    // runs for every collider at every query, hence a comparison of its own.
+    virtual void AppendShapeParameters(std::vector<float>& out) const;
+    virtual bool SameShapeParameters(const std::vector<float>& stored) const;
 
     bool WantsUpdate() const override { return false; }
     void OnEnabled() override;
     void OnDisabled() override;
+
+private:
+    Ref<PhysicsWorld> world_;  // the world it joined, which may go first at shutdown
 };
 
 }  // namespace engine

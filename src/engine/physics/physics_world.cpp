@@ -10,9 +10,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 namespace engine {
 namespace {
+
+static_assert(std::is_trivially_copyable_v<Transform> && sizeof(Transform) == 9 * sizeof(float),
+              "the world compares transforms byte for byte");
 
 // The last world found, so that Get is cheap; checked against the engine asked for.
 Ref<PhysicsWorld>& Cached() {
@@ -62,9 +67,11 @@ void PhysicsWorld::OnCreated() {
 }
 
 void PhysicsWorld::OnDestroyed() {
-    for (auto& [id, body] : bodies_)
-        if (body) body->OnDisabled();
+    // Bodies that outlive the world (at shutdown) must not touch it again.
+    auto bodies = std::move(bodies_);
     bodies_.clear();
+    for (auto& [id, body] : bodies)
+        if (body) body->LoseWorld();
     world_.reset();
 }
 
@@ -81,9 +88,28 @@ void PhysicsWorld::Remove(Collider2D* collider) {
     pairs_.RemoveCollider(collider->Id());
 }
 
+bool PhysicsWorld::Unchanged(Entry& entry, const Collider2D& c) {
+    if (entry.built) {
+        // Bytes, not values: a NaN that stays a NaN is no change.
+        std::size_t i = 0;
+        const Object* o = &c.GetObject();
+        for (; o && i < entry.chain.size(); o = o->Parent(), ++i)
+            if (std::memcmp(&o->transform, &entry.chain[i], sizeof(Transform)) != 0) break;
+        if (!o && i == entry.chain.size() && c.SameShapeParameters(entry.parameters)) return true;
+    }
+    entry.chain.clear();
+    for (const Object* o = &c.GetObject(); o; o = o->Parent()) entry.chain.push_back(o->transform);
+    entry.parameters.clear();
+    c.AppendShapeParameters(entry.parameters);
+    entry.built = true;
+    return false;
+}
+
 void PhysicsWorld::Refresh(std::uint64_t id, Entry& entry) {
+    Collider2D* collider = entry.collider.Get();
+    if (collider && Unchanged(entry, *collider)) return;
     entry.shape.Clear();
-    if (Collider2D* c = entry.collider.Get()) {
+    if (Collider2D* c = collider) {
         const Object& o = c->GetObject();
         c->BuildShape(o.WorldMatrix(), glm::vec2(o.LossyScale()), entry.shape);
     }

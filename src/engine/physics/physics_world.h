@@ -6,6 +6,7 @@
 // steps the bodies, then updates the pairs and dispatches their enters and exits.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/transform.h"
 #include "engine/physics/trigger_pairs.h"
 #include "engine/physics/world_shape.h"
 
@@ -56,11 +57,17 @@ private:
         Ref<Collider2D> collider;
         int proxy = -1;
         WorldShape shape;
+        // What the shape was built from: the transforms up the chain and the
+        // collider's own numbers. Unchanged, the shape stands.
+        std::vector<Transform> chain;
+        std::vector<float> parameters;
+        bool built = false;
     };
     void RefreshAll();
     void Refresh(std::uint64_t id, Entry& entry);
     std::vector<TriggerPairs::Touch> TouchingPairs();
     template <class F> void QueryTree(const Rect& bounds, F&& visit);
+    bool Unchanged(Entry& entry, const Collider2D& c);
 
     std::map<std::uint64_t, Entry> entries_;  // by collider creation id
     b2DynamicTree tree_;

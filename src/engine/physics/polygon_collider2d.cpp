@@ -31,4 +31,23 @@ void PolygonCollider2D::BuildShape(const glm::mat4& toSpace, glm::vec2 scale, Wo
     }
 }
 
+void PolygonCollider2D::AppendShapeParameters(std::vector<float>& out) const {
+    Collider2D::AppendShapeParameters(out);
+    out.push_back(static_cast<float>(points.size()));
+    for (glm::vec2 p : points) {
+        out.push_back(p.x);
+        out.push_back(p.y);
+    }
+}
+
+bool PolygonCollider2D::SameShapeParameters(const std::vector<float>& s) const {
+    if (s.size() != 3 + 2 * points.size() || s[0] != offset.x || s[1] != offset.y) return false;
+    const float* p = s.data() + 3;
+    for (glm::vec2 v : points) {
+        if (p[0] != v.x || p[1] != v.y) return false;
+        p += 2;
+    }
+    return true;
+}
+
 }  // namespace engine

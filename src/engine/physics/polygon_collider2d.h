@@ -15,6 +15,8 @@ public:
     std::vector<glm::vec2> WorldPoints() const;
 
     void BuildShape(const glm::mat4& toSpace, glm::vec2 scale, WorldShape& out) const override;
+    void AppendShapeParameters(std::vector<float>& out) const override;
+    bool SameShapeParameters(const std::vector<float>& stored) const override;
 
 private:
     // The convex cut of the last outline seen (indices into points).

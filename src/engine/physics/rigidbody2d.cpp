@@ -77,13 +77,16 @@ glm::vec2 Rigidbody2D::position() const {
 }
 
 void Rigidbody2D::OnEnabled() {
-    PhysicsWorld::Get(GetEngine()).AddBody(this);
+    PhysicsWorld& world = PhysicsWorld::Get(GetEngine());
+    world_ = &world;
+    world.AddBody(this);
     CreateBody();
 }
 
 void Rigidbody2D::OnDisabled() {
     DestroyBody();
-    if (auto* world = PhysicsWorld::Find(GetEngine())) world->RemoveBody(this);
+    if (world_) world_->RemoveBody(this);
+    world_.Reset();
 }
 
 void Rigidbody2D::CreateBody() {
@@ -92,7 +95,7 @@ void Rigidbody2D::CreateBody() {
     def.type = ToBox2D(bodyType);
     def.position.Set(m[3][0], m[3][1]);
     def.angle = WorldAngle(m);
-    body_ = PhysicsWorld::Get(GetEngine()).Bodies().CreateBody(&def);
+    body_ = world_->Bodies().CreateBody(&def);
     writtenPosition_ = {m[3][0], m[3][1]};
     writtenAngle_ = def.angle;
     bodyAngle_ = def.angle;
@@ -103,7 +106,7 @@ void Rigidbody2D::CreateBody() {
 
 void Rigidbody2D::DestroyBody() {
     if (!body_) return;
-    if (auto* world = PhysicsWorld::Find(GetEngine())) world->Bodies().DestroyBody(body_);
+    if (world_) world_->Bodies().DestroyBody(body_);
     body_ = nullptr;
 }
 

@@ -13,6 +13,7 @@ class b2Body;
 
 namespace engine {
 
+class PhysicsWorld;
 class WorldShape;
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
@@ -53,6 +54,7 @@ private:
     void ApplyMass();
     glm::mat4 BodyFrame() const;
 
+    Ref<PhysicsWorld> world_;
     b2Body* body_ = nullptr;
     glm::vec2 writtenPosition_{0, 0};
     float writtenAngle_ = 0;  // of the transform, as last written or seen

@@ -80,3 +80,30 @@ TEST_F(Queries, LayerMasksFilterByTheObjectsLayerName) {
     EXPECT_EQ(Physics2D::LayerBit("Player"), bit);  // stable once given
     EXPECT_NE(bit & Physics2D::LayerMask({"Default", "UI", "SomethingElse"}), bit);
 }
+
+TEST_F(Queries, ShapesFollowEditsOfTheirNumbersAndParentsBetweenQueries) {
+    auto hits = [&](glm::vec2 at) { return Physics2D::OverlapCircle(at, 0.1f, Physics2D::AllLayers, 5).size(); };
+    Object* o = Make("o", {0, 0});
+    auto* circle = Circle(o, 1);
+    auto* box = o->AddComponent<BoxCollider2D>();
+    auto* poly = o->AddComponent<PolygonCollider2D>();
+    poly->points = {{10, 0}, {11, 0}, {11, 1}};
+    EXPECT_EQ(hits({0, 1.5f}), 0u);
+    circle->radius = 2;
+    EXPECT_EQ(hits({0, 1.5f}), 1u);
+    circle->offset = {5, 0};
+    EXPECT_EQ(hits({0, 1.5f}), 0u);
+    box->size = {6, 0.2f};
+    EXPECT_EQ(hits({2.5f, 0}), 1u);
+    EXPECT_EQ(hits({10.9f, 0.5f}), 1u);
+    poly->points[2] = {11, -1};
+    EXPECT_EQ(hits({10.9f, 0.5f}), 0u);
+
+    // Moving a parent, or moving under another parent, moves the shapes.
+    Object* holder = Make("holder", {0, 100});
+    EXPECT_EQ(hits({0, 100}), 0u);
+    o->SetParent(holder);
+    EXPECT_EQ(hits({0, 100}), 1u);
+    holder->transform.localPosition.y = -100;
+    EXPECT_EQ(hits({0, -100}), 1u);
+}

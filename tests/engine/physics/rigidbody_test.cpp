@@ -79,3 +79,17 @@ TEST_F(Bodies, AFallingBodysColliderEntersATrigger) {
     EXPECT_EQ(log, (std::vector<std::string>{"zone:enter:ball", "zone:exit:ball"}));
     EXPECT_LT(ball->transform.localPosition.y, -1);
 }
+
+TEST_F(Bodies, BodiesAndCollidersOutlivingTheWorldLetGoQuietly) {
+    Object* ball = Make("ball", {0, 5});
+    Circle(ball, 0.5f)->isTrigger = false;
+    Body(ball, RigidbodyType2D::Dynamic);
+    Step();
+    // At shutdown the kept world can go before objects made earlier.
+    engine->Destroy(engine->FindObject("Physics2D"));
+    Step();
+    ball->SetActive(false);
+    ball->SetActive(true);  // joins a new world
+    Step(5);
+    EXPECT_LT(ball->transform.localPosition.y, 5);
+}

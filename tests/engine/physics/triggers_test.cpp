@@ -206,3 +206,31 @@ TEST_F(Triggers, HandlersThatDeactivateOrDestroyDuringDispatch) {
     Step();
     EXPECT_EQ(Take(), Lines{"a:exit:e"});
 }
+
+namespace {
+
+// Moves its object into place in its fixed callback and notes whether it had
+// heard the enter by then.
+class FixedMover : public Component {
+public:
+    std::vector<std::string>* log = nullptr;
+    glm::vec2 to{0, 0};
+    std::size_t heardBefore = 0;
+    void FixedUpdate() override {
+        heardBefore = log->size();
+        GetObject().transform.localPosition = glm::vec3(to, 0);
+    }
+};
+
+}  // namespace
+
+TEST_F(Triggers, PairsSeeTheFixedCallbacksOfTheirOwnStep) {
+    Fish("a", {0, 0});
+    Object* b = Fish("b", {10, 0});
+    auto* mover = b->AddComponent<FixedMover>();
+    mover->log = &log;
+    mover->to = {1, 0};
+    Step();
+    EXPECT_EQ(mover->heardBefore, 0u);
+    EXPECT_EQ(Take(), (Lines{"a:enter:b", "b:enter:a"}));
+}

@@ -72,7 +72,7 @@ struct ViewFixture {
         Write("Upper", R"(viewId="GUI_RatingHandler" handler="ProbeHandler" guiName="Upper" order="200")");
         Write("Zoomer", R"(viewId="GUI_ShopHandler" handler="ProbeHandler" guiName="Zoomer" order="150" )"
                         R"(animType="Scripting" show="Zoom" showCurve="0 0.5, 0.3 1" hide="Zoom" hideCurve="0 1, 0.3 0.5")");
-        Write("Dropper", R"(viewId="GUI_ReviveHandler" handler="ProbeHandler" guiName="Dropper" order="120" hideAction="Destroy")");
+        Write("Dropper", R"(viewId="GUI_LuckydrawHandler" handler="ProbeHandler" guiName="Dropper" order="120" hideAction="Destroy")");
         Write("Quiet", R"(viewId="GUI_TimeoutHandler" handler="ProbeHandler" guiName="Quiet" order="400" processBackKey="false")");
         t->SetContentDir(dir.string());
         auto& ui = engine::UiSystem::Get(*t.engine);

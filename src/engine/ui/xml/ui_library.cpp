@@ -181,7 +181,10 @@ Object* UiLibrary::Finish(Object* root, bool active) {
         return nullptr;
     }
     if (!active) root->SetActive(false);
-    engine.FinishConstruction(root);
+    // Built into an object that is itself still being built (a scene file's):
+    // its callbacks run with the rest of that object, once it is finished.
+    Object* parent = root->Parent();
+    if (!parent || !parent->Constructing()) engine.FinishConstruction(root);
     if (root->IsAlive()) UiSystem::Get(engine).LayoutSubtree(root);
     return root->IsAlive() ? root : nullptr;
 }

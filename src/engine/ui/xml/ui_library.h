@@ -46,7 +46,8 @@ public:
 
     // A view by file name ("MessagePopup" for views/MessagePopup.xml) or by class.
     // With active false the root is built inactive: no callbacks run until it is
-    // activated. The new subtree is laid out at once.
+    // activated. The new subtree is laid out at once. Under a parent that is still
+    // being built, its callbacks wait for the parent's construction to finish.
     Object* InstantiateView(const std::string& name, Object* parent, bool active = true);
     Object* InstantiateTemplate(const std::string& name, Object* parent, bool active = true);
 

@@ -1,0 +1,333 @@
+// The match driver: death, revive and the outcome of the match. Once the outcome
+// is decided, later deaths and revives of the player are ignored, so the outcome
+// runs once.
+#include "app/audio/audio_controller.h"
+#include "app/game_mode.h"
+#include "app/game_service.h"
+#include "data/fish_data_config.h"
+#include "data/game_config_manager.h"
+#include "data/game_play_config.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "fish/player_controller.h"
+#include "framework/gui/gui_manager_base.h"
+#include "framework/gui/gui_name.h"
+#include "match/game_play_manager.h"
+#include "save/player_prefs_helper.h"
+#if __has_include("screens/revive_popup.h")
+#include "screens/revive_popup.h"
+#define REVIVE_VIEW 1
+#endif
+#include "save/user_data_service.h"
+#include "services/ads/ads_manager.h"
+#include "services/analytics/analytic_service.h"
+
+#include <limits>
+
+using GFramework::GUI::GUIManagerBase;
+using GFramework::GUI::GUIName;
+
+namespace {
+
+const GamePlayConfig& Tuning() { return *GameConfigManager::Instance()->GamePlayConfig; }
+UserData& Doc() { return *UserDataService::Instance()->userData; }
+const FirebaseConfig& Remote() { return GameService::Instance()->FirebaseRemoteConfig; }
+std::string SessionMapId() { return GameService::Instance()->CurrentSession.MapId; }
+
+void PlaySfx(const char* name) {
+    if (auto audio = AudioController::instance()) audio->PlaySFX(name);
+}
+
+void StopMusic() {
+    if (auto audio = AudioController::instance()) audio->StopBgMusic();
+}
+
+// The body copy carries its crown on a child of that name.
+void HideCrownOf(engine::Object& body) {
+    for (const auto& child : body.Children())
+        if (child->name == "CrownParent") child->SetActive(false);
+}
+
+}  // namespace
+
+void GamePlayManager::EndPlayerBladeEffects() {
+    if (Player && !Player->ListSkillBladeEffect.empty()) Player->CheckSkillBladeEffect(1000);
+    // The skill timer is reset whether or not an effect was running, so the skill
+    // is ready again after a revive.
+    OnSkillTimerReady.Invoke();
+}
+
+void GamePlayManager::ShowMiniFishBonus(engine::Callback<> onClose) {
+    // The companion bonus popup comes with the endless mode; until it exists the
+    // level goes on at once.
+    onClose();
+}
+
+void GamePlayManager::WaitingContinue() {
+    if (Player) Player->CloneFish();
+    Lose(false);
+}
+
+void GamePlayManager::Lose(bool isDead) {
+    if (outcomeDecided || loseRunning) return;
+    loseRunning = true;
+    curState = GameState::End;
+    if (auto ads = AdsManager::instance()) ads->StartCount = false;
+    if (auto audio = AudioController::instance()) audio->StopSFX();
+    HudLoseStart();
+    ShowActiveSkillButton(false);
+    AllowPausePopup(false);
+    if (auto gui = GUIManagerBase::instance()) gui->CloseAll();
+    Start(&GamePlayManager::ILoseProcess, isDead);
+}
+
+bool GamePlayManager::IsShowRevive() {
+    if (!Remote().AB_Revive) return false;
+    if (!IsEndlessMode()) return true;
+    UserData& doc = Doc();
+    if (doc.isPayUser) return totalRevive < 5;
+    GameConfigManager::Instance()->GamePlayConfig->TotalRevivePerMap = doc.isGetRevideCharm ? 2 : 1;
+    return totalRevive < Tuning().TotalRevivePerMap && doc.reviveInEndless < Tuning().EndlessReviveCap;
+}
+
+void GamePlayManager::RevivePlayer() {
+    if (outcomeDecided) return;
+    loseRunning = false;
+    PushBotsAway();
+    if (Player) Player->Revive(Tuning().ReviveShieldTimeout);
+    totalRevive += 1;
+    CurState(GameState::Playing);
+    AllowPausePopup(true);
+    ShowUIWithState(GameState::Playing);
+    ShowRelicSkillButtonAgain();
+    PlaySfx("bgStartGame");
+}
+
+void GamePlayManager::ReviveFromPassiveSkill() {
+    if (outcomeDecided) return;
+    if (Player) Player->Revive(Tuning().TimeSheildAfterReviveFromPassiveSkill);
+    ShowRelicSkillButtonAgain();
+    CurState(GameState::Playing);
+    ShowUIWithState(GameState::Playing);
+    PlaySfx("bgStartGame");
+}
+
+void GamePlayManager::ShowRelicSkillButtonAgain() {
+    if (CurMapData().MapMode != MapMode::Relic || skillBlade == SkillsBladeEnum::None) return;
+    ShowActiveSkillButton(true);
+    OnSkillSliderReset.Invoke();
+}
+
+void GamePlayManager::CheckDiamondReviveForPayUser() {
+    if (!Doc().isPayUser) return;
+    payUserReviveCount += 1;
+    // Doubles at each offer, held at the largest whole number instead of overflowing.
+    if (payUserReviveCount == 1)
+        diamondUserPayForRevive = 1;
+    else if (diamondUserPayForRevive > std::numeric_limits<int>::max() / 2)
+        diamondUserPayForRevive = std::numeric_limits<int>::max();
+    else
+        diamondUserPayForRevive *= 2;
+}
+
+void GamePlayManager::CheckFirstWin() {
+    UserData& doc = Doc();
+    if (GameService::Instance()->TutorialSession() >= 0 || doc.isFirstWin) return;
+    doc.isFirstWin = true;
+    engine::Log::Info("----> Check first win :: {}", doc.isFirstWin);
+}
+
+void GamePlayManager::EnableReviveCharm(bool isOn) { Doc().isGetRevideCharm = isOn; }
+
+bool GamePlayManager::IsWaitForMiniFish() {
+    return IsEndlessMode() && Doc().levelEndless < Tuning().EndlessCapLevel;
+}
+
+bool GamePlayManager::IsWaitForMiniFishFirstBonus() {
+    return IsEndlessMode() && Doc().levelEndless == 0 && !Doc().listEndlessMiniFish.empty();
+}
+
+void GamePlayManager::AddRandomMiniFish() {
+    const MiniFishData* mini = GameConfigManager::Instance()->FishDataConfig->GetMiniFishRandom();
+    if (!mini) return;
+    bool blank = mini->Id.find_first_not_of(" \t\r\n") == std::string::npos;
+    if (!blank) UserDataService::Instance()->AddEndlessMiniFish(mini->Id);
+}
+
+engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
+    // 1. The death pause, on scaled time, so the slow motion stretches it.
+    if (isDead) {
+        if (Player && Player->CloneFishBeforeKilled) HideCrownOf(*Player->CloneFishBeforeKilled);
+        co_await engine::Wait::Seconds(Tuning().TimeDeadAnim);
+        float played = totalTimeGamePlay - timeGamePlay;
+        if (played < Tuning().TimeplayToRevive) {
+            Doc().isLoseBefore15s = true;
+            AnalyticService::Instance()->LoseBefore15s(SessionMapId());
+        } else if (played > Tuning().TimeplayToRevive && timeGamePlay > 1) {
+            AnalyticService::Instance()->LoseNormal(SessionMapId());
+        }
+    }
+
+    // 2. The revive charm, once a match.
+    if (isDead && Doc().isGetRevideCharm && !isReviveByReviveCharm) {
+        ShowReviveCharmEffect(true);
+        PlaySfx("reviveCharm");
+        co_await engine::Wait::Seconds(2.2);
+        EndPlayerBladeEffects();
+        RevivePlayer();
+        engine::Log::Info("revive charm ----> ");
+        AllowPausePopup(true);
+        ShowReviveCharmEffect(false);
+        isReviveByReviveCharm = true;
+        co_return;
+    }
+
+    // 3. The revive offer.
+    if (isDead && IsShowRevive()) {
+        if (auto ads = AdsManager::instance()) ads->HideBannerAdsGamePlay(false);
+        isReviveShowing = true;
+        isReviveAccepted = false;
+        int left = IsEndlessMode() ? Tuning().EndlessReviveCap - Doc().reviveInEndless : 0;
+        AllowPausePopup(false);
+        CheckDiamondReviveForPayUser();
+#ifdef REVIVE_VIEW
+        RevivePopup::Data data;
+        data.NumberOfReviveLeft = left;
+        data.OnRevive = engine::Callback<>(this, [this] { OnReviveAccepted(); });
+        data.OnSkip = engine::Callback<>(this, [this] {
+            isReviveShowing = false;
+            isShowEndGameEffect = false;
+        });
+        ShowView(GUIName::GUI_ReviveHandler, {data});
+#else
+        (void)left;
+        isReviveShowing = false;
+#endif
+        while (isReviveShowing) co_await engine::Wait::Frames(1);
+        if (isReviveAccepted) {
+            if (Remote().AB_EnableBannerAdsGameplay)
+                if (auto ads = AdsManager::instance()) ads->ShowBannerAdsGamePlay();
+            co_return;
+        }
+    }
+
+    outcomeDecided = true;
+    if (IsEndlessMode())
+        co_await ILoseEndless(isDead);
+    else
+        co_await ITimedOutcome(isDead);
+}
+
+void GamePlayManager::OnReviveAccepted() {
+    if (!isReviveShowing) return;
+    EndPlayerBladeEffects();
+    RevivePlayer();
+    isReviveAccepted = true;
+    isReviveShowing = false;
+    AllowPausePopup(true);
+    if (IsEndlessMode()) {
+        UserData& doc = Doc();
+        doc.reviveInEndless += 1;
+        engine::Log::Info("Count Revive: {}", doc.reviveInEndless);
+        UserDataService::Instance()->Save(true);
+    }
+}
+
+engine::Routine GamePlayManager::ITimedOutcome(bool isDead) {
+    bool isWin = !isDead && PlayerRanking == 1;
+    EndPlayerBladeEffects();
+    if (Player) RemovePlayer(Player->Data.Id);
+    if (isWin) {
+        CheckFirstWin();
+        curState = GameState::Win;
+        RemoveAllPlayer();
+        co_await engine::Wait::Seconds(0.5);
+        HudNotice(HudNoticeKind::Win);
+        StopMusic();
+        PlaySfx("win");
+        co_await engine::Wait::Seconds(2.5);
+        if (CurMapData().MapMode == MapMode::Relic)
+            AnalyticService::Instance()->WinNomalRelic(Doc().BladeIdSelected);
+        else
+            AnalyticService::Instance()->WinNormal(SessionMapId());
+    } else {
+        if (!isDead) {
+            if (Player) Player->SetActive(false);
+            AnalyticService::Instance()->WinTimeOut(SessionMapId());
+        }
+        if (isShowEndGameEffect) {
+            HudNotice(HudNoticeKind::GameOver);
+            co_await engine::Wait::Seconds(2.0);
+        }
+        StopMusic();
+        PlaySfx("GameOver");
+        CurState(GameState::End);
+    }
+    if (Remote().AB_EnableBannerAdsGameplay)
+        if (auto ads = AdsManager::instance()) ads->HideBannerAdsGamePlay(true);
+    co_await IShowFullAds();
+    UpdateEndGame(isWin);
+    ShowEndGame(isWin);
+    CurState(GameState::Pausing);
+    ClearAll();
+}
+
+engine::Routine GamePlayManager::ILoseEndless(bool isDead) {
+    if (Player) RemovePlayer(Player->Data.Id);
+    if (isDead) {
+        if (isShowEndGameEffect) {
+            HudNotice(HudNoticeKind::GameOver);
+            co_await engine::Wait::Seconds(2.0);
+        }
+        StopMusic();
+        PlaySfx("GameOver");
+        CurState(GameState::End);
+    } else {
+        curState = GameState::Win;
+        RemoveAllPlayer();
+        co_await engine::Wait::Seconds(0.5);
+        HudNotice(HudNoticeKind::WinEndless);
+        StopMusic();
+        PlaySfx("win");
+        co_await engine::Wait::Seconds(2.5);
+        AnalyticService::Instance()->WinNormal(SessionMapId());
+        if (IsWaitForMiniFish()) {
+            AddRandomMiniFish();
+            const auto& list = Doc().listEndlessMiniFish;
+            if (!list.empty()) {
+                AllowPausePopup(false);
+                waitForMiniFishPopup = true;
+                ShowMiniFishBonus(engine::Callback<>(this, [this] {
+                    waitForMiniFishPopup = false;
+                    AllowPausePopup(true);
+                }));
+                while (waitForMiniFishPopup) co_await engine::Wait::Frames(1);
+            }
+        }
+    }
+    UserData& doc = Doc();
+    auto users = UserDataService::Instance();
+    if (Player) doc.pointEndless = Player->Data.Point;
+    users->CheckEndlessHighestPoint();
+    doc.levelEndless += 1;
+    if (isDead) {
+        doc.isFinishEndless = true;
+        doc.isPlayingEndless = true;
+        users->FireEndEndlessEvent();
+        if (PlayerPrefsHelper::GetInt("FirstTimeEndlessEnd", 0) == 0) {
+            AnalyticService::Instance()->LogEvent("endless_first_end", ANALYTIC_MODULE::FIREBASE);
+            PlayerPrefsHelper::SetInt("FirstTimeEndlessEnd", 1);
+            PlayerPrefsHelper::Save();
+        }
+    } else {
+        doc.isFinishEndless = false;
+    }
+    if (Remote().AB_EnableBannerAdsGameplay)
+        if (auto ads = AdsManager::instance()) ads->HideBannerAdsGamePlay(true);
+    co_await IShowFullAds();
+    UpdateEndGame(!isDead);
+    ShowEndgameEndless(isDead);
+    CurState(GameState::Pausing);
+    ClearAll();
+}

@@ -1,0 +1,221 @@
+// The match driver: the results written to the saved document (once a match), the
+// interstitial, the result screen with its ways on, and the clean-up of the arena.
+#include "app/audio/audio_controller.h"
+#include "app/game_mode.h"
+#include "app/game_service.h"
+#include "data/fish_data_config.h"
+#include "data/game_config_manager.h"
+#include "data/game_pool_manager.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "fish/player_controller.h"
+#include "framework/bus/message_bus.h"
+#include "framework/gui/gui_manager_base.h"
+#include "framework/gui/gui_name.h"
+#include "match/game_play_manager.h"
+#include "save/user_data_service.h"
+#if __has_include("screens/end_game_v2.h")
+#include "screens/end_game_v2.h"
+#define RESULT_VIEW 1
+#endif
+#include "services/ads/ads_manager.h"
+#include "services/analytics/analytic_service.h"
+
+#include <utility>
+
+using GFramework::GUI::GUIManagerBase;
+using GFramework::GUI::GUIName;
+
+namespace {
+
+const FirebaseConfig& Remote() { return GameService::Instance()->FirebaseRemoteConfig; }
+
+void CancelTimed(engine::Engine& e, const engine::Tracked* target) {
+    e.Tweens().Kill(target);
+    e.Delayed().CancelOwner(target);
+}
+
+}  // namespace
+
+void GamePlayManager::ShowView(int id, const GFramework::GUI::GUIParams& parameters) {
+    if (auto gui = GUIManagerBase::instance()) gui->ShowGUI(id, parameters);
+}
+
+void GamePlayManager::UpdateEndGame(bool isWin) {
+    if (resultBooked) return;
+    resultBooked = true;
+    auto service = GameService::Instance();
+    auto users = UserDataService::Instance();
+    UserData& doc = *users->userData;
+    if (isWin) users->SetBladeLevel(1);
+
+    if (service->IsFinishTutorial() && service->TutorialSession() < 0) {
+        users->AddLevel(1, isWin);
+        int fragments = Player ? static_cast<int>(Player->listHeadInOrder.size()) : 0;
+        const std::string& mapId = service->CurrentSession.MapId;
+        const MapData* map = GameConfigManager::Instance()->FishDataConfig->GetMapById(mapId);
+        if (!map) engine::Log::Error("This should not Null");
+        MapEvent event = map ? map->ShopData.MapEvent : MapEvent::Default;
+        if (event != MapEvent::Default)
+            users->AddFragmentToProgress(fragments, event);
+        else
+            users->AddFragmentToProgress(fragments);
+
+        if (map) {
+            MapRelicData& relic = doc.Relic;
+            if (mapId != "relic") {
+                relic.lastMapIdSelected = mapId;
+            } else {
+                if (relic.SessionTutorialCount <= 0)
+                    relic.isFinishTutorial = true;
+                else
+                    relic.SessionTutorialCount -= 1;
+                relic.lastMapIdSelected = "default";
+                std::string bladeId = Player ? Player->Data.BladeData.Id : std::string();
+                if (bladeId == relic.bladeTryId) {
+                    relic.TryMatchCount -= 1;
+                    if (relic.TryMatchCount <= 0) {
+                        relic.TryMatchCount = 0;
+                        if (relic.isTryLegendWeapon && relic.bladeIdPlayInGame == relic.bladeTryId) {
+                            relic.bladeTriedId = relic.bladeTryId;
+                            relic.bladeTryId = "";
+                            relic.isHasTriedLegendWeapon = true;
+                        }
+                    }
+                }
+            }
+        }
+
+        const auto& xmasConfig = Remote().XmasConfig;
+        bool showPass = xmasConfig && (xmasConfig->IsReview || doc.CurrentIndexProgression + 1 >= xmasConfig->levelShow);
+        if (showPass && Player) users->UpdateXmasEvent(Player->CurKill);
+        if (doc.WinMatch > 1) AnalyticService::Instance()->WinCombo(doc.WinMatch);
+    }
+
+    int coins = Player ? Player->CurCoinCollected : 0;
+    if (coins > 0) {
+        XmasEventInfo& xmas = doc.xmas;
+        if (xmas.matchBoostCoinCount > 0 || xmas.isDoubleCoin) {
+            engine::Log::Info("so tran vua choi {}", xmas.matchBoostCoinCount);
+            coins *= 2;
+            if (xmas.matchBoostCoinCount > 0) xmas.matchBoostCoinCount -= 1;
+        }
+        users->PlusCoinBalance(coins);
+        MessageBus::Annouce(Message(MessageBusType::UpdateCoinBalance));
+    }
+    users->Save(true);
+}
+
+void GamePlayManager::ShowEndGame(bool isWin) {
+    if (auto audio = AudioController::instance()) audio->PlayBgMusic("bgMusic");
+#ifdef RESULT_VIEW
+    EndGameV2::Data data;
+    data.IsWin = isWin;
+    data.OnShowRevideCharm = engine::Callback<>(this, [] {
+        ShowView(GUIName::GUI_ReviveCharmTrialHandler);
+    });
+    // The first way on that the player picks is the one taken.
+    data.OnHome = engine::Callback<>(this, [this] {
+        if (std::exchange(resultChosen, true)) return;
+        ClearAll();
+        GameService::Instance()->Home();
+    });
+    data.OnRetry = engine::Callback<>(this, [this] {
+        if (std::exchange(resultChosen, true)) return;
+        ClearAll();
+        auto service = GameService::Instance();
+        if (service->TutorialSession() <= 0) {
+            service->Replay();
+        } else {
+            ShowView(GUIName::GUI_LoadingAdsHandler);
+            service->RestartGamePlayWithNewSkin();
+        }
+    });
+    data.OnShop = engine::Callback<>(this, [this] {
+        if (std::exchange(resultChosen, true)) return;
+        ClearAll();
+        GameService::Instance()->Shop();
+    });
+    ShowView(GUIName::GUI_EndGameV2Handler, {data});
+#else
+    (void)isWin;
+#endif
+}
+
+void GamePlayManager::ShowEndgameEndless(bool isDead) {
+    // The endless result screen comes with the endless mode; until then the timed
+    // result screen shows the level's outcome with the same ways on.
+    ShowEndGame(!isDead);
+}
+
+bool GamePlayManager::IsShowAds() {
+    auto ads = AdsManager::instance();
+    return ads && ads->CooldownIntervalAds > static_cast<float>(Remote().AdsInterval) &&
+           UserDataService::Instance()->UserPlayedCount() >= Remote().AdsFirstShow;
+}
+
+void GamePlayManager::ShowFullAds(engine::Callback<> onCloseCallback) {
+    if (!IsShowAds()) {
+        onCloseCallback();
+        return;
+    }
+    AdsManager::Instance()->ShowInterstitialAds("", AdsManager::InterstitialDone(this, [onCloseCallback](bool) {
+        onCloseCallback();
+    }));
+}
+
+engine::Routine GamePlayManager::IShowFullAds() {
+    fullAdsClosed = false;
+    ShowFullAds(engine::Callback<>(this, [this] { fullAdsClosed = true; }));
+    // An interstitial that never reports back must not hold the result screen for ever.
+    double start = GetEngine().Time().unscaledTime;
+    while (!fullAdsClosed && GetEngine().Time().unscaledTime - start < kFullAdsWait) co_await engine::Wait::Frames(1);
+}
+
+bool GamePlayManager::IsShowTry() {
+    const FirebaseConfig& remote = Remote();
+    if (!remote.AB_Offer || !remote.offerInfo) return false;
+    int played = UserDataService::Instance()->UserPlayedCount();
+    for (int s : remote.offerInfo->sessions)
+        if (s == played) return true;
+    return false;
+}
+
+void GamePlayManager::DoubleFishHeadCollected() {
+    if (Player) UserDataService::Instance()->AddFragmentToProgress(static_cast<int>(Player->listHeadInOrder.size()));
+}
+
+void GamePlayManager::ContinuePlayerWithNewSkin(const std::string& fishId) {
+    auto fish = GameConfigManager::Instance()->FishDataConfig->GetFishById(fishId);
+    if (!fish || !Player) return;
+    auto& skills = fish->Skills;
+    if (std::find(skills.begin(), skills.end(), SkillEnum::Immortal10s) == skills.end())
+        skills.push_back(SkillEnum::FirstPlayImmortal5s);
+    Player->Continue(*fish);
+}
+
+void GamePlayManager::ClearAll() {
+    if (auto audio = AudioController::instance()) audio->StopSFX();
+    if (isClearAll) {
+        engine::Log::Error("ClearAll before !!");
+        return;
+    }
+    engine::Log::Info("ClearAll called");
+    engine::Engine& e = GetEngine();
+    CancelTimed(e, this);
+    for (const auto& [id, fish] : PlayerList.Entries()) {
+        if (!fish) continue;
+        CancelTimed(e, fish.Get());
+        fish->ReturnToPool();
+    }
+    if (Player) {
+        CancelTimed(e, Player.Get());
+        Player->ReturnToPool();
+        Player->ReturnToPool2();
+    }
+    PlayerList.Clear();
+    if (auto pools = GamePoolManager::instance()) pools->Registry().ReturnAll();
+    isClearAll = true;
+    outcomeDecided = true;
+}

@@ -1,0 +1,69 @@
+#include "match/match_dump.h"
+
+#include "app/game_mode.h"
+#include "app/game_service.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "fish/fish_behavior.h"
+#include "match/game_play_manager.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+const char* ModeName(GameMode mode) {
+    switch (mode) {
+        case GameMode::Online: return "Online";
+        case GameMode::Offline: return "Offline";
+        case GameMode::EndlessOnline: return "EndlessOnline";
+        case GameMode::EndlessOffline: return "EndlessOffline";
+        case GameMode::Multiplayer: return "Multiplayer";
+    }
+    return "";
+}
+
+GamePlayManager* Driver(engine::Engine& engine) { return engine.FindComponent<GamePlayManager>(); }
+
+}  // namespace
+
+const char* MatchDump::NameOf(int state) {
+    static constexpr const char* kNames[] = {"Ready", "Tututorial", "ReadyToPlay", "Playing", "Pausing", "End", "Win"};
+    return state >= 0 && state < 7 ? kNames[state] : "";
+}
+
+std::optional<std::string> MatchDump::StateName(engine::Engine& engine) {
+    GamePlayManager* driver = Driver(engine);
+    if (!driver) return std::nullopt;
+    return std::string(NameOf(static_cast<int>(driver->CurState())));
+}
+
+std::optional<std::string> MatchDump::Json(engine::Engine& engine) {
+    GamePlayManager* driver = Driver(engine);
+    if (!driver) return std::nullopt;
+    nlohmann::ordered_json j;
+    j["state"] = NameOf(static_cast<int>(driver->CurState()));
+    auto* service = engine.FindComponent<GameService>();
+    j["mode"] = service ? ModeName(service->GameplayMode) : "";
+    j["map"] = service ? service->CurrentSession.MapId : "";
+    // The clock shows whole seconds.
+    j["clock"] = static_cast<int>(driver->TimeGamePlay());
+    nlohmann::ordered_json fish = nlohmann::ordered_json::array();
+    for (const auto& [id, ref] : driver->PlayerList.Entries()) {
+        if (!ref) continue;
+        const FishBehavior& f = *ref;
+        glm::vec3 p = f.GetObject().WorldPosition();
+        fish.push_back({{"id", id},
+                        {"name", f.Data.Name},
+                        {"fish", f.Data.FishData.Id},
+                        {"blade", f.Data.BladeData.Id},
+                        {"x", p.x},
+                        {"y", p.y},
+                        {"kills", f.CurKill},
+                        {"bladeLevel", f.CurBladeLevel},
+                        {"points", f.Data.Point},
+                        {"energy", f.CurEnergy},
+                        {"dead", f.isDead}});
+    }
+    j["fish"] = fish;
+    return j.dump();
+}

@@ -1,0 +1,68 @@
+#include "match/match_registration.h"
+
+#include "engine/scene/component_registry.h"
+#include "match/camera_controller.h"
+#include "match/coin_gameplay_manager.h"
+#include "match/environment_manager.h"
+#include "match/game_play_manager.h"
+#include "match/pickup_templates.h"
+#include "match/time_manager.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+float Number(const std::string& owner, const std::string& key, const std::string& value) {
+    try {
+        std::size_t used = 0;
+        float f = std::stof(value, &used);
+        if (used == value.size()) return f;
+    } catch (const std::exception&) {
+    }
+    throw std::invalid_argument(owner + " " + key + ": '" + value + "' is not a number");
+}
+
+bool Flag(const std::string& owner, const std::string& key, const std::string& value) {
+    if (value == "true") return true;
+    if (value == "false") return false;
+    throw std::invalid_argument(owner + " " + key + ": '" + value + "' is not true or false");
+}
+
+[[noreturn]] void Unknown(const std::string& owner, const std::string& key) {
+    throw std::invalid_argument(owner + " has no setting '" + key + "'");
+}
+
+void ConfigureArena(EnvironmentManager& env, const engine::Attributes& attributes) {
+    for (const auto& [key, value] : attributes) {
+        if (key == "PaddingLeft") env.PaddingLeft = Number("EnvironmentManager", key, value);
+        else if (key == "PaddingRight") env.PaddingRight = Number("EnvironmentManager", key, value);
+        else if (key == "PaddingTop") env.PaddingTop = Number("EnvironmentManager", key, value);
+        else if (key == "PaddingBottom") env.PaddingBottom = Number("EnvironmentManager", key, value);
+        else Unknown("EnvironmentManager", key);
+    }
+}
+
+void ConfigureCamera(CameraController& camera, const engine::Attributes& attributes) {
+    for (const auto& [key, value] : attributes) {
+        if (key == "SnapWithBoundEnvironment") camera.SnapWithBoundEnvironment = Flag("CameraController", key, value);
+        else Unknown("CameraController", key);
+    }
+}
+
+template <class T> void NoSettings(T&, const engine::Attributes& attributes) {
+    if (!attributes.empty()) Unknown(std::string(T::TypeName()), attributes.begin()->first);
+}
+
+}  // namespace
+
+void RegisterMatchComponents(engine::ComponentRegistry& registry) {
+    registry.Register<CameraController>("CameraController", ConfigureCamera);
+    registry.Register<CoinGameplayManager>("CoinGameplayManager", [](CoinGameplayManager&, const engine::Attributes& a) {
+        if (!a.empty()) Unknown("CoinGameplayManager", a.begin()->first);
+    });
+    registry.Register<EnvironmentManager>("EnvironmentManager", ConfigureArena);
+    registry.Register<GamePlayManager>("GamePlayManager", NoSettings<GamePlayManager>);
+    registry.Register<TimeManager>("TimeManager", NoSettings<TimeManager>);
+    PickupTemplates::Register();
+}

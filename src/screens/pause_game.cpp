@@ -1,0 +1,97 @@
+#include "screens/pause_game.h"
+
+#include "app/audio/audio_controller.h"
+#include "app/game_service.h"
+#include "services/find_service.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/ui/xml/binder.h"
+#include "framework/components/state_switcher.h"
+#include "framework/names/sound_name.h"
+#include "save/user_data_service.h"
+
+using GFramework::GUI::GUIParams;
+
+namespace {
+
+UserData* Document() {
+    auto service = UserDataService::Instance();
+    return service ? service->userData.get() : nullptr;
+}
+
+void ShowState(StateSwitcher* state, bool on) {
+    if (state) state->SetState(on ? 0 : 1);
+}
+
+}  // namespace
+
+void PauseGame::Bind(engine::Binder& bind) {
+    bind.Field("MusicState", MusicState).Field("SoundState", SoundState).Field("HapticState", HapticState);
+    bind.Field("HomeGo", HomeGo);
+    bind.Action("OnResumeClicked", &PauseGame::OnResumeClicked);
+    bind.Action("OnHomeClicked", &PauseGame::OnHomeClicked);
+    bind.Action("OnMusicClicked", &PauseGame::OnMusicClicked);
+    bind.Action("OnSoundClicked", &PauseGame::OnSoundClicked);
+    bind.Action("OnHapticClicked", &PauseGame::OnHapticClicked);
+}
+
+bool PauseGame::Show(const GUIParams& parameters) {
+    if (const Data* given = GFramework::GUI::FirstParam<Data>(parameters)) data = *given;
+    if (UserData* d = Document()) {
+        enableMusic = d->EnableMusic;
+        enableSound = d->EnableSound;
+        enableHaptic = d->EnableHaptic;
+    }
+    GameService* game = FindService<GameService>();
+    if (HomeGo) HomeGo->SetActive(!game || game->TutorialSession() <= 0);
+    ShowState(MusicState.Get(), enableMusic);
+    ShowState(SoundState.Get(), enableSound);
+    ShowState(HapticState.Get(), enableHaptic);
+    shownFrame_ = GetEngine().Time().frameCount;
+    return GUIBase::Show(parameters);
+}
+
+void PauseGame::Hide(const GUIParams& parameters) {
+    GUIBase::Hide(parameters);
+    if (auto service = UserDataService::Instance()) service->Save(false);
+}
+
+void PauseGame::OnBackKeyAndroid() {
+    if (GetEngine().Time().frameCount == shownFrame_) return;
+    if (data && data->OnResumClicked) data->OnResumClicked();
+    GUIBase::OnBackKeyAndroid();
+}
+
+void PauseGame::OnResumeClicked() {
+    if (data && data->OnResumClicked) data->OnResumClicked();
+}
+
+void PauseGame::OnHomeClicked() {
+    if (data && data->OnHomeClicked) data->OnHomeClicked();
+}
+
+bool PauseGame::Flip(bool& copy, StateSwitcher* state, bool UserData::*field) {
+    copy = !copy;
+    ShowState(state, copy);
+    if (UserData* d = Document()) {
+        d->*field = copy;
+        UserDataService::Instance()->SetDirty();
+    }
+    // The button's click has already played the press sound.
+    return copy;
+}
+
+void PauseGame::OnMusicClicked() {
+    bool on = Flip(enableMusic, MusicState.Get(), &UserData::EnableMusic);
+    auto audio = AudioController::Instance();
+    if (on)
+        audio->ForcePlayBgMusic(SoundName::BgMusic);
+    else
+        audio->ForceStopBgMusic();
+}
+
+void PauseGame::OnSoundClicked() { Flip(enableSound, SoundState.Get(), &UserData::EnableSound); }
+
+void PauseGame::OnHapticClicked() {
+    if (Flip(enableHaptic, HapticState.Get(), &UserData::EnableHaptic)) AudioController::Instance()->HapticKill();
+}

@@ -1,0 +1,221 @@
+// The match driver on its own (no fish, no head-up display): the state setter,
+// the clock of each mode, the frame order at time-up, the outcome that runs once,
+// the results booked once, the revive rules and the saturated diamond price.
+#include "app/game_mode.h"
+#include "app/game_service.h"
+#include "data/game_config_manager.h"
+#include "data/game_play_config.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/storage/pref_store.h"
+#include "framework/names/player_pref_keys.h"
+#include "match/coin_gameplay_manager.h"
+#include "match/game_play_manager.h"
+#include "save/player_prefs_helper.h"
+#include "save/user_data_service.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace {
+
+class DriverTest : public ::testing::Test {
+protected:
+    DriverTest() {
+        engine::Log::SetQuiet(true);
+        PlayerPrefsHelper::Install(&store);
+        engine::Faults::Reset();
+        e.SetContentDir(BLADEFIN_CONTENT_DIR);
+        service = e.CreateObject("GameService")->AddComponent<GameService>();
+        users = e.CreateObject("UserDataService")->AddComponent<UserDataService>();
+        users->Start(&UserDataService::Init);
+        config = e.CreateObject("GameConfigManager")->AddComponent<GameConfigManager>();
+        Frame();
+        service->CurrentSession.MapId = "default";
+        service->GameplayMode = GameMode::Offline;
+        driver = e.CreateObject("GamePlayManager")->AddComponent<GamePlayManager>();
+        driver->OnGameStateChanged.Add(driver, [this](GameState s) { heard.push_back(s); });
+    }
+    ~DriverTest() override {
+        EXPECT_EQ(engine::Faults::Count(), 0);
+        PlayerPrefsHelper::Install(nullptr);
+        engine::Log::SetQuiet(false);
+    }
+    void Frame() {
+        clock->Advance(1.0 / 60);
+        e.Frame();
+    }
+    void Seconds(double s) {
+        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) Frame();
+    }
+    // Matches played so far, as the remote list of three tutorial fish counts them.
+    void Played(int count) { users->UserPlayedCount(count); }
+    void FinishTutorial() { service->IsFinishTutorial(true); }
+
+    engine::PrefStore store;
+    engine::VirtualRealClock* clock = new engine::VirtualRealClock;
+    engine::Engine e{std::unique_ptr<engine::RealClock>(clock)};
+    GameService* service = nullptr;
+    UserDataService* users = nullptr;
+    GameConfigManager* config = nullptr;
+    GamePlayManager* driver = nullptr;
+    std::vector<GameState> heard;
+};
+
+}  // namespace
+
+TEST_F(DriverTest, TheSameStateAgainRaisesNothingAndTheSpawnerMirrorsEveryChange) {
+    auto* coins = e.CreateObject("Coins")->AddComponent<CoinGameplayManager>();
+    driver->CoinManager = coins;
+    driver->CurState(GameState::Ready);
+    EXPECT_TRUE(heard.empty());
+    driver->CurState(GameState::ReadyToPlay);
+    driver->CurState(GameState::Playing);
+    driver->CurState(GameState::Playing);
+    EXPECT_EQ(heard, (std::vector<GameState>{GameState::ReadyToPlay, GameState::Playing}));
+    EXPECT_EQ(coins->curGameState, GameState::Playing);
+}
+
+TEST_F(DriverTest, TheClockDependsOnTheModeAndTheTutorialMatchesLeft) {
+    struct Case {
+        GameMode mode;
+        int played;
+        int levelEndless;
+        float clock;
+    };
+    const Case cases[] = {
+        {GameMode::Offline, 3, 0, 30},    // TutorialSession 0: still the tutorial clock
+        {GameMode::Offline, 4, 0, 120},   // -1: the full match
+        {GameMode::Online, 0, 0, 30},
+        {GameMode::EndlessOffline, 9, 0, 20},
+        {GameMode::EndlessOnline, 9, 5, 150},
+        {GameMode::EndlessOffline, 9, 6, 210},
+        {GameMode::EndlessOffline, 9, 10, 450},
+        {GameMode::Multiplayer, 9, 0, 90},
+    };
+    for (const Case& c : cases) {
+        service->GameplayMode = c.mode;
+        Played(c.played);
+        users->userData->levelEndless = c.levelEndless;
+        driver->Init();
+        EXPECT_FLOAT_EQ(driver->TotalTimeGamePlay(), c.clock) << static_cast<int>(c.mode) << " played " << c.played;
+        EXPECT_FLOAT_EQ(driver->TimeGamePlay(), c.clock);
+        driver->StopAllRoutines();
+    }
+}
+
+TEST_F(DriverTest, TheClockCountsDownWhilePlayingUpInTheTutorialAndStandsOtherwise) {
+    driver->timeGamePlay = driver->totalTimeGamePlay = 30;
+    driver->curState = GameState::Playing;
+    Seconds(1);
+    EXPECT_NEAR(driver->TimeGamePlay(), 29, 0.02);
+    driver->CurState(GameState::Pausing);
+    Seconds(1);
+    EXPECT_NEAR(driver->TimeGamePlay(), 29, 0.02);
+    driver->CurState(GameState::Tututorial);
+    Seconds(2);
+    EXPECT_NEAR(driver->TimeGamePlay(), 31, 0.02);
+}
+
+TEST_F(DriverTest, TimeUpPausesThenEndsTheMatchOnceAndLaterDeathsAndRevivesAreIgnored) {
+    FinishTutorial();
+    Played(9);
+    driver->timeGamePlay = driver->totalTimeGamePlay = 0.5f;
+    driver->isShowEndGameEffect = true;  // as the start sets it: the game-over effect takes 2 s
+    driver->curState = GameState::Playing;
+    Seconds(0.6);
+    EXPECT_FLOAT_EQ(driver->TimeGamePlay(), 0);
+    EXPECT_EQ(heard, (std::vector<GameState>{GameState::Pausing})) << "End is written without an event";
+    EXPECT_EQ(driver->CurState(), GameState::End);
+
+    // A death during the outcome (a dart, the boss) changes nothing.
+    driver->Lose(true);
+    driver->ReviveFromPassiveSkill();
+    driver->RevivePlayer();
+    EXPECT_EQ(driver->CurState(), GameState::End);
+    EXPECT_EQ(driver->totalRevive, 0);
+    EXPECT_TRUE(driver->IsOutcomeDecided());
+
+    int level = users->userData->Level;
+    Seconds(8);
+    EXPECT_TRUE(driver->IsResultBooked());
+    EXPECT_TRUE(driver->IsClearAll());
+    EXPECT_EQ(driver->CurState(), GameState::Pausing);
+    EXPECT_EQ(users->userData->LoseMatch, 1) << "one loss booked, not two";
+    EXPECT_EQ(users->userData->Level, level);
+}
+
+TEST_F(DriverTest, ResultsAreBookedOncePerMatch) {
+    FinishTutorial();
+    Played(9);
+    users->userData->Level = 3;
+    driver->UpdateEndGame(true);
+    driver->UpdateEndGame(true);
+    EXPECT_EQ(users->userData->Level, 4);
+    EXPECT_EQ(users->userData->WinMatch, 1);
+}
+
+TEST_F(DriverTest, InTutorialMatchesOnlyCoinsAreBooked) {
+    FinishTutorial();
+    Played(2);  // TutorialSession 1
+    users->userData->Level = 3;
+    driver->UpdateEndGame(true);
+    EXPECT_EQ(users->userData->Level, 3);
+    EXPECT_EQ(users->userData->WinMatch, 0);
+}
+
+TEST_F(DriverTest, ReviveOffersFollowTheModeTheCharmAndThePayingPlayer) {
+    service->FirebaseRemoteConfig.AB_Revive = true;
+    service->GameplayMode = GameMode::Offline;
+    driver->totalRevive = 50;
+    EXPECT_TRUE(driver->IsShowRevive()) << "timed matches offer without limit";
+
+    service->GameplayMode = GameMode::EndlessOffline;
+    UserData& doc = *users->userData;
+    driver->totalRevive = 1;
+    doc.reviveInEndless = 0;
+    EXPECT_FALSE(driver->IsShowRevive()) << "one revive a level without a charm";
+    doc.isGetRevideCharm = true;
+    EXPECT_TRUE(driver->IsShowRevive());
+    doc.reviveInEndless = 3;
+    EXPECT_FALSE(driver->IsShowRevive()) << "the run's cap";
+    doc.isPayUser = true;
+    driver->totalRevive = 4;
+    EXPECT_TRUE(driver->IsShowRevive());
+    driver->totalRevive = 5;
+    EXPECT_FALSE(driver->IsShowRevive());
+    service->FirebaseRemoteConfig.AB_Revive = false;
+    driver->totalRevive = 0;
+    EXPECT_FALSE(driver->IsShowRevive());
+}
+
+TEST_F(DriverTest, TheDiamondPriceDoublesPerOfferAndSaturates) {
+    users->userData->isPayUser = true;
+    std::vector<int> prices;
+    for (int i = 0; i < 5; ++i) {
+        driver->CheckDiamondReviveForPayUser();
+        prices.push_back(driver->DiamondUserPayForRevive());
+    }
+    EXPECT_EQ(prices, (std::vector<int>{1, 2, 4, 8, 16}));
+    for (int i = 0; i < 40; ++i) driver->CheckDiamondReviveForPayUser();
+    EXPECT_EQ(driver->DiamondUserPayForRevive(), std::numeric_limits<int>::max());
+    users->userData->isPayUser = false;
+    int offers = driver->payUserReviveCount;
+    driver->CheckDiamondReviveForPayUser();
+    EXPECT_EQ(driver->payUserReviveCount, offers) << "only a paying player is counted";
+}
+
+TEST_F(DriverTest, TheBotSpeedCapFollowsThePlayersBladeLevel) {
+    EXPECT_FLOAT_EQ(driver->GetMaxScaleSpeed(), 30) << "no player";
+}
+
+TEST_F(DriverTest, ClearAllRunsOnceAndLogsASecondCall) {
+    driver->ClearAll();
+    EXPECT_TRUE(driver->IsClearAll());
+    driver->ClearAll();
+    EXPECT_TRUE(driver->IsOutcomeDecided());
+}

@@ -1,0 +1,141 @@
+// The launch of matches in the whole game, headless: the three tutorial matches in
+// order (shark, nemo, turtle) straight from start-up, Play pressed twice in one
+// frame, the offline offer and a pending mini game in front of Play and Retry.
+#include "app/game.h"
+#include "../support/headless_game.h"
+#include "app/game_mode.h"
+#include "app/game_service.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/storage/pref_store.h"
+#include "framework/gui/gui_manager_base.h"
+#include "framework/gui/gui_name.h"
+#include "match/game_play_manager.h"
+#include "match/match_dump.h"
+#include "save/user_data_service.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+
+using GFramework::GUI::GUIManagerBase;
+using GFramework::GUI::GUIName;
+
+namespace {
+
+struct LaunchWorld {
+    explicit LaunchWorld(const std::string& name, int played, bool tutorialDone, bool network = true)
+        : dir(testing_support::FreshProfile("launch_" + name)) {
+        engine::PrefStore store(dir.string());
+        store.SetInt("USER_PLAYED_COUNT", played);
+        if (tutorialDone) store.SetInt("IsFinishTutorial", 1);
+        store.Flush();
+        if (!network) {
+            std::FILE* f = std::fopen((dir / "settings.json").c_str(), "w");
+            std::fputs("{\"network\": false}", f);
+            std::fclose(f);
+        }
+        game = std::make_unique<bladefin::Game>(testing_support::HeadlessGame(dir, 5));
+        booted = game->Boot();
+        engine::Log::SetQuiet(true);
+    }
+    ~LaunchWorld() {
+        engine::Log::SetQuiet(false);
+        game->Close();
+        game.reset();
+        std::filesystem::remove_all(dir);
+    }
+    // Runs frames until the driver reaches the state, or the seconds run out.
+    bool Until(GameState state, double seconds) {
+        for (int i = 0; i < seconds * 60; ++i) {
+            auto driver = GamePlayManager::instance();
+            if (engine::Engine::Current().FindComponent<GamePlayManager>() && driver && driver->CurState() == state)
+                return true;
+            game->Frame();
+        }
+        return false;
+    }
+    void Seconds(double s) {
+        for (int i = 0; i < s * 60; ++i) game->Frame();
+    }
+    GameService& Service() { return *GameService::Instance(); }
+    int Played() { return UserDataService::Instance()->UserPlayedCount(); }
+
+    std::filesystem::path dir;
+    std::unique_ptr<bladefin::Game> game;
+    bool booted = false;
+};
+
+}  // namespace
+
+TEST(Launch, AFreshPlayerGoesFromStartUpIntoTheFirstTutorialMatchWithTheShark) {
+    LaunchWorld w("fresh", 0, false);
+    ASSERT_TRUE(w.booted);
+    ASSERT_TRUE(w.Until(GameState::Tututorial, 30));
+    EXPECT_EQ(w.Service().CurrentSession.FishId, "shark");
+    EXPECT_EQ(w.Service().CurrentSession.MapId, "default");
+    EXPECT_EQ(w.Service().GameplayMode, GameMode::Offline);
+    EXPECT_EQ(w.Played(), 1) << "the count rises at launch";
+    EXPECT_FLOAT_EQ(GamePlayManager::Instance()->TotalTimeGamePlay(), 30);
+    EXPECT_EQ(engine::Faults::Count(), 0);
+}
+
+TEST(Launch, TheSecondAndThirdTutorialMatchesTakeNemoThenTheTurtleWithANonStarterBlade) {
+    for (auto [played, fish] : {std::pair{1, "nemo"}, std::pair{2, "turtle"}}) {
+        LaunchWorld w(fish, played, true);
+        ASSERT_TRUE(w.booted);
+        ASSERT_TRUE(w.Until(GameState::Playing, 30)) << fish;
+        EXPECT_EQ(w.Service().CurrentSession.FishId, fish);
+        EXPECT_NE(w.Service().CurrentSession.BladeId, "steel") << "a blade other than the first";
+        EXPECT_EQ(w.Service().GameplayMode, GameMode::Offline) << "no matchmaking in tutorial matches";
+        EXPECT_EQ(w.Played(), played + 1);
+
+        // What the playtest's dump shows of the match.
+        auto text = MatchDump::Json(engine::Engine::Current());
+        ASSERT_TRUE(text);
+        auto j = nlohmann::json::parse(*text);
+        EXPECT_EQ(j["state"], "Playing");
+        EXPECT_EQ(j["mode"], "Offline");
+        EXPECT_EQ(j["map"], "default");
+        EXPECT_GT(j["clock"].get<double>(), 25);
+        ASSERT_FALSE(j["fish"].empty());
+        EXPECT_EQ(j["fish"][0]["id"], "0");
+        EXPECT_EQ(j["fish"][0]["fish"], fish);
+        EXPECT_EQ(j["fish"][0]["dead"], false);
+        for (const char* field : {"name", "blade", "x", "y", "kills", "bladeLevel", "points", "energy"})
+            EXPECT_TRUE(j["fish"][0].contains(field)) << field;
+        EXPECT_EQ(engine::Faults::Count(), 0);
+    }
+}
+
+TEST(Launch, PlayPressedTwiceInOneFrameStartsOneMatch) {
+    LaunchWorld w("twice", 5, true);
+    ASSERT_TRUE(w.booted);
+    w.Seconds(10);
+    ASSERT_TRUE(GUIManagerBase::instance()->IsShowed(GUIName::GUI_ChoseFishHandler));
+    int before = w.Played();
+    w.Service().PlayGame("Finn", "shark", "steel", "default");
+    w.Service().PlayGame("Finn", "shark", "steel", "default");
+    ASSERT_TRUE(w.Until(GameState::Playing, 30));
+    EXPECT_EQ(w.Played(), before + 1);
+    EXPECT_EQ(w.Service().GameplayMode, GameMode::Online) << "matchmaking is shown past the tutorial";
+    EXPECT_FLOAT_EQ(GamePlayManager::Instance()->TotalTimeGamePlay(), 120);
+    EXPECT_EQ(engine::Faults::Count(), 0);
+}
+
+TEST(Launch, WithoutANetworkPlayOffersThePackAndRetryGoesHome) {
+    LaunchWorld w("offline", 5, true, false);
+    ASSERT_TRUE(w.booted);
+    w.Seconds(10);
+    int before = w.Played();
+    w.Service().PlayGame("Finn", "shark", "steel", "default");
+    w.Seconds(1);
+    EXPECT_TRUE(GUIManagerBase::instance()->IsShowed(GUIName::GUI_OnlineOfferPopupHandler));
+    w.Service().Replay();
+    w.Seconds(2);
+    EXPECT_EQ(w.Played(), before) << "no match either way";
+    EXPECT_TRUE(GUIManagerBase::instance()->IsShowed(GUIName::GUI_ChoseFishHandler));
+    EXPECT_EQ(engine::Faults::Count(), 0);
+}
