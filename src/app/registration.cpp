@@ -18,6 +18,8 @@
 #include "framework/framework.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_registration.h"
+#include "fish/bot_controller.h"
+#include "fish/bot_manager.h"
 #include "fish/fish_templates.h"
 #include "fish/particle_system_reset_per_enable.h"
 #include "framework/bus/message_bus.h"
@@ -63,6 +65,8 @@ void RegisterGameClasses() {
     RegisterHudClasses(scene);
     ArenaTemplates::Register(GamePoolManager::Templates());
     FishTemplates::Register(GamePoolManager::Templates());
+    BotController::RegisterTemplate(GamePoolManager::Templates());
+    scene.Register<BotManager>("BotManager");
     scene.Register<ParticleSystemResetPerEnable>("ParticleSystemResetPerEnable");
     scene.Register<AudioController>("AudioController");
     scene.Register<UserDataService>("UserDataService");

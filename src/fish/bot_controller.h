@@ -17,8 +17,10 @@
 
 namespace engine {
 class Collider2D;
+class Object;
 class RandomStream;
 }  // namespace engine
+class TemplateCatalog;
 
 class BotController : public FishBehavior {
 public:
@@ -60,6 +62,11 @@ public:
     void ReturnToPool() override;
     // Places the bot, stores its row and sets the fish up; the online bot replaces it.
     virtual void InitBot(const BotLevelBase& botLevel, const FishBase& fishBase, glm::vec2 position);
+
+    // The pooled bot object: a fish with this controller and every arena fish part.
+    static engine::Object* BuildObject(engine::Object* parent);
+    // Registers BuildObject as the template of the "bot" pool.
+    static void RegisterTemplate(TemplateCatalog& catalog);
 
     // Removal without a killer (map events).
     void ForceKilled();

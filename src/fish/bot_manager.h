@@ -33,8 +33,8 @@ class BotManager : public SingletonMono<BotManager> {
 public:
     GFRAMEWORK_TYPE_NAME(BotManager)
 
-    // Debug panel of the match's bot, blade and trail ids; its parent shows only in
-    // debug builds of the session.
+    // Debug panel of the match's bot, blade and trail ids (a descendant named
+    // "FishProfileText" when not set); its parent shows only in debug sessions.
     engine::Ref<engine::Label> FishProfileText;
     // Raised after each regular bot and each boss made by SpawnBoss.
     engine::Event<FishBehavior&> OnSpawnBotAction;
@@ -85,6 +85,7 @@ public:
     glm::vec2 RandomFromCenter() const;
     std::string GetBossName();
 
+    void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
     void Update() override;

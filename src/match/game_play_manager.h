@@ -180,6 +180,7 @@ private:
     // The head-up display's side, in one file.
     enum class HudNoticeKind { Win, GameOver, WinEndless };
     void HudFind();
+    void HudFindOverlays();
     void HudClock(float time);
     void HudRanking(const std::vector<FishPoint>& top, const float* localPoints);
     void HudLoseStart();

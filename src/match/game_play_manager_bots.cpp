@@ -1,5 +1,8 @@
-// The match driver's call into the bot spawner. The spawner's bodies are not in
-// this build yet, so a revive does not push the bots away until they are.
+// The match driver's call into the bot spawner.
 #include "match/game_play_manager.h"
 
-void GamePlayManager::PushBotsAway() {}
+#include "fish/bot_manager.h"
+
+void GamePlayManager::PushBotsAway() {
+    if (auto spawner = BotManager::instance()) spawner->MoveBotAwayfromPlayer();
+}

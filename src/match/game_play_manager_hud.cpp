@@ -4,23 +4,55 @@
 // nothing and reads no stick.
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/ui/joystick.h"
 #include "fish/player_controller.h"
+#include "framework/components/scene_view.h"
 #include "match/game_play_manager.h"
+#include "match/ui/ui_ranking.h"
+#include "match/ui/ui_tutorial.h"
 
 #if __has_include("match/ui/ui_game_play.h")
 #define MATCH_HUD 1
 #include "engine/ui/canvas.h"
-#include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "framework/components/state_switcher.h"
 #include "match/ui/ui_game_play.h"
-#include "match/ui/ui_ranking.h"
-#include "match/ui/ui_tutorial.h"
 #include "services/ads/odeeo_ads_manager.h"
 #else
 #define MATCH_HUD 0
 #endif
+
+// The tutorial overlay and the ranking widget.
+
+void GamePlayManager::SteerByTutorial() {
+    if (!Player || !UITutorial || !UITutorial->Joystick) return;
+    Player->SetMove(UITutorial->Joystick->Direction(), UITutorial->Joystick->isOnHandle());
+}
+
+void GamePlayManager::HudStartTutorial() {
+    if (!UITutorial) return;
+    UITutorial->Init(engine::Callback<int, bool>(this, [this](int step, bool pause) { OnFinishTutorial(step, pause); }));
+    UITutorial->OnRushAction.Remove(tutorialRushBinding);
+    tutorialRushBinding = UITutorial->OnRushAction.Add(this, [this](bool on) { OnRushAction(on); });
+}
+
+void GamePlayManager::HudStopTutorialRush() {
+    if (UITutorial) UITutorial->OnRushAction.Remove(tutorialRushBinding);
+    tutorialRushBinding = 0;
+}
+
+// Overlays may be hidden when the match starts, so they are found through their hosts.
+template <class T> static T* FindOverlay(engine::Engine& e) {
+    if (T* view = SceneView::Find<T>(e)) return view;
+    return e.FindComponent<T>();
+}
+
+void GamePlayManager::HudFindOverlays() {
+    engine::Engine& e = GetEngine();
+    if (!UIRanking) UIRanking = FindOverlay<::UIRanking>(e);
+    if (!UITutorial) UITutorial = FindOverlay<::UITutorial>(e);
+}
 
 void GamePlayManager::UpdatePlayerKill(int kill, int curCombo) {
 #if MATCH_HUD
@@ -35,10 +67,8 @@ void GamePlayManager::UpdatePlayerKill(int kill, int curCombo) {
 #if MATCH_HUD
 
 void GamePlayManager::HudFind() {
-    engine::Engine& e = GetEngine();
-    if (!UIGame) UIGame = e.FindComponent<UIGamePlay>();
-    if (!UIRanking) UIRanking = e.FindComponent<::UIRanking>();
-    if (!UITutorial) UITutorial = e.FindComponent<::UITutorial>();
+    HudFindOverlays();
+    if (!UIGame) UIGame = FindOverlay<UIGamePlay>(GetEngine());
 }
 
 void GamePlayManager::UpdatePlayerEnergy(float current, float max) {
@@ -126,23 +156,6 @@ void GamePlayManager::MoveByJoystick() {
     if (engine::Joystick* stick = UIGame->CurrentJoystick()) Player->SetMove(stick->Direction(), stick->isOnHandle());
 }
 
-void GamePlayManager::SteerByTutorial() {
-    if (!Player || !UITutorial || !UITutorial->Joystick) return;
-    Player->SetMove(UITutorial->Joystick->Direction(), UITutorial->Joystick->isOnHandle());
-}
-
-void GamePlayManager::HudStartTutorial() {
-    if (!UITutorial) return;
-    UITutorial->Init(engine::Callback<int, bool>(this, [this](int step, bool pause) { OnFinishTutorial(step, pause); }));
-    UITutorial->OnRushAction.Remove(tutorialRushBinding);
-    tutorialRushBinding = UITutorial->OnRushAction.Add(this, [this](bool on) { OnRushAction(on); });
-}
-
-void GamePlayManager::HudStopTutorialRush() {
-    if (UITutorial) UITutorial->OnRushAction.Remove(tutorialRushBinding);
-    tutorialRushBinding = 0;
-}
-
 void GamePlayManager::HudBindButtons(bool snowBall) {
     if (!UIGame) return;
     UIGame->OnPushAction.Remove(pushBinding);
@@ -181,12 +194,14 @@ void GamePlayManager::ShowUIWithState(GameState state) {
 
 #else
 
-void GamePlayManager::HudFind() {}
+void GamePlayManager::HudFind() { HudFindOverlays(); }
 void GamePlayManager::UpdatePlayerEnergy(float, float) {}
 void GamePlayManager::UpdatePlayerCoin(int) {}
 void GamePlayManager::ToggleUIInput(bool) {}
 void GamePlayManager::HudClock(float) {}
-void GamePlayManager::HudRanking(const std::vector<FishPoint>&, const float*) {}
+void GamePlayManager::HudRanking(const std::vector<FishPoint>& top, const float*) {
+    if (UIRanking) UIRanking->UpdateRanking(top);
+}
 void GamePlayManager::AllowPausePopup(bool) {}
 void GamePlayManager::ShowActiveSkillButton(bool) {}
 void GamePlayManager::ShowReviveCharmEffect(bool) {}
@@ -197,11 +212,12 @@ void GamePlayManager::HudShowSkillBar() {}
 void GamePlayManager::HudBannerBars(bool) {}
 void GamePlayManager::SetIconSkill() {}
 void GamePlayManager::MoveByJoystick() {}
-void GamePlayManager::SteerByTutorial() {}
-void GamePlayManager::HudStartTutorial() {}
-void GamePlayManager::HudStopTutorialRush() {}
 void GamePlayManager::HudBindButtons(bool) {}
 void GamePlayManager::HudShowIconAd() {}
-void GamePlayManager::ShowUIWithState(GameState) {}
+void GamePlayManager::ShowUIWithState(GameState state) {
+    bool tutorial = state == GameState::Tututorial;
+    if (UIRanking) UIRanking->GetObject().SetActive(!tutorial);
+    if (UITutorial) UITutorial->GetObject().SetActive(tutorial);
+}
 
 #endif

@@ -2,9 +2,9 @@
 // The gameplay scene's overlays as the game builds them, for the head-up display,
 // tutorial and match popup tests: the view manager over the game's views, the
 // message bus, the tables, the saved document on a fresh store, the coordinator
-// without its start-up, the ad facade over local services that have no fill, a
-// match driver, and the head-up display and tutorial overlay built into scene
-// objects. Pictures are not checked; strings are the built game's.
+// without its start-up, the ad facade over local services that have no fill, and
+// the head-up display and tutorial overlay built into scene objects. The match they sit over is a stand-in that records what is asked of it.
+// Pictures are not checked; strings are the built game's.
 #include "../framework/test_engine.h"
 
 #include "app/audio/audio_controller.h"
@@ -20,7 +20,7 @@
 #include "framework/components/scene_view.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
-#include "match/game_play_manager.h"
+#include "match/ui/hud_match.h"
 #include "platform/services.h"
 #include "platform/settings.h"
 #include "save/player_prefs_helper.h"
@@ -42,6 +42,26 @@ public:
     void OnFirstFrame() override {}
 };
 
+// The match as the overlays see it, set by the test.
+struct FakeMatch final : HudMatch {
+    bool running = true;
+    GameState state = GameState::Playing;
+    MapMode mode = MapMode::Default;
+    bool cleared = false;
+    int price = 1;
+    int ranking = 0;
+    int kills = 0;
+
+    bool IsRunning() const override { return running; }
+    GameState State() const override { return state; }
+    void SetState(GameState s) override { state = s; }
+    MapMode Mode() const override { return mode; }
+    void ClearAll() override { cleared = true; }
+    int DiamondPriceForRevive() const override { return price; }
+    int PlayerRanking() const override { return ranking; }
+    void KillPlayer() override { ++kills; }
+};
+
 struct MatchWorld {
     testing_support::TestEngine t;
     std::filesystem::path dir;
@@ -51,10 +71,11 @@ struct MatchWorld {
     UserDataService* service = nullptr;
     GameService* coordinator = nullptr;
     AdsManager* ads = nullptr;
-    GamePlayManager* driver = nullptr;
+    FakeMatch match;
 
     MatchWorld() {
         bladefin::RegisterGameClasses();
+        HudMatch::Install(&match);
         dir = std::filesystem::temp_directory_path() / ("bladefin_match_ui_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "views");
@@ -89,6 +110,7 @@ struct MatchWorld {
     }
     ~MatchWorld() {
         t->Shutdown();
+        HudMatch::Install(nullptr);
         services.reset();
         PlayerPrefsHelper::Install(nullptr);
         engine::Localization::Instance().Clear();
@@ -103,13 +125,6 @@ struct MatchWorld {
         if (played + left < 0) service->UserPlayedCount(played = -left);
         for (int i = 0; i < played + left; ++i) list.FishId.push_back("shark");
         coordinator->FirebaseRemoteConfig.sessionTutorial = list;
-    }
-    // A driver in a running match with plenty of time on the clock.
-    GamePlayManager* MakeDriver(GameState state = GameState::Playing) {
-        driver = t->CreateObject("GamePlayManager")->AddComponent<GamePlayManager>();
-        driver->timeGamePlay = driver->totalTimeGamePlay = 1000;
-        driver->CurState(state);
-        return driver;
     }
     // A view file built into a scene object, as the gameplay scene holds it.
     template <class T> T* SceneOverlay(const std::string& view) {

@@ -68,6 +68,12 @@ bool GameWorld::IsQuitConfirm(const TappableControl& control) const {
     return control.view == "QuitGamePopup" && control.action == QuitGamePopup::ConfirmAction;
 }
 
+bool GameWorld::SetAutoplay(bool on, std::string&) {
+    if (on && !autoplay_) autoplay_ = std::make_unique<Autoplayer>(*this);
+    if (!on) autoplay_.reset();
+    return true;
+}
+
 bool GameWorld::SaveShot(const std::string& path, std::string& error) {
     engine::Graphics* graphics = game_.GetGraphics();
     if (!graphics) {

@@ -2,7 +2,10 @@
 // The playtest's view of the real game: the game shell, headless, on the
 // virtual clock.
 #include "app/game.h"
+#include "autoplayer.h"
 #include "playtest_world.h"
+
+#include <memory>
 
 namespace bladefin {
 
@@ -12,7 +15,10 @@ public:
     bool Boot() { return game_.Boot(); }
 
     engine::Engine& GetEngine() override { return game_.GetEngine(); }
-    void Step() override { game_.Frame(); }
+    void Step() override {
+        if (autoplay_) autoplay_->BeforeFrame();
+        game_.Frame();
+    }
     bool QuitRequested() const override { return game_.QuitRequested(); }
     std::vector<std::string> ShownViews() override;
     std::vector<TappableControl> Tappable() override;
@@ -22,10 +28,12 @@ public:
     std::optional<std::string> MatchDumpJson() override;
     std::optional<std::string> MatchState() override;
     bool IsQuitConfirm(const TappableControl& control) const override;
+    bool SetAutoplay(bool on, std::string& error) override;
     void Close() override { game_.Close(); }
 
 private:
     Game game_;
+    std::unique_ptr<Autoplayer> autoplay_;
 };
 
 }  // namespace bladefin

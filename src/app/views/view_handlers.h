@@ -12,8 +12,10 @@
     X(SettingHandler)             \
     X(QuitGameHandler)            \
     X(ChangeLanguageHandler)      \
+    X(EndGameV2Handler)           \
     X(PauseGameHandler)           \
-    X(RandomNationalityHandler)
+    X(RandomNationalityHandler)   \
+    X(ReviveHandler)
 
 #define BLADEFIN_DECLARE_HANDLER(Name) \
     class Name final : public GFramework::GUI::GUIHandlerBase {};

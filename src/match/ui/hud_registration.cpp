@@ -8,25 +8,31 @@
 #include "match/ui/tutorial_change_fish.h"
 #include "match/ui/ui_controller_manager.h"
 #include "match/ui/ui_endless_begin_controller.h"
+#include "match/ui/ui_game_play.h"
 #include "match/ui/ui_name.h"
 #include "match/ui/ui_player_ranking.h"
 #include "match/ui/ui_ranking.h"
 #include "match/ui/ui_timeout.h"
 #include "match/ui/ui_tutorial.h"
+#include "screens/end_game_v2.h"
 #include "screens/pause_game.h"
 #include "screens/random_nationality.h"
 #include "screens/random_player_child.h"
+#include "screens/revive_popup.h"
 
 void RegisterHudClasses(engine::ComponentRegistry& scene) {
     GFramework::RegisterWithFields<FadingJoystick>(scene, "FadingJoystick");
     scene.Register<MermaidGuide>("MermaidGuide");
 
+    engine::ViewRegistry::Register<EndGameV2>("EndGameV2");
     engine::ViewRegistry::Register<PauseGame>("PauseGame");
     engine::ViewRegistry::Register<RandomNationality>("RandomNationality");
     engine::ViewRegistry::Register<RandomPlayerChild>("RandomPlayerChild");
+    engine::ViewRegistry::Register<RevivePopup>("RevivePopup");
     engine::ViewRegistry::Register<TutorialChangeFish>("TutorialChangeFish");
     engine::ViewRegistry::Register<UIControllerManager>("UIControllerManager");
     engine::ViewRegistry::Register<UIEndlessBeginController>("UIEndlessBeginController");
+    engine::ViewRegistry::Register<UIGamePlay>("UIGamePlay");
     engine::ViewRegistry::Register<UIName>("UIName");
     engine::ViewRegistry::Register<UIPlayerRanking>("UIPlayerRanking");
     engine::ViewRegistry::Register<UIRanking>("UIRanking");
