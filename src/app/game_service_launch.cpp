@@ -274,8 +274,15 @@ engine::Routine GameService::WaitLoading(std::string scene) {
     co_await engine::Wait::Seconds(1.0);
     co_await ILoadScene(kMainScene, {});
     if (auto ads = AdsManager::instance()) ads->HideBannerAds();
-    if (auto gui = GUIManagerBase::instance()) gui->CloseAll();
-    GetEngine().LoadScene(scene, engine::LoadMode::Single);
+    auto gui = GUIManagerBase::instance();
+    if (gui) gui->CloseAll();
+    if (GetEngine().HasScene(scene)) {
+        GetEngine().LoadScene(scene, engine::LoadMode::Single);
+    } else {
+        // A mini game that is not in this build leads back home, not to an empty screen.
+        engine::Log::Error("No scene for the mini game '{}'", scene);
+        if (gui) gui->ShowGUI(GUIName::GUI_ChoseFishHandler);
+    }
 }
 
 void GameService::Home() { Start(&GameService::IGoToMain, GUIName::GUI_ChoseFishHandler); }

@@ -219,3 +219,36 @@ TEST_F(DriverTest, ClearAllRunsOnceAndLogsASecondCall) {
     driver->ClearAll();
     EXPECT_TRUE(driver->IsOutcomeDecided());
 }
+
+TEST_F(DriverTest, TheCharmRevivesOnceAMatchAndTheSkillTimerIsMadeReadyEvenWithoutAnEffect) {
+    FinishTutorial();
+    Played(9);
+    users->userData->isGetRevideCharm = true;
+    service->FirebaseRemoteConfig.AB_Revive = false;  // no offer after the charm is spent
+    int ready = 0;
+    driver->OnSkillTimerReady.Add(driver, [&ready] { ++ready; });
+    driver->timeGamePlay = driver->totalTimeGamePlay = 100;
+    driver->isShowEndGameEffect = true;
+    driver->CurState(GameState::Playing);
+    heard.clear();
+
+    driver->Lose(true);
+    EXPECT_EQ(driver->CurState(), GameState::End);
+    Seconds(3 + 2.2 + 0.1);  // the death pause, then the charm's own wait
+    EXPECT_EQ(driver->CurState(), GameState::Playing);
+    EXPECT_EQ(heard, (std::vector<GameState>{GameState::Playing}));
+    EXPECT_EQ(driver->totalRevive, 1);
+    EXPECT_EQ(ready, 1);
+    EXPECT_TRUE(users->userData->isGetRevideCharm) << "the charm is never consumed";
+    EXPECT_FALSE(driver->IsOutcomeDecided());
+    EXPECT_TRUE(users->userData->isLoseBefore15s);
+
+    // The second death finds the charm used: the match is lost.
+    driver->Lose(true);
+    Seconds(3 + 0.1);
+    EXPECT_TRUE(driver->IsOutcomeDecided());
+    EXPECT_EQ(driver->totalRevive, 1);
+    Seconds(5);
+    EXPECT_TRUE(driver->IsResultBooked());
+    EXPECT_EQ(users->userData->LoseMatch, 1);
+}

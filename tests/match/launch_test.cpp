@@ -139,3 +139,27 @@ TEST(Launch, WithoutANetworkPlayOffersThePackAndRetryGoesHome) {
     EXPECT_TRUE(GUIManagerBase::instance()->IsShowed(GUIName::GUI_ChoseFishHandler));
     EXPECT_EQ(engine::Faults::Count(), 0);
 }
+
+TEST(Launch, APendingMiniGameTakesOverPlayAndRetryUntilItIsCompleted) {
+    LaunchWorld w("minigame", 5, true);
+    ASSERT_TRUE(w.booted);
+    w.Seconds(10);
+    auto users = UserDataService::Instance();
+    users->userData->CurMiniGame = "Minigame4_1";
+    users->PassProgressMinigame("Minigame4_1");
+    int before = w.Played();
+    EXPECT_TRUE(w.Service().CheckMiniGame());
+    w.Service().PlayGame("Finn", "shark", "steel", "default");
+    w.Service().Replay();
+    w.Seconds(1);
+    EXPECT_EQ(w.Played(), before) << "no match while the mini game waits";
+    EXPECT_TRUE(GUIManagerBase::instance()->IsShowed(GUIName::GUI_LoadingAdsHandler));
+
+    w.Seconds(3);
+    EXPECT_TRUE(GUIManagerBase::instance()->IsShowed(GUIName::GUI_ChoseFishHandler))
+        << "a mini game missing from the build leads back home";
+
+    users->CompleteMiniGame("Minigame4_1");
+    EXPECT_FALSE(w.Service().CheckMiniGame()) << "a completed mini game lets Play start matches again";
+    EXPECT_EQ(engine::Faults::Count(), 0);
+}
