@@ -14,6 +14,7 @@
 #include "engine/ui/sprite_source.h"
 #include "engine/ui/xml/ui_library.h"
 #include "framework/names/sound_name.h"
+#include "framework/names/sound_name_custom.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,18 @@ TEST(AllContent, TheClipsTheGameNamesExist) {
     engine::AudioSystem audio(e.Clock(), kContent + "/sound", engine::AudioOutput::None);
     // The clips the screens built so far play.
     for (const char* clip : {SoundName::BgMusic, SoundName::btnPress, SoundName::increaseCoin})
+        EXPECT_NE(audio.Clip(clip), nullptr) << clip;
+    // The match's: start and revive, kills and deaths, rush, pickups, blade levels, the
+    // boss alarm, the outcome, the combo steps and every legend blade's own sounds.
+    for (const char* clip :
+         {SoundName::BgStartGame, SoundName::FishSlash, SoundName::FishDie, SoundName::FishRush, SoundName::EatSushi,
+          SoundName::collectCoin, SoundName::collectTreasure, SoundName::BaldeUpgrade, SoundName::Siren, SoundName::Win,
+          SoundName::GameOver, SoundName::reviveCharm, "Combo2", "Combo3", "Combo4", "Combo5", "Combo6",
+          SoundNameCustom::CinderSFX, SoundNameCustom::FrostbiteSFX, SoundNameCustom::DragonbladeSFX,
+          SoundNameCustom::EngineswordSFX, SoundNameCustom::MjolnirSFX, SoundNameCustom::MoonsickleSFX,
+          SoundNameCustom::EnchantedSFX, SoundNameCustom::DemonSFX, SoundNameCustom::PlasmaSFX, SoundNameCustom::RivenSFX,
+          SoundName::CinderSkillSFX, SoundName::DragonSkillSFX, SoundName::EngineSkillSFX, SoundName::DemonSkillSFX,
+          SoundName::PlasmaSkillSFX})
         EXPECT_NE(audio.Clip(clip), nullptr) << clip;
 }
 

@@ -6,6 +6,8 @@
 #
 # A recipe is a shell file of `layer NAME SOX-EFFECTS...` lines; each layer is made by
 # `sox -n` (mono) followed by the given effects, and the layers are mixed as they are.
+# A recipe for a looping effect sets `loop=SECONDS`: the mix's last SECONDS are faded
+# over its first ones, so the clip (that much shorter) joins itself without a seam.
 set -eu
 here=$(dirname "$0")
 . "$here/lib.sh"
@@ -16,6 +18,7 @@ recipe=$1 out=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 layers=""
+loop=""
 
 layer() {
     name=$1; shift
@@ -26,9 +29,21 @@ layer() {
 . "$recipe"
 [ -n "$layers" ] || die "$recipe defines no layer"
 
-# The fade makes sure the clip ends on silence whatever the layers do.
-# shellcheck disable=SC2086
-sox -m $layers -e floating-point -b 32 "$work/mix.wav" highpass 40 fade t 0.001 0 0.008
+if [ -z "$loop" ]; then
+    # The fade makes sure the clip ends on silence whatever the layers do.
+    # shellcheck disable=SC2086
+    sox -m $layers -e floating-point -b 32 "$work/mix.wav" highpass 40 fade t 0.001 0 0.008
+else
+    # shellcheck disable=SC2086
+    sox -m $layers -e floating-point -b 32 "$work/raw.wav" highpass 40
+    length=$(soxi -D "$work/raw.wav")
+    body=$(awk -v l="$length" -v c="$loop" 'BEGIN { printf "%.6f", l - 2 * c }')
+    sox "$work/raw.wav" "$work/head.wav" trim 0 "$loop" fade t "$loop" 0 0
+    sox "$work/raw.wav" "$work/tail.wav" trim "$(awk -v l="$length" -v c="$loop" 'BEGIN { printf "%.6f", l - c }')" fade t 0 "$loop" "$loop"
+    sox "$work/raw.wav" "$work/body.wav" trim "$loop" "$body"
+    sox -m -v 1 "$work/head.wav" -v 1 "$work/tail.wav" "$work/join.wav"
+    sox "$work/join.wav" "$work/body.wav" "$work/mix.wav"
+fi
 [ "$(soxi -c "$work/mix.wav")" = 1 ] || die "$recipe must make mono layers"
 
 level=$(window_rms_db "$work/mix.wav")
@@ -42,4 +57,5 @@ sox "$work/out.ogg" -e floating-point -b 32 "$work/decoded.wav"
 peak=$(stat_db "$work/decoded.wav" "Pk lev dB")
 echo "$(basename "$out"): $(soxi -D "$work/decoded.wav") s, loudest 50 ms $(window_rms_db "$work/decoded.wav") dBFS, peak $peak dBFS"
 awk -v p="$peak" 'BEGIN { exit !(p < -1) }' || die "$out peaks at $peak dBFS"
+[ -z "$loop" ] || check_loop_seam "$work/decoded.wav"
 mv "$work/out.ogg" "$out"
