@@ -170,6 +170,14 @@ TEST_F(HudTest, ShownValues) {
     EXPECT_FALSE(hud->KillText->GetObject().ActiveSelf());
     EXPECT_TRUE(hud->PointText->GetObject().ActiveSelf());
 
+    // A banner at the top sends the bars down and the clock below the banner.
+    hud->SetEnergyBarPosition(false);
+    EXPECT_EQ(hud->energyPart->GetComponent<engine::RectTransform>()->anchorMin.y, 0);
+    float under = hud->clockPanel->anchoredPosition.y;
+    hud->SetEnergyBarPosition(true);
+    EXPECT_EQ(hud->energyPart->GetComponent<engine::RectTransform>()->anchorMin.y, 1);
+    EXPECT_GT(hud->clockPanel->anchoredPosition.y, under + 80);
+
     hud->UpdateEnergy(15, 30);
     EXPECT_FLOAT_EQ(hud->EnergySlider->Value(), 0.5f);
     ASSERT_FALSE(hud->energyRings.empty());

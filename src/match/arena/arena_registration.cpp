@@ -8,6 +8,9 @@
 #include "match/arena/moving_fish_bg.h"
 #include "match/arena/parallax_map.h"
 #include "match/arena/pooled_effect.h"
+#include "match/algae_energy.h"
+#include "match/chest_collect.h"
+#include "match/coin_collect.h"
 #include "match/environment_manager.h"
 #include "match/sushi_collect.h"
 
@@ -32,6 +35,20 @@ void ReadArenaPaddings(EnvironmentManager& arena, const engine::Attributes& attr
     }
 }
 
+void ReadCoin(CoinCollect& coin, const engine::Attributes& attributes) {
+    for (auto& [key, text] : attributes) {
+        float* target = key == "DropSpeed" ? &coin.DropSpeed : key == "BotPos" ? &coin.BotPos : nullptr;
+        if (!target) throw std::invalid_argument(fmt::format("CoinCollect has no setting '{}'", key));
+        auto value = engine::ParseFloat(text);
+        if (!value) throw std::invalid_argument(fmt::format("{}=\"{}\" is not a number", key, text));
+        *target = *value;
+    }
+}
+
+template <class T> void NoSettings(T&, const engine::Attributes& attributes) {
+    if (!attributes.empty()) throw std::invalid_argument(fmt::format("no setting '{}'", attributes.begin()->first));
+}
+
 }  // namespace
 
 void RegisterArenaComponents(engine::ComponentRegistry& registry) {
@@ -41,7 +58,11 @@ void RegisterArenaComponents(engine::ComponentRegistry& registry) {
     GFramework::RegisterWithFields<MovingFishBG>(registry, "MovingFishBG");
     GFramework::RegisterWithFields<ParallaxMap>(registry, "ParallaxMap");
     GFramework::RegisterWithFields<PooledEffect>(registry, "PooledEffect");
-    // Stand-ins while the match has not registered its own (it replaces them).
+    // The arena manager, when the match has not registered it with its own reader.
     if (!registry.Has("EnvironmentManager")) registry.Register<EnvironmentManager>("EnvironmentManager", ReadArenaPaddings);
-    if (!registry.Has("SushiCollect")) registry.Register<SushiCollect>("SushiCollect");
+    // The pickups, for the object templates that make them.
+    registry.Register<AlgaeEnergy>("AlgaeEnergy", NoSettings<AlgaeEnergy>);
+    registry.Register<ChestCollect>("ChestCollect", NoSettings<ChestCollect>);
+    registry.Register<CoinCollect>("CoinCollect", ReadCoin);
+    registry.Register<SushiCollect>("SushiCollect", NoSettings<SushiCollect>);
 }

@@ -54,15 +54,9 @@ void SetShown(const engine::Ref<engine::Object>& o, bool shown) {
     if (o) o->SetActive(shown);
 }
 
-// The coordinator's way home (its scene change) arrives with the match launch;
-// until then the press is only logged.
-template <class Coordinator> void GoHome(Coordinator& game) {
-    if constexpr (requires { game.Home(); })
-        game.Home();
-    else
-        engine::Log::Error("The coordinator has no way home yet");
-}
-
+// The clock's height under the top edge, alone and below a top banner.
+constexpr float ClockTop = -66;
+constexpr float ClockUnderBanner = -180;
 constexpr glm::vec4 ClockRed{1, 0, 0, 1};
 constexpr glm::vec4 ClockYellow{1, 0.92156863f, 0.015686275f, 1};
 constexpr glm::vec4 RingLit{0.55f, 0.95f, 0.35f, 1};
@@ -74,7 +68,7 @@ void UIGamePlay::Bind(engine::Binder& bind) {
     bind.Field("PointText", PointText).Field("KillText", KillText).Field("CoinText", CoinText);
     bind.Field("TimeSurviveText", TimeSurviveText).Field("killCountText", killCountText);
     bind.Field("EnergySlider", EnergySlider).Field("snowBar", snowBar);
-    bind.Field("energyPart", energyPart).Field("skillBar", skillBar);
+    bind.Field("energyPart", energyPart).Field("skillBar", skillBar).Field("clockPanel", clockPanel);
     bind.Field("BossAppear", BossAppear).Field("BossRuinsNotice", BossRuinsNotice).Field("WinGo", WinGo);
     bind.Field("GameOverGo", GameOverGo).Field("InkOnCamera", InkOnCamera).Field("WinEndlessGo", WinEndlessGo);
     bind.Field("EndlessBeginGo", EndlessBeginGo).Field("UIRuinsMode", UIRuinsMode);
@@ -202,6 +196,7 @@ void UIGamePlay::SetEnergyBarPosition(bool isTop) {
         rt->SetAnchors({0.5f, y}, {0.5f, y});
         rt->anchoredPosition = {0, isTop ? -100.0f : 70.0f};
     }
+    if (clockPanel) clockPanel->anchoredPosition.y = isTop ? ClockTop : ClockUnderBanner;
 }
 
 void UIGamePlay::ShowInputBtn(bool isActive) {
@@ -323,7 +318,7 @@ void UIGamePlay::OnHome() {
         engine::Log::Info("Leaving the room from the pause popup");
     } else {
         Match().ClearAll();
-        if (game) GoHome(*game);
+        if (game) game->Home();
         // Only a suspended endless run is closed by going home.
         if (UserData* d = Document(); d && (Mode() == GameMode::EndlessOnline || Mode() == GameMode::EndlessOffline)) {
             d->isFinishEndless = true;

@@ -45,6 +45,8 @@ public:
     engine::Ref<engine::Label> PointText, KillText, CoinText, TimeSurviveText, killCountText;
     engine::Ref<engine::Slider> EnergySlider, snowBar;
     engine::Ref<engine::Object> energyPart, skillBar;
+    // The clock's panel: it moves below a banner at the top of the screen.
+    engine::Ref<engine::RectTransform> clockPanel;
     engine::Ref<engine::Object> BossAppear, BossRuinsNotice, WinGo, GameOverGo, InkOnCamera, WinEndlessGo,
         EndlessBeginGo;
     engine::Ref<engine::Object> UIRuinsMode, killBossRuinsCount, PingOnlinePvPGo, X2headBp;
@@ -81,6 +83,8 @@ public:
     void UpdateCombo(int combo);
     void OnEndlessGameplay();
     void OnDefaultGameplay();
+    // The bars go to the top or the bottom, away from the in-match banner; with the
+    // banner at the top the clock moves down below it.
     void SetEnergyBarPosition(bool isTop);
     void ShowInputBtn(bool isActive);
     void SetAlphaInputBtn(float alpha);

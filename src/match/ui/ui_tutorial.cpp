@@ -55,7 +55,7 @@ void UITutorial::Init(engine::Callback<int, bool> finishTutorialCallback) {
     // Every prompt starts with its guide, her words and its highlight.
     for (auto& panel : StepGameobject) {
         if (!panel) continue;
-        for (const char* part : {"npc", "dialog", "effect_button_tutorial"})
+        for (const char* part : {"npc", "dialog", "hand", "effect_button_tutorial"})
             if (engine::Object* o = panel->FindDeep(part)) o->SetActive(true);
     }
     started_ = false;
@@ -101,6 +101,7 @@ void UITutorial::MoveToTutorialStep(TutorialStep nextStep) {
     InitCurTutorialStep();
 }
 
+// The guide, her words and the pointing hand step aside once the player acts.
 void UITutorial::HideGuide(const char* child) {
     int current = static_cast<int>(curTutorialStep);
     if (current < 0 || current >= static_cast<int>(StepGameobject.size()) || !StepGameobject[current]) return;
@@ -119,6 +120,7 @@ void UITutorial::OnStartStep2() {
     started_ = true;
     HideGuide("npc");
     HideGuide("dialog");
+    HideGuide("hand");
     Report(Step::step2_joystick, false);
     StopTimer();
     checkTimeout = Start(&UITutorial::ICheckTimeout, Timed::Step2);
@@ -138,6 +140,7 @@ void UITutorial::OnStartStep3() {
     Joystick = Joystick2;
     HideGuide("npc");
     HideGuide("dialog");
+    HideGuide("hand");
     Report(Step::step3_btnrush, false);
     StopTimer();
     checkTimeout = Start(&UITutorial::ICheckTimeout, Timed::Step3);

@@ -14,6 +14,9 @@
 #include "engine/world/sprite_renderer.h"
 #include "match/arena/arena_templates.h"
 #include "match/arena/pooled_effect.h"
+#include "match/algae_energy.h"
+#include "match/chest_collect.h"
+#include "match/coin_collect.h"
 #include "match/sushi_collect.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +63,7 @@ TEST(ArenaTemplates, EveryTemplateIsInTheCatalogueAndBuildsCleanly) {
     EXPECT_EQ(engine::Faults::Count(), 0);
 }
 
-TEST(ArenaTemplates, PickupsAreTriggersTaggedForTheFishAndMeatIsSushi) {
+TEST(ArenaTemplates, PickupsAreTriggersTaggedForTheFishWithTheirKinds) {
     Pools p;
     for (const char* name : {"energy", "coincollect", "chestcollect", "fishMeat1", "fishMeat2", "fishMeat3"}) {
         SCOPED_TRACE(name);
@@ -74,6 +77,11 @@ TEST(ArenaTemplates, PickupsAreTriggersTaggedForTheFishAndMeatIsSushi) {
         bool meat = std::string(name).rfind("fishMeat", 0) == 0;
         EXPECT_EQ(made->GetComponent<SushiCollect>() != nullptr, meat);
     }
+    // Each pickup carries its own kind.
+    auto kind = [&](const char* name) { return GamePoolManager::Templates().Instantiate(name, *p.Holder()); };
+    EXPECT_NE(kind("energy")->GetComponent<AlgaeEnergy>(), nullptr);
+    EXPECT_NE(kind("coincollect")->GetComponent<CoinCollect>(), nullptr);
+    EXPECT_NE(kind("chestcollect")->GetComponent<ChestCollect>(), nullptr);
 }
 
 TEST(PooledEffect, ABurstGoesBackWhenItsParticlesArePlayedOutAndReplays) {
