@@ -193,3 +193,16 @@ TEST(Launch, TheFloatingPointsOfAKillRiseAndFadeAndASecondKillRestartsThem) {
     EXPECT_FLOAT_EQ(points.Rise(), 0);
     EXPECT_EQ(engine::Faults::Count(), 0);
 }
+
+TEST(Launch, AFailedPreparationGoesHomeAndTheNextPlayStartsAMatch) {
+    LaunchWorld w("poolfail", 5, true);
+    ASSERT_TRUE(w.booted);
+    w.Seconds(10);
+    w.Service().PlayGame("Finn", "nosuchfish", "steel", "default");
+    w.Seconds(3);
+    EXPECT_FALSE(w.Service().IsStartLoadGamePlay) << "the launch flag is cleared";
+    EXPECT_TRUE(GUIManagerBase::instance()->IsShowed(GUIName::GUI_ChoseFishHandler));
+    w.Service().PlayGame("Finn", "shark", "steel", "default");
+    EXPECT_TRUE(w.Until(GameState::Playing, 30));
+    EXPECT_EQ(engine::Faults::Count(), 0);
+}
