@@ -15,6 +15,7 @@
 #include "framework/names/sound_name.h"
 #include "match/environment_manager.h"
 #include "match/game_play_manager.h"
+#include "match/ui/ui_game_play.h"
 #include "save/user_data_service.h"
 
 #include <algorithm>
@@ -33,8 +34,10 @@ void PlaySiren() {
     if (auto audio = AudioController::instance()) audio->PlaySFX(SoundName::Siren);
 }
 
-// The head-up display's boss warning (its view comes with the head-up display).
-void StartBossAppearEffect() {}
+void StartBossAppearEffect() {
+    auto manager = GamePlayManager::instance();
+    if (manager && manager->UIGame) manager->UIGame->StartBossAppearEffect();
+}
 
 }  // namespace
 

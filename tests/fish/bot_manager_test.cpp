@@ -5,6 +5,7 @@
 #include "bot_world.h"
 
 #include "data/game_config_manager.h"
+#include "match/ui/ui_game_play.h"
 
 #include <map>
 #include <set>
@@ -68,12 +69,21 @@ TEST(BotManager, TheMainBossSoundsItsSirenAtTenSecondsAndArrivesAtThirteenAndAHa
     tutorial.playedMatches = 1;  // the second of the three tutorial matches
     BotWorld w(tutorial);
     ASSERT_GE(w.service->TutorialSession(), 0);
+    // The head-up display's boss warning.
+    engine::Object* hud = w.E().CreateObject("UIGamePlay");
+    auto* display = hud->AddComponent<UIGamePlay>();
+    display->BossAppear = w.E().CreateObject("BossAppear", hud);
+    display->BossAppear->SetActive(false);
+    w.driver->UIGame = display;
     StartStill(w);
     w.Seconds(9.9);
     EXPECT_FALSE(w.spawner->IsMainBossCreating());
     w.Seconds(0.2);
     EXPECT_TRUE(w.spawner->IsMainBossCreating());
-    w.Seconds(3.3);
+    EXPECT_FALSE(display->BossAppear->ActiveSelf());
+    w.Seconds(0.5);
+    EXPECT_TRUE(display->BossAppear->ActiveSelf());  // half a second after the siren
+    w.Seconds(2.8);
     EXPECT_EQ(w.Bosses(), 0);
     w.Seconds(0.2);
     ASSERT_EQ(w.Bosses(), 1);
