@@ -156,6 +156,9 @@ SDL_Texture* Graphics::TextureFor(TextureId id) {
     SDL_UpdateTexture(gpu.texture, nullptr, surface->pixels, surface->pitch);
     gpu.version = version;
     ++uploads_;
+    // An atlas page lives on in the texture; keeping its decoded copy too would
+    // double the memory of every page drawn.
+    Textures::ReleasePixels(id);
     return gpu.texture;
 }
 

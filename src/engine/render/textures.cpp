@@ -105,6 +105,11 @@ bool Textures::IsLoaded(TextureId id) {
     return e && e->surface;
 }
 
+void Textures::ReleasePixels(TextureId id) {
+    Entry* e = Find(id);
+    if (e && !e->path.empty()) e->surface.reset();
+}
+
 std::size_t Textures::Count() { return Store().size(); }
 
 }  // namespace engine
