@@ -134,6 +134,7 @@ SDL_Texture* Graphics::TextureFor(TextureId id) {
     if (id == 0) return nullptr;  // untextured: SDL draws vertex colours, as a white texel would
     if (id >= textures_.size()) textures_.resize(id + 1);
     GpuTexture& gpu = textures_[id];
+    gpu.lastDrawn = framesDrawn_;
     std::uint32_t version = Textures::Version(id);
     if (gpu.texture && gpu.version == version) return gpu.texture;
     int targetW = 0, targetH = 0;

@@ -35,6 +35,8 @@ public:
     // holds its own copy; the next Surface call reads the file again. Pixels made
     // in memory (no file) are kept, since nothing could bring them back.
     static void ReleasePixels(TextureId id);
+    // Whether the picture can be read again from its file.
+    static bool FromFile(TextureId id);
     static std::size_t Count();  // ids handed out, 0 included
 };
 
