@@ -14,10 +14,7 @@
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
 #include "match/game_play_manager.h"
-#if __has_include("screens/random_nationality.h")
 #include "screens/random_nationality.h"
-#define MATCHMAKING_VIEW 1
-#endif
 #include "platform/reachability.h"
 #include "platform/services.h"
 #include "progression/progression_map_event_manager.h"
@@ -186,11 +183,9 @@ void GameService::PrepareMatch(bool endless) {
             location->RefeshLocation();
             if (gui) {
                 gui->CloseAll();
-#ifdef MATCHMAKING_VIEW
                 RandomNationality::Data data;
                 data.botNames = config.BotNameConfig->GetDistinctBotName();
                 gui->ShowGUI(GUIName::GUI_RandomNationalityHandler, {data});
-#endif
             }
         } else if (gui) {
             gui->ShowGUI(GUIName::GUI_LoadingAdsHandler);
@@ -293,7 +288,8 @@ engine::Routine GameService::IGoToMain(int view) {
     co_await ILoadScene(kMainScene, {});
     if (auto gui = GUIManagerBase::instance()) {
         gui->CloseAll();
-        gui->ShowGUI(view);
+        // A destination not in this build (the shop, for now) falls back to home.
+        gui->ShowGUI(gui->Handler(view) ? view : GUIName::GUI_ChoseFishHandler);
     }
     TryDisconnect();
 }

@@ -1,8 +1,7 @@
 // The match driver's call into the bot spawner.
+#include "fish/bot_manager.h"
 #include "match/game_play_manager.h"
 
-#include "fish/bot_manager.h"
-
 void GamePlayManager::PushBotsAway() {
-    if (auto spawner = BotManager::instance()) spawner->MoveBotAwayfromPlayer();
+    if (auto bots = BotManager::instance()) bots->MoveBotAwayfromPlayer();
 }

@@ -7,21 +7,18 @@
 #include "engine/ui/joystick.h"
 #include "fish/player_controller.h"
 #include "framework/components/scene_view.h"
+#include "match/floating_text.h"
 #include "match/game_play_manager.h"
 #include "match/ui/ui_ranking.h"
 #include "match/ui/ui_tutorial.h"
 
-#if __has_include("match/ui/ui_game_play.h")
-#define MATCH_HUD 1
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "framework/components/state_switcher.h"
 #include "match/ui/ui_game_play.h"
+#include "match/ui/ui_name.h"
 #include "services/ads/odeeo_ads_manager.h"
-#else
-#define MATCH_HUD 0
-#endif
 
 // The tutorial overlay and the ranking widget.
 
@@ -55,20 +52,25 @@ void GamePlayManager::HudFindOverlays() {
 }
 
 void GamePlayManager::UpdatePlayerKill(int kill, int curCombo) {
-#if MATCH_HUD
     if (UIGame) {
         UIGame->UpdateKill(kill);
         UIGame->UpdateCombo(curCombo);
     }
-#endif
     PlayerUpdateSkillAction.Invoke(kill);
 }
 
-#if MATCH_HUD
 
 void GamePlayManager::HudFind() {
-    HudFindOverlays();
     if (!UIGame) UIGame = FindOverlay<UIGamePlay>(GetEngine());
+    // The ranking widget sits inside the head-up display.
+    if (!UIRanking && UIGame && UIGame->uiRanking) UIRanking = UIGame->uiRanking;
+    HudFindOverlays();
+    // The floating points and coins stand with the name tags.
+    if (UIGame && UIGame->uiName) {
+        engine::Object& layer = UIGame->uiName->GetObject();
+        if (!PlayerPointWhenKill) PlayerPointWhenKill = FloatingText::Build<PointFloating>("FloatingPoint", layer);
+        if (!CoinPoinShow) CoinPoinShow = FloatingText::Build<CoinPoinFloating>("FloatingCoin", layer);
+    }
 }
 
 void GamePlayManager::UpdatePlayerEnergy(float current, float max) {
@@ -191,33 +193,3 @@ void GamePlayManager::ShowUIWithState(GameState state) {
         if (UIGame->snowBar) UIGame->snowBar->GetObject().SetActive(true);
     }
 }
-
-#else
-
-void GamePlayManager::HudFind() { HudFindOverlays(); }
-void GamePlayManager::UpdatePlayerEnergy(float, float) {}
-void GamePlayManager::UpdatePlayerCoin(int) {}
-void GamePlayManager::ToggleUIInput(bool) {}
-void GamePlayManager::HudClock(float) {}
-void GamePlayManager::HudRanking(const std::vector<FishPoint>& top, const float*) {
-    if (UIRanking) UIRanking->UpdateRanking(top);
-}
-void GamePlayManager::AllowPausePopup(bool) {}
-void GamePlayManager::ShowActiveSkillButton(bool) {}
-void GamePlayManager::ShowReviveCharmEffect(bool) {}
-void GamePlayManager::HudLoseStart() {}
-void GamePlayManager::HudNotice(HudNoticeKind) {}
-void GamePlayManager::HudLayout(bool) {}
-void GamePlayManager::HudShowSkillBar() {}
-void GamePlayManager::HudBannerBars(bool) {}
-void GamePlayManager::SetIconSkill() {}
-void GamePlayManager::MoveByJoystick() {}
-void GamePlayManager::HudBindButtons(bool) {}
-void GamePlayManager::HudShowIconAd() {}
-void GamePlayManager::ShowUIWithState(GameState state) {
-    bool tutorial = state == GameState::Tututorial;
-    if (UIRanking) UIRanking->GetObject().SetActive(!tutorial);
-    if (UITutorial) UITutorial->GetObject().SetActive(tutorial);
-}
-
-#endif

@@ -15,10 +15,7 @@
 #include "framework/gui/gui_name.h"
 #include "match/game_play_manager.h"
 #include "save/player_prefs_helper.h"
-#if __has_include("screens/revive_popup.h")
 #include "screens/revive_popup.h"
-#define REVIVE_VIEW 1
-#endif
 #include "save/user_data_service.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytic_service.h"
@@ -191,7 +188,6 @@ engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
         int left = IsEndlessMode() ? Tuning().EndlessReviveCap - Doc().reviveInEndless : 0;
         AllowPausePopup(false);
         CheckDiamondReviveForPayUser();
-#ifdef REVIVE_VIEW
         RevivePopup::Data data;
         data.NumberOfReviveLeft = left;
         data.OnRevive = engine::Callback<>(this, [this] { OnReviveAccepted(); });
@@ -200,10 +196,7 @@ engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
             isShowEndGameEffect = false;
         });
         ShowView(GUIName::GUI_ReviveHandler, {data});
-#else
-        (void)left;
-        isReviveShowing = false;
-#endif
+
         while (isReviveShowing) co_await engine::Wait::Frames(1);
         if (isReviveAccepted) {
             if (Remote().AB_EnableBannerAdsGameplay)

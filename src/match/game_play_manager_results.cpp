@@ -15,10 +15,7 @@
 #include "framework/gui/gui_name.h"
 #include "match/game_play_manager.h"
 #include "save/user_data_service.h"
-#if __has_include("screens/end_game_v2.h")
 #include "screens/end_game_v2.h"
-#define RESULT_VIEW 1
-#endif
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytic_service.h"
 
@@ -109,7 +106,6 @@ void GamePlayManager::UpdateEndGame(bool isWin) {
 
 void GamePlayManager::ShowEndGame(bool isWin) {
     if (auto audio = AudioController::instance()) audio->PlayBgMusic("bgMusic");
-#ifdef RESULT_VIEW
     EndGameV2::Data data;
     data.IsWin = isWin;
     data.OnShowRevideCharm = engine::Callback<>(this, [] {
@@ -138,9 +134,6 @@ void GamePlayManager::ShowEndGame(bool isWin) {
         GameService::Instance()->Shop();
     });
     ShowView(GUIName::GUI_EndGameV2Handler, {data});
-#else
-    (void)isWin;
-#endif
 }
 
 void GamePlayManager::ShowEndgameEndless(bool isDead) {

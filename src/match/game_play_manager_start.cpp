@@ -174,6 +174,11 @@ engine::Routine GamePlayManager::IStartGame() {
     // 16. The head-up display's buttons, each bound once.
     HudBindButtons(CurMapData().MapMode == MapMode::SnowBall);
 
+    // The display was first shown after the player was built: give it the
+    // player's energy again.
+    if (Player)
+        UpdatePlayerEnergy(static_cast<float>(static_cast<int>(Player->CurEnergy)), Player->Data.FishData.MaxEnergy);
+
     // 17. Play; the pause popup may open from now on.
     if (service->GameplayMode != GameMode::Multiplayer) {
         CurState(GameState::Playing);

@@ -1,13 +1,20 @@
 #include "match/match_registration.h"
 
+#include "engine/core/engine.h"
 #include "engine/scene/component_registry.h"
+#include "match/algae_energy.h"
 #include "match/camera_controller.h"
+#include "match/chest_collect.h"
+#include "match/coin_collect.h"
 #include "match/coin_gameplay_manager.h"
+#include "match/effect_wow_controller.h"
 #include "match/environment_manager.h"
 #include "match/game_play_manager.h"
-#include "match/pickup_templates.h"
+#include "match/sushi_collect.h"
 #include "match/time_manager.h"
+#include "save/user_data_hooks.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -50,19 +57,35 @@ void ConfigureCamera(CameraController& camera, const engine::Attributes& attribu
     }
 }
 
-template <class T> void NoSettings(T&, const engine::Attributes& attributes) {
-    if (!attributes.empty()) Unknown(std::string(T::TypeName()), attributes.begin()->first);
+void ConfigureCoin(CoinCollect& coin, const engine::Attributes& attributes) {
+    for (const auto& [key, value] : attributes) {
+        if (key == "DropSpeed") coin.DropSpeed = Number("CoinCollect", key, value);
+        else if (key == "BotPos") coin.BotPos = Number("CoinCollect", key, value);
+        else Unknown("CoinCollect", key);
+    }
+}
+
+template <class T> std::function<void(T&, const engine::Attributes&)> NoSettings(const char* name) {
+    return [name](T&, const engine::Attributes& attributes) {
+        if (!attributes.empty()) Unknown(name, attributes.begin()->first);
+    };
 }
 
 }  // namespace
 
 void RegisterMatchComponents(engine::ComponentRegistry& registry) {
+    registry.Register<AlgaeEnergy>("AlgaeEnergy", NoSettings<AlgaeEnergy>("AlgaeEnergy"));
     registry.Register<CameraController>("CameraController", ConfigureCamera);
-    registry.Register<CoinGameplayManager>("CoinGameplayManager", [](CoinGameplayManager&, const engine::Attributes& a) {
-        if (!a.empty()) Unknown("CoinGameplayManager", a.begin()->first);
-    });
+    registry.Register<ChestCollect>("ChestCollect", NoSettings<ChestCollect>("ChestCollect"));
+    registry.Register<CoinCollect>("CoinCollect", ConfigureCoin);
+    registry.Register<CoinGameplayManager>("CoinGameplayManager", NoSettings<CoinGameplayManager>("CoinGameplayManager"));
+    registry.Register<EffectWowController>("EffectWowController", NoSettings<EffectWowController>("EffectWowController"));
     registry.Register<EnvironmentManager>("EnvironmentManager", ConfigureArena);
-    registry.Register<GamePlayManager>("GamePlayManager", NoSettings<GamePlayManager>);
-    registry.Register<TimeManager>("TimeManager", NoSettings<TimeManager>);
-    PickupTemplates::Register();
+    registry.Register<GamePlayManager>("GamePlayManager", NoSettings<GamePlayManager>("GamePlayManager"));
+    registry.Register<SushiCollect>("SushiCollect", NoSettings<SushiCollect>("SushiCollect"));
+    registry.Register<TimeManager>("TimeManager", NoSettings<TimeManager>("TimeManager"));
+    // The saved document's autosave waits while a match driver exists.
+    UserDataHooks::gamePlayIsPlaying = [] {
+        return engine::Engine::HasCurrent() && engine::Engine::Current().FindComponent<GamePlayManager>() != nullptr;
+    };
 }

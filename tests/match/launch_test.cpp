@@ -10,8 +10,13 @@
 #include "engine/storage/pref_store.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
+#include "engine/ui/label.h"
+#include "engine/animation/particle_system.h"
+#include "match/effect_wow_controller.h"
+#include "match/floating_text.h"
 #include "match/game_play_manager.h"
 #include "match/match_dump.h"
+#include "match/ui/ui_game_play.h"
 #include "save/user_data_service.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +127,9 @@ TEST(Launch, PlayPressedTwiceInOneFrameStartsOneMatch) {
     EXPECT_EQ(w.Played(), before + 1);
     EXPECT_EQ(w.Service().GameplayMode, GameMode::Online) << "matchmaking is shown past the tutorial";
     EXPECT_FLOAT_EQ(GamePlayManager::Instance()->TotalTimeGamePlay(), 120);
+    auto driver = GamePlayManager::Instance();
+    ASSERT_TRUE(driver->UIGame);
+    EXPECT_TRUE(driver->UIGame->CanShowPausePopup) << "the pause popup may open once play starts";
     EXPECT_EQ(engine::Faults::Count(), 0);
 }
 
@@ -161,5 +169,64 @@ TEST(Launch, APendingMiniGameTakesOverPlayAndRetryUntilItIsCompleted) {
 
     users->CompleteMiniGame("Minigame4_1");
     EXPECT_FALSE(w.Service().CheckMiniGame()) << "a completed mini game lets Play start matches again";
+    EXPECT_EQ(engine::Faults::Count(), 0);
+}
+
+TEST(Launch, TheFloatingPointsOfAKillRiseAndFadeAndASecondKillRestartsThem) {
+    LaunchWorld w("floating", 5, true);
+    ASSERT_TRUE(w.booted);
+    w.Seconds(10);
+    w.Service().PlayGame("Finn", "shark", "steel", "default");
+    ASSERT_TRUE(w.Until(GameState::Playing, 30));
+    auto driver = GamePlayManager::Instance();
+    ASSERT_TRUE(driver->PlayerPointWhenKill);
+    ASSERT_TRUE(driver->CoinPoinShow);
+    PointFloating& points = *driver->PlayerPointWhenKill;
+    points.Init(150, {3, 4, 0});
+    EXPECT_EQ(points.mPoint->Text(), "+ 150");
+    w.Seconds(1);
+    EXPECT_GT(points.Alpha(), 0.9f) << "slow at first";
+    EXPECT_LT(points.Rise(), 0.3f);
+    w.Seconds(1.1);
+    EXPECT_FLOAT_EQ(points.Alpha(), 0);
+    EXPECT_FLOAT_EQ(points.Rise(), 3);
+    points.Init(50, {0, 0, 0});
+    EXPECT_FLOAT_EQ(points.Alpha(), 1);
+    EXPECT_FLOAT_EQ(points.Rise(), 0);
+    EXPECT_EQ(engine::Faults::Count(), 0);
+}
+
+TEST(Launch, AFailedPreparationGoesHomeAndTheNextPlayStartsAMatch) {
+    LaunchWorld w("poolfail", 5, true);
+    ASSERT_TRUE(w.booted);
+    w.Seconds(10);
+    w.Service().PlayGame("Finn", "nosuchfish", "steel", "default");
+    w.Seconds(3);
+    EXPECT_FALSE(w.Service().IsStartLoadGamePlay) << "the launch flag is cleared";
+    EXPECT_TRUE(GUIManagerBase::instance()->IsShowed(GUIName::GUI_ChoseFishHandler));
+    w.Service().PlayGame("Finn", "shark", "steel", "default");
+    EXPECT_TRUE(w.Until(GameState::Playing, 30));
+    EXPECT_EQ(engine::Faults::Count(), 0);
+}
+
+TEST(Launch, ACombosBurstIsTheOneForItsStepAndHigherCombosReplayTheLast) {
+    LaunchWorld w("wow", 5, true);
+    ASSERT_TRUE(w.booted);
+    w.Seconds(10);
+    w.Service().PlayGame("Finn", "shark", "steel", "default");
+    ASSERT_TRUE(w.Until(GameState::Playing, 30));
+    auto* wow = w.game->GetEngine().FindComponent<EffectWowController>();
+    ASSERT_NE(wow, nullptr);
+    ASSERT_EQ(wow->listWowEffect.size(), 5u);
+    auto driver = GamePlayManager::Instance();
+    driver->UpdatePlayerKill(1, 1);
+    EXPECT_EQ(wow->Shown(), -1) << "a single kill bursts nothing";
+    driver->UpdatePlayerKill(2, 2);
+    EXPECT_EQ(wow->Shown(), 0);
+    EXPECT_TRUE(wow->listWowEffect[0]->GetObject().ActiveSelf());
+    driver->UpdatePlayerKill(9, 9);
+    EXPECT_EQ(wow->Shown(), 4);
+    EXPECT_FALSE(wow->listWowEffect[0]->GetObject().ActiveSelf());
+    EXPECT_TRUE(wow->listWowEffect[4]->isPlaying());
     EXPECT_EQ(engine::Faults::Count(), 0);
 }

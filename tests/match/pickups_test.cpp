@@ -2,6 +2,7 @@
 // uncatchable, coins sink until taken or gone (freeing their place under the cap),
 // and the spawner's clocks, caps and modes.
 #include "app/game_mode.h"
+#include "app/registration.h"
 #include "app/game_service.h"
 #include "data/game_config_manager.h"
 #include "data/game_pool_manager.h"
@@ -14,7 +15,7 @@
 #include "match/coin_gameplay_manager.h"
 #include "match/environment_manager.h"
 #include "match/game_play_manager.h"
-#include "match/pickup_templates.h"
+#include "match/arena/arena_templates.h"
 #include "save/player_prefs_helper.h"
 #include "save/user_data_service.h"
 
@@ -36,7 +37,7 @@ protected:
         users->Start(&UserDataService::Init);
         e.CreateObject("GameConfigManager")->AddComponent<GameConfigManager>();
         pools = e.CreateObject("GamePoolManager")->AddComponent<GamePoolManager>();
-        PickupTemplates::Register();
+        bladefin::RegisterGameClasses();  // the pickups are templates of scene components
         pools->Registry().AddPool("coincollect", "coincollect", 2);
         pools->Registry().AddPool("chestcollect", "chestcollect", 1);
         engine::Object* arena = e.CreateObject("Arena");

@@ -19,8 +19,6 @@ const std::vector<std::string>& Names() {
     return names;
 }
 
-// Registered after the match's own builders of the pickups, which these replace with
-// their written form (glow, bob and spin included).
 void Register(TemplateCatalog& catalog) {
     for (const std::string& name : Names())
         catalog.Register(name, [name](engine::Object& parent) {
