@@ -32,6 +32,21 @@ private:
     BotWorld& w_;
 };
 
+// A world with no match at all (the home screen, say).
+class BareWorld final : public bladefin::PlaytestWorld {
+public:
+    engine::Engine& GetEngine() override { return *t.engine; }
+    void Step() override { t.Frames(1); }
+    bool QuitRequested() const override { return false; }
+    std::vector<std::string> ShownViews() override { return {}; }
+    std::vector<bladefin::TappableControl> Tappable() override { return {}; }
+    std::vector<std::string> VisibleTexts() override { return {}; }
+    bladefin::TappableControl ControlAt(float, float) override { return {}; }
+    bool SaveShot(const std::string&, std::string&) override { return false; }
+    void Close() override {}
+    testing_support::TestEngine t;
+};
+
 struct Arena : BotWorld {
     PlayerController* me = nullptr;
     MatchWorld world{*this};
@@ -111,4 +126,20 @@ TEST(Autoplayer, LetsGoOfEveryKeyWhenTheMatchStopsPlaying) {
     a.Think();
     for (engine::Key key : {engine::Key::W, engine::Key::A, engine::Key::S, engine::Key::D, engine::Key::Space})
         EXPECT_FALSE(a.Holds(key));
+}
+
+TEST(Autoplayer, OutsideAMatchItTouchesNothingAndWakesNoManager) {
+    BareWorld world;
+    {
+        bladefin::Autoplayer autoplay(world);
+        for (int i = 0; i < 12; ++i) {
+            autoplay.BeforeFrame();
+            world.Step();
+        }
+        EXPECT_TRUE(world.GetEngine().Input().Touches().empty());
+        EXPECT_EQ(autoplay.Taps(), 0);
+    }
+    EXPECT_FALSE(world.GetEngine().FindComponent<GamePlayManager>());
+    EXPECT_FALSE(world.GetEngine().FindComponent<EnvironmentManager>());
+    EXPECT_EQ(world.GetEngine().ObjectCount(), 0u);
 }

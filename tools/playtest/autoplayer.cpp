@@ -5,10 +5,11 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
+#include "fish/find_manager.h"
 #include "fish/fish_behavior.h"
 #include "fish/player_controller.h"
-#include "match/environment_manager.h"
 #include "match/collectable.h"
+#include "match/environment_manager.h"
 #include "match/game_play_manager.h"
 #include "match/ui/ui_game_play.h"
 #include "match/ui/ui_tutorial.h"
@@ -143,7 +144,7 @@ void Autoplayer::BeforeFrame() {
         FollowPrompts(static_cast<int>(tutorial->curTutorialStep));
         return;
     }
-    auto manager = GamePlayManager::instance();
+    auto manager = FindManager<GamePlayManager>();
     GameState state = manager ? manager->CurState() : GameState::Ready;
     PlayerController* me = manager && manager->Player ? manager->Player.Get() : nullptr;
     if (state != GameState::Playing || !me || !Alive(*me)) {
@@ -173,7 +174,7 @@ void Autoplayer::FollowPrompts(int step) {
         headingUntil_ = frame_ + random.Range(40, 90);
     }
     glm::vec2 way = heading_;
-    if (auto manager = GamePlayManager::instance(); manager && manager->Player)
+    if (auto manager = FindManager<GamePlayManager>(); manager && manager->Player)
         way += AwayFromEdges(manager->Player->Position());
     Steer(way);
     Rush(step == rushing);
@@ -189,7 +190,7 @@ glm::vec2 Autoplayer::WayTo(glm::vec2 from, glm::vec2 to) const {
 }
 
 glm::vec2 Autoplayer::WanderPoint(glm::vec2 from) {
-    auto arena = EnvironmentManager::instance();
+    auto arena = FindManager<EnvironmentManager>();
     if (!wander_ || frame_ >= wanderUntil_ || glm::distance(*wander_, from) < 3) {
         auto& random = world_.GetEngine().Random("autoplay");
         float minX = arena ? arena->MinXBound() + 8 : -30, maxX = arena ? arena->MaxXBound() - 8 : 30;
@@ -217,7 +218,7 @@ bool Autoplayer::NearestPickup(glm::vec2 from, float within, glm::vec2& out) con
 }
 
 glm::vec2 Autoplayer::AwayFromEdges(glm::vec2 at) const {
-    auto arena = EnvironmentManager::instance();
+    auto arena = FindManager<EnvironmentManager>();
     if (!arena) return {0, 0};
     const float margin = 6;
     glm::vec2 push{0, 0};
@@ -255,7 +256,7 @@ glm::vec2 Autoplayer::Escape(glm::vec2 at, const std::vector<std::pair<glm::vec2
 }
 
 void Autoplayer::PlayMatch(PlayerController& me) {
-    auto manager = GamePlayManager::instance();
+    auto manager = FindManager<GamePlayManager>();
     glm::vec2 at = me.Position();
     std::vector<std::pair<glm::vec2, glm::vec2>> threats;
     float nearestThreat = std::numeric_limits<float>::max();
