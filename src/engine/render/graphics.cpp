@@ -11,6 +11,12 @@
 
 namespace engine {
 
+namespace {
+// Unused pages are looked for every two seconds and go after ten (at 60 frames a second).
+constexpr std::uint64_t kEvictCheckFrames = 120;
+constexpr std::uint64_t kEvictAfterFrames = 600;
+}  // namespace
+
 Graphics::Graphics(Window& window) : window_(window), everyFrame_(!window.Headless()) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     Uint32 flags = SDL_RENDERER_ACCELERATED | (window.Headless() ? 0 : SDL_RENDERER_PRESENTVSYNC);
@@ -111,6 +117,20 @@ std::optional<Bitmap> Graphics::ReadBack() {
 void Graphics::Present() {
     SDL_RenderPresent(renderer_);
     ++framesDrawn_;
+    if (framesDrawn_ % kEvictCheckFrames == 0) EvictUnused();
+}
+
+// Pages of pictures read from files (the home screen's art during a match, a
+// fish's atlas after it left) give their memory back when nothing has drawn them
+// for a while; the next draw reads the file again.
+void Graphics::EvictUnused() {
+    for (std::size_t id = 1; id < textures_.size(); ++id) {
+        GpuTexture& gpu = textures_[id];
+        if (!gpu.texture || framesDrawn_ - gpu.lastDrawn < kEvictAfterFrames) continue;
+        if (!Textures::FromFile(static_cast<TextureId>(id))) continue;
+        SDL_DestroyTexture(gpu.texture);
+        gpu = GpuTexture{};
+    }
 }
 
 }  // namespace engine

@@ -71,6 +71,7 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint32_t version = 0;
         int width = 0, height = 0;
+        std::uint64_t lastDrawn = 0;  // framesDrawn_ when it was last used
     };
 
     void FrameSystem();
@@ -83,6 +84,7 @@ private:
     SDL_Texture* TargetFor(GpuTexture& gpu, std::uint32_t version, int width, int height);
     std::optional<Bitmap> ReadBack();
     void Present();
+    void EvictUnused();
 
     Window& window_;
     SDL_Renderer* renderer_ = nullptr;

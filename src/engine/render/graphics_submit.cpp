@@ -134,6 +134,7 @@ SDL_Texture* Graphics::TextureFor(TextureId id) {
     if (id == 0) return nullptr;  // untextured: SDL draws vertex colours, as a white texel would
     if (id >= textures_.size()) textures_.resize(id + 1);
     GpuTexture& gpu = textures_[id];
+    gpu.lastDrawn = framesDrawn_;
     std::uint32_t version = Textures::Version(id);
     if (gpu.texture && gpu.version == version) return gpu.texture;
     int targetW = 0, targetH = 0;
@@ -156,6 +157,9 @@ SDL_Texture* Graphics::TextureFor(TextureId id) {
     SDL_UpdateTexture(gpu.texture, nullptr, surface->pixels, surface->pitch);
     gpu.version = version;
     ++uploads_;
+    // An atlas page lives on in the texture; keeping its decoded copy too would
+    // double the memory of every page drawn.
+    Textures::ReleasePixels(id);
     return gpu.texture;
 }
 

@@ -105,6 +105,16 @@ bool Textures::IsLoaded(TextureId id) {
     return e && e->surface;
 }
 
+void Textures::ReleasePixels(TextureId id) {
+    Entry* e = Find(id);
+    if (e && !e->path.empty()) e->surface.reset();
+}
+
+bool Textures::FromFile(TextureId id) {
+    Entry* e = Find(id);
+    return e && !e->path.empty() && e->targetWidth == 0;
+}
+
 std::size_t Textures::Count() { return Store().size(); }
 
 }  // namespace engine

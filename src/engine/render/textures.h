@@ -31,6 +31,12 @@ public:
     static SDL_Surface* Surface(TextureId id);
     static std::uint32_t Version(TextureId id);
     static bool IsLoaded(TextureId id);
+    // Frees the decoded pixels of a picture read from a file, once the renderer
+    // holds its own copy; the next Surface call reads the file again. Pixels made
+    // in memory (no file) are kept, since nothing could bring them back.
+    static void ReleasePixels(TextureId id);
+    // Whether the picture can be read again from its file.
+    static bool FromFile(TextureId id);
     static std::size_t Count();  // ids handed out, 0 included
 };
 

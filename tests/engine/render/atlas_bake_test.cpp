@@ -132,6 +132,12 @@ TEST(Sprites, FindsByAtlasAndBareNameAndLoadsPagesLazily) {
     EXPECT_FALSE(Textures::IsLoaded(gem->texture));
     ASSERT_NE(Textures::Surface(gem->texture), nullptr);
     EXPECT_TRUE(Textures::IsLoaded(gem->texture));
+    // Once the renderer has its copy the decoded pixels go, and come back from the
+    // file when asked for again.
+    Textures::ReleasePixels(gem->texture);
+    EXPECT_FALSE(Textures::IsLoaded(gem->texture));
+    ASSERT_NE(Textures::Surface(gem->texture), nullptr);
+    EXPECT_TRUE(Textures::IsLoaded(gem->texture));
 }
 
 TEST(Sprites, RejectsAnIndexThatIsNotAnAtlas) {

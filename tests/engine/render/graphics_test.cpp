@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/sprites.h"
+#include "engine/render/textures.h"
 #include "engine/text/text_drawing.h"
 #include "engine/text/ttf_text_engine.h"
 #include "engine/window/window.h"
@@ -122,6 +123,37 @@ TEST_F(HeadlessDraw, DrawsAtlasSpritesUploadingEachPageOnce) {
     EXPECT_TRUE(Near(first->At(203, 103), {0, 0, 0, 255}));  // red times cyan
     EXPECT_TRUE(Near(first->At(220, 120), {0, 0, 255, 255}));
     EXPECT_TRUE(Near(first->At(150, 120), {0, 0, 0, 255}));
+    sprites.Clear();
+}
+
+TEST_F(HeadlessDraw, PagesNotDrawnForTenSecondsAreFreedAndComeBackFromTheirFile) {
+    Sprites& sprites = Sprites::Get();
+    sprites.Clear();
+    ASSERT_EQ(sprites.LoadFolder(std::string(BLADEFIN_TEST_ART_DIR) + "/art"), 1);
+    const SpriteRef* gem = sprites.Find("packtest/gem");
+    ASSERT_NE(gem, nullptr);
+    bool show = true;
+    CallbackId id = graphics_->AddDrawer(owner_.get(), [gem, &show](DrawList& list) {
+        if (show) Rect(list, Order(0), {100, 100}, {140, 140}, {1, 1, 1, 1}, BlendMode::Alpha, gem->texture, gem->uv);
+    });
+    std::size_t before = graphics_->TexturesUploaded();
+    ASSERT_TRUE(graphics_->DrawAndRead());
+    EXPECT_FALSE(Textures::IsLoaded(gem->texture)) << "the decoded copy goes once the page is uploaded";
+    // Drawn again within ten seconds: nothing to upload.
+    show = false;
+    for (int i = 0; i < 300; ++i) graphics_->DrawAndRead();
+    show = true;
+    auto soon = graphics_->DrawAndRead();
+    EXPECT_EQ(graphics_->TexturesUploaded(), before + 1);
+    // Left alone for longer, the page is freed and read again when next drawn.
+    show = false;
+    for (int i = 0; i < 800; ++i) graphics_->DrawAndRead();
+    show = true;
+    auto later = graphics_->DrawAndRead();
+    EXPECT_EQ(graphics_->TexturesUploaded(), before + 2);
+    ASSERT_TRUE(soon && later);
+    EXPECT_TRUE(Near(later->At(120, 120), {0, 0, 255, 255}));
+    graphics_->RemoveDrawer(id);
     sprites.Clear();
 }
 
