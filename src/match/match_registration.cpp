@@ -7,6 +7,7 @@
 #include "match/chest_collect.h"
 #include "match/coin_collect.h"
 #include "match/coin_gameplay_manager.h"
+#include "match/effect_wow_controller.h"
 #include "match/environment_manager.h"
 #include "match/game_play_manager.h"
 #include "match/sushi_collect.h"
@@ -78,6 +79,7 @@ void RegisterMatchComponents(engine::ComponentRegistry& registry) {
     registry.Register<ChestCollect>("ChestCollect", NoSettings<ChestCollect>("ChestCollect"));
     registry.Register<CoinCollect>("CoinCollect", ConfigureCoin);
     registry.Register<CoinGameplayManager>("CoinGameplayManager", NoSettings<CoinGameplayManager>("CoinGameplayManager"));
+    registry.Register<EffectWowController>("EffectWowController", NoSettings<EffectWowController>("EffectWowController"));
     registry.Register<EnvironmentManager>("EnvironmentManager", ConfigureArena);
     registry.Register<GamePlayManager>("GamePlayManager", NoSettings<GamePlayManager>("GamePlayManager"));
     registry.Register<SushiCollect>("SushiCollect", NoSettings<SushiCollect>("SushiCollect"));

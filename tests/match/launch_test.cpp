@@ -11,6 +11,8 @@
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
 #include "engine/ui/label.h"
+#include "engine/animation/particle_system.h"
+#include "match/effect_wow_controller.h"
 #include "match/floating_text.h"
 #include "match/game_play_manager.h"
 #include "match/match_dump.h"
@@ -191,5 +193,40 @@ TEST(Launch, TheFloatingPointsOfAKillRiseAndFadeAndASecondKillRestartsThem) {
     points.Init(50, {0, 0, 0});
     EXPECT_FLOAT_EQ(points.Alpha(), 1);
     EXPECT_FLOAT_EQ(points.Rise(), 0);
+    EXPECT_EQ(engine::Faults::Count(), 0);
+}
+
+TEST(Launch, AFailedPreparationGoesHomeAndTheNextPlayStartsAMatch) {
+    LaunchWorld w("poolfail", 5, true);
+    ASSERT_TRUE(w.booted);
+    w.Seconds(10);
+    w.Service().PlayGame("Finn", "nosuchfish", "steel", "default");
+    w.Seconds(3);
+    EXPECT_FALSE(w.Service().IsStartLoadGamePlay) << "the launch flag is cleared";
+    EXPECT_TRUE(GUIManagerBase::instance()->IsShowed(GUIName::GUI_ChoseFishHandler));
+    w.Service().PlayGame("Finn", "shark", "steel", "default");
+    EXPECT_TRUE(w.Until(GameState::Playing, 30));
+    EXPECT_EQ(engine::Faults::Count(), 0);
+}
+
+TEST(Launch, ACombosBurstIsTheOneForItsStepAndHigherCombosReplayTheLast) {
+    LaunchWorld w("wow", 5, true);
+    ASSERT_TRUE(w.booted);
+    w.Seconds(10);
+    w.Service().PlayGame("Finn", "shark", "steel", "default");
+    ASSERT_TRUE(w.Until(GameState::Playing, 30));
+    auto* wow = w.game->GetEngine().FindComponent<EffectWowController>();
+    ASSERT_NE(wow, nullptr);
+    ASSERT_EQ(wow->listWowEffect.size(), 5u);
+    auto driver = GamePlayManager::Instance();
+    driver->UpdatePlayerKill(1, 1);
+    EXPECT_EQ(wow->Shown(), -1) << "a single kill bursts nothing";
+    driver->UpdatePlayerKill(2, 2);
+    EXPECT_EQ(wow->Shown(), 0);
+    EXPECT_TRUE(wow->listWowEffect[0]->GetObject().ActiveSelf());
+    driver->UpdatePlayerKill(9, 9);
+    EXPECT_EQ(wow->Shown(), 4);
+    EXPECT_FALSE(wow->listWowEffect[0]->GetObject().ActiveSelf());
+    EXPECT_TRUE(wow->listWowEffect[4]->isPlaying());
     EXPECT_EQ(engine::Faults::Count(), 0);
 }
