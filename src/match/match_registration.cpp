@@ -9,6 +9,7 @@
 #include "match/coin_gameplay_manager.h"
 #include "match/effect_wow_controller.h"
 #include "match/environment_manager.h"
+#include "match/environment_ruins.h"
 #include "match/game_play_manager.h"
 #include "match/sushi_collect.h"
 #include "match/time_manager.h"
@@ -81,6 +82,7 @@ void RegisterMatchComponents(engine::ComponentRegistry& registry) {
     registry.Register<CoinGameplayManager>("CoinGameplayManager", NoSettings<CoinGameplayManager>("CoinGameplayManager"));
     registry.Register<EffectWowController>("EffectWowController", NoSettings<EffectWowController>("EffectWowController"));
     registry.Register<EnvironmentManager>("EnvironmentManager", ConfigureArena);
+    registry.Register<EnvironmentRuins>("EnvironmentRuins", NoSettings<EnvironmentRuins>("EnvironmentRuins"));
     registry.Register<GamePlayManager>("GamePlayManager", NoSettings<GamePlayManager>("GamePlayManager"));
     registry.Register<SushiCollect>("SushiCollect", NoSettings<SushiCollect>("SushiCollect"));
     registry.Register<TimeManager>("TimeManager", NoSettings<TimeManager>("TimeManager"));

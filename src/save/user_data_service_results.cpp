@@ -176,6 +176,23 @@ void UserDataService::CheckEndlessHighestPoint() {
 
 void UserDataService::SyncHighestPoint(std::int64_t point) { userData->pointHighestEndless = static_cast<float>(point); }
 
+UserPoint UserDataService::GetMyUserPoint() {
+    UserData& doc = *userData;
+    if (doc.timestampHighestEndless == 0) {
+        doc.timestampHighestEndless = DateText::SecondsSinceYearOne(Now());
+        Save(true);
+    }
+    return UserPoint(doc.UID, doc.UName, doc.FishIdSelected, static_cast<std::int64_t>(doc.pointHighestEndless),
+                     doc.timestampHighestEndless, "");
+}
+
+void UserDataService::UpdateNewWeeklyData() {
+    auto board = LeaderboardManager::instance();
+    userData->weekCurrentEndless = board ? board->CurrentWeekCount : -1;
+    userData->pointHighestEndless = 0;
+    Save(false);
+}
+
 void UserDataService::SetEventBossAppearLucky(int step, bool isReset) {
     if (isReset)
         userData->EventBossAppearLucky = 0;
