@@ -78,7 +78,7 @@ void UserDataService::AddFragmentToProgress(int numberofFragment) {
 void UserDataService::AddFragmentToProgress(int numberofFragment, MapEvent mapevent) {
     ProgressionUser& roads = userData->ListCurrentProgressionData;
     if (!roads.ContainsKey(mapevent)) {
-        engine::Log::Error("Can't add fragment to event without init it first: {}", MapEventName(mapevent));
+        engine::Log::Error("Can't add fragment to event without init it first: {0}", MapEventName(mapevent));
         return;
     }
     ProgressionUserInfo info = roads.GetData(mapevent);
@@ -101,7 +101,7 @@ void UserDataService::AddBonusFragmentToProgress(int numberofFragment, MapEvent 
     }
     ProgressionUser& roads = userData->ListCurrentProgressionData;
     if (!roads.ContainsKey(mapevent)) {
-        engine::Log::Error("Can't add fragment to event without init it first: {}", MapEventName(mapevent));
+        engine::Log::Error("Can't add fragment to event without init it first: {0}", MapEventName(mapevent));
         return;
     }
     ProgressionUserInfo info = roads.GetData(mapevent);
