@@ -18,6 +18,7 @@
 #include "fish/fish_renderer.h"
 #include "fish/fish_services.h"
 #include "framework/names/tag_name.h"
+#include "match/arena/pooled_effect.h"
 
 #include <algorithm>
 
@@ -107,6 +108,8 @@ void FishBehavior::Killed(FishBehavior* Killer) {
 
 void FishBehavior::UpdateKill(FishBehavior& fishKilled) {
     CurKill += 1;
+    // The slash and burst where the victim was caught.
+    PooledEffect::Play("killBurst", fishKilled.GetObject().WorldPosition());
     if (fishKilled.Data.IsBoss) {
         CurFishNeedForUpgrade += 3;
         for (int i = 0; i < 3; ++i)

@@ -9,6 +9,7 @@
 #include "engine/physics/physics2d.h"
 #include "fish/fish_match.h"
 #include "fish/fish_services.h"
+#include "match/arena/pooled_effect.h"
 #include "match/collectable.h"
 #include "match/sushi_collect.h"
 
@@ -32,7 +33,12 @@ void FishBehavior::CheckCollectable() {
     for (auto& ref : found) {
         Collectable* pickup = ref.Get();
         if (!pickup || !pickup->CanCatch()) continue;
+        glm::vec3 where = pickup->GetObject().WorldPosition();
         pickup->Catch(at);
+        // Sparkles where the player's own fish took it; coins and chests shine gold.
+        if (isPlayer)
+            PooledEffect::Play(pickup->myCollectType == Collectable::TypeCollect::coin ? "collectCoin" : "collectEnergy",
+                               where);
         UpdateEnergy(CurEnergy + static_cast<float>(GetEnergyCollectable(*pickup)));
         UpdatePoint(pickup->PointValue);
         switch (pickup->myCollectType) {

@@ -44,6 +44,8 @@ public:
     ViewBound CameraBound() const;
     float PixelScale() const;
     float CurCameraSize() const { return orthographicSize; }
+    // Never set, so the origin.
+    glm::vec3 FirstPos() const { return firstPos; }
     float CurrentSize() const;
 
     void ZoomCamera(float duration, float zoomFactor, bool zoomOut);
@@ -58,4 +60,5 @@ public:
 private:
     void SetSize(float size);
     float smoothDelta_ = 0;
+    glm::vec3 firstPos{0, 0, 0};
 };

@@ -39,5 +39,6 @@ void ChestCollect::DestroyInMinigame() {
 }
 
 void ChestCollect::PlayState(const char* state) {
-    if (auto* animator = GetObject().GetComponent<engine::Animator>()) animator->Play(state);
+    if (!ChestAnim) ChestAnim = GetObject().GetComponent<engine::Animator>();
+    if (ChestAnim) ChestAnim->Play(state);
 }

@@ -1,6 +1,7 @@
 #include "match/effect_wow_controller.h"
 
 #include "app/audio/audio_controller.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/particle_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -40,6 +41,9 @@ void EffectWowController::UpdateCombo(int countCombo) {
     if (auto& effect = listWowEffect[static_cast<std::size_t>(index)]) {
         effect->Stop(true);
         effect->Play();
+        // Its banner pops in again even when the same step shows twice in a row.
+        for (const auto& child : effect->GetObject().Children())
+            if (auto* banner = child->GetComponent<engine::Animator>()) banner->Play("Pop", false, true);
     }
     shown_ = index;
     if (auto audio = AudioController::instance()) audio->PlaySFX("Combo" + std::to_string(index + 2));

@@ -2,7 +2,12 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "data/game_config_manager.h"
+#include "data/game_play_config.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/world/camera_2d.h"
+#include "framework/utils/utils.h"
+#include "match/arena/envir_parallax.h"
 #include "framework/utils/polygon_utils.h"
 #include "match/camera_controller.h"
 
@@ -53,8 +58,25 @@ float EnvironmentManager::PixelScale() const {
     return camera ? camera->PixelScale() : 16.0f / 9.0f;
 }
 
+engine::Camera2D* EnvironmentManager::GPCamera() const {
+    auto camera = CameraController::instance();
+    return camera && camera->mCamera ? camera->mCamera.Get() : nullptr;
+}
+
+engine::Object* EnvironmentManager::CameraTrans() const {
+    engine::Camera2D* camera = GPCamera();
+    return camera ? &camera->GetObject() : nullptr;
+}
+
 void EnvironmentManager::Init() {
     FindMarkers();
+    const auto& tuning = *GameConfigManager::Instance()->GamePlayConfig;
+    auto setSpeed = [](engine::Ref<engine::Object>& layer, int speed) {
+        if (!layer) return;
+        if (auto* parallax = layer->GetComponent<EnvirParallax>()) parallax->moveSpeed = static_cast<float>(speed);
+    };
+    setSpeed(Foreground1, tuning.Fg1Speed);
+    setSpeed(Foreground2, tuning.Fg2Speed);
     BuildGrid(BarrierPolygons());
     // The fish swim in the same area: the bounds less the barriers.
     engine::Rect bounds{{MinXBound(), MinYBound()}, {MaxXBound(), MaxYBound()}};
@@ -139,4 +161,42 @@ std::deque<glm::vec2> EnvironmentManager::GetListPosition(int number, int row) c
         for (int j = 0; j < row; ++j)
             out.emplace_back(MinXBound() + w * static_cast<float>(i) + w / 2, MinYBound() + h * static_cast<float>(j) + h / 2);
     return out;
+}
+
+glm::vec2 EnvironmentManager::RandomPointWithAngle(glm::vec2 originPos, float angle) {
+    float a = (angle + Draw(0, 180)) * kDegToRad;
+    float length = Draw(10, 30);
+    return Clamp(originPos + length * glm::vec2(std::cos(a), std::sin(a)));
+}
+
+glm::vec2 EnvironmentManager::RandomPointWithSide(glm::vec2 curPos, float curAngle, float margin) {
+    float low = curAngle + 180 - margin, high = curAngle + 180 + margin;
+    std::vector<glm::vec2> behind;
+    for (glm::vec2 p : listValid) {
+        float a = Utils::ToAngle(p - curPos);
+        if (a >= low && a <= high) behind.push_back(p);
+    }
+    if (behind.empty()) return RandomPointWithAngle(curPos, curAngle + margin);
+    int at = GetEngine().Random("gameplay").Range(0, static_cast<int>(behind.size()));
+    return behind[static_cast<std::size_t>(at)];
+}
+
+glm::vec2 EnvironmentManager::RandomPointWithDistance(glm::vec2 curPos, float length) {
+    float a = (Utils::ToAngle(glm::vec2(0, 0) - curPos) + 90 + Draw(-45, 45)) * kDegToRad;
+    return Clamp(curPos + length * glm::vec2(std::cos(a), std::sin(a)));
+}
+
+glm::vec2 EnvironmentManager::RandomPointInCamera() {
+    ViewBound view = CameraBound();
+    auto steps = [](float centre, float half) {
+        std::vector<float> out;
+        for (float v = centre - half; v <= centre + half; v += 0.5f) out.push_back(v);
+        return out;
+    };
+    std::vector<float> xs = steps(view.center.x, view.half.x), ys = steps(view.center.y, view.half.y);
+    if (xs.empty() || ys.empty()) return Clamp(view.center);
+    auto& random = GetEngine().Random("gameplay");
+    float x = xs[static_cast<std::size_t>(random.Range(0, static_cast<int>(xs.size())))];
+    float y = ys[static_cast<std::size_t>(random.Range(0, static_cast<int>(ys.size())))];
+    return Clamp({x, y});
 }

@@ -14,8 +14,9 @@
 #include <vector>
 
 namespace engine {
+class Camera2D;
 class Object;
-}
+}  // namespace engine
 
 class EnvironmentManager : public SingletonMono<EnvironmentManager> {
 public:
@@ -41,6 +42,9 @@ public:
     // The view rectangle of the gameplay camera as centre and half extents.
     ViewBound CameraBound() const;
     float PixelScale() const;
+    // The gameplay camera and the object that carries it; null without one.
+    engine::Camera2D* GPCamera() const;
+    engine::Object* CameraTrans() const;
 
     void Init();
     // Builds the grid from explicit barrier polygons (world coordinates).
@@ -54,6 +58,16 @@ public:
     bool IsOutBound(glm::vec2 curPos, float offset) const;
     std::deque<glm::vec2> GetListPosition(int number, int row) const;
     glm::vec2 ClaimPoint(glm::vec2 curPos) const;
+    // Queries kept for arena tools; the match itself does not ask them.
+    // 10 to 30 units from the origin, at angle plus 0 to 180 degrees.
+    glm::vec2 RandomPointWithAngle(glm::vec2 originPos, float angle);
+    // A valid point seen from curPos within margin degrees of straight behind
+    // curAngle; when none is, RandomPointWithAngle(curPos, curAngle + margin).
+    glm::vec2 RandomPointWithSide(glm::vec2 curPos, float curAngle, float margin);
+    // length units from curPos, roughly square to the way back to the centre.
+    glm::vec2 RandomPointWithDistance(glm::vec2 curPos, float length);
+    // A point of the camera's view on a half-unit grid.
+    glm::vec2 RandomPointInCamera();
 
     void OnCreated() override;
     void OnDestroyed() override;

@@ -47,12 +47,12 @@ private:
 
 class PointFloating : public FloatingText {
 public:
-    void Init(int numberPoint, glm::vec3 lastPos) { Play(numberPoint, lastPos, 3, 2, 2); }
+    void Init(int numberPoint, glm::vec3 lastLocalPos) { Play(numberPoint, lastLocalPos, 3, 2, 2); }
 };
 
 class CoinPoinFloating : public FloatingText {
 public:
-    void Init(int coinValue, glm::vec3 lastPos) { Play(coinValue, lastPos, 5, 1.5f, 1.7f); }
+    void Init(int coinValue, glm::vec3 lastLocalPos) { Play(coinValue, lastLocalPos, 5, 1.5f, 1.7f); }
 
 protected:
     // Parked off screen once done.

@@ -222,7 +222,7 @@ void GamePlayManager::OnReviveAccepted() {
     if (IsEndlessMode()) {
         UserData& doc = Doc();
         doc.reviveInEndless += 1;
-        engine::Log::Info("Count Revive: {}", doc.reviveInEndless);
+        engine::Log::Info("Count Revive: {0}", doc.reviveInEndless);
         UserDataService::Instance()->Save(true);
     }
 }

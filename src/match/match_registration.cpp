@@ -7,11 +7,14 @@
 #include "match/chest_collect.h"
 #include "match/coin_collect.h"
 #include "match/coin_gameplay_manager.h"
+#include "match/effect_endless_controller.h"
 #include "match/effect_wow_controller.h"
 #include "match/environment_manager.h"
+#include "match/environment_ruins.h"
 #include "match/game_play_manager.h"
 #include "match/sushi_collect.h"
 #include "match/time_manager.h"
+#include "match/treasure_collect.h"
 #include "save/user_data_hooks.h"
 
 #include <functional>
@@ -79,11 +82,15 @@ void RegisterMatchComponents(engine::ComponentRegistry& registry) {
     registry.Register<ChestCollect>("ChestCollect", NoSettings<ChestCollect>("ChestCollect"));
     registry.Register<CoinCollect>("CoinCollect", ConfigureCoin);
     registry.Register<CoinGameplayManager>("CoinGameplayManager", NoSettings<CoinGameplayManager>("CoinGameplayManager"));
+    registry.Register<EffectEndlessController>("EffectEndlessController",
+                                               NoSettings<EffectEndlessController>("EffectEndlessController"));
     registry.Register<EffectWowController>("EffectWowController", NoSettings<EffectWowController>("EffectWowController"));
     registry.Register<EnvironmentManager>("EnvironmentManager", ConfigureArena);
+    registry.Register<EnvironmentRuins>("EnvironmentRuins", NoSettings<EnvironmentRuins>("EnvironmentRuins"));
     registry.Register<GamePlayManager>("GamePlayManager", NoSettings<GamePlayManager>("GamePlayManager"));
     registry.Register<SushiCollect>("SushiCollect", NoSettings<SushiCollect>("SushiCollect"));
     registry.Register<TimeManager>("TimeManager", NoSettings<TimeManager>("TimeManager"));
+    registry.Register<TreasureCollect>("TreasureCollect", NoSettings<TreasureCollect>("TreasureCollect"));
     // The saved document's autosave waits while a match driver exists.
     UserDataHooks::gamePlayIsPlaying = [] {
         return engine::Engine::HasCurrent() && engine::Engine::Current().FindComponent<GamePlayManager>() != nullptr;

@@ -12,6 +12,7 @@
 #include "engine/core/clock.h"
 #include "save/user_data.h"
 #include "save/user_data_service_base.h"
+#include "services/user_point.h"
 
 #include <cstdint>
 #include <optional>
@@ -116,6 +117,10 @@ public:
     void ResetEndlessdData();
     void CheckEndlessHighestPoint();
     void SyncHighestPoint(std::int64_t point);
+    // The player's leaderboard entry; a best never stamped is stamped now.
+    UserPoint GetMyUserPoint();
+    // A new leaderboard week: its number is kept and the weekly best starts over.
+    void UpdateNewWeeklyData();
     void SetEventBossAppearLucky(int step, bool isReset);
     void UpdateXmasEvent(int killCount);
     void UpdateMidAutumnEvent(int) {}

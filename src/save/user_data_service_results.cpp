@@ -78,7 +78,7 @@ void UserDataService::AddFragmentToProgress(int numberofFragment) {
 void UserDataService::AddFragmentToProgress(int numberofFragment, MapEvent mapevent) {
     ProgressionUser& roads = userData->ListCurrentProgressionData;
     if (!roads.ContainsKey(mapevent)) {
-        engine::Log::Error("Can't add fragment to event without init it first: {}", MapEventName(mapevent));
+        engine::Log::Error("Can't add fragment to event without init it first: {0}", MapEventName(mapevent));
         return;
     }
     ProgressionUserInfo info = roads.GetData(mapevent);
@@ -101,7 +101,7 @@ void UserDataService::AddBonusFragmentToProgress(int numberofFragment, MapEvent 
     }
     ProgressionUser& roads = userData->ListCurrentProgressionData;
     if (!roads.ContainsKey(mapevent)) {
-        engine::Log::Error("Can't add fragment to event without init it first: {}", MapEventName(mapevent));
+        engine::Log::Error("Can't add fragment to event without init it first: {0}", MapEventName(mapevent));
         return;
     }
     ProgressionUserInfo info = roads.GetData(mapevent);
@@ -175,6 +175,23 @@ void UserDataService::CheckEndlessHighestPoint() {
 }
 
 void UserDataService::SyncHighestPoint(std::int64_t point) { userData->pointHighestEndless = static_cast<float>(point); }
+
+UserPoint UserDataService::GetMyUserPoint() {
+    UserData& doc = *userData;
+    if (doc.timestampHighestEndless == 0) {
+        doc.timestampHighestEndless = DateText::SecondsSinceYearOne(Now());
+        Save(true);
+    }
+    return UserPoint(doc.UID, doc.UName, doc.FishIdSelected, static_cast<std::int64_t>(doc.pointHighestEndless),
+                     doc.timestampHighestEndless, "");
+}
+
+void UserDataService::UpdateNewWeeklyData() {
+    auto board = LeaderboardManager::instance();
+    userData->weekCurrentEndless = board ? board->CurrentWeekCount : -1;
+    userData->pointHighestEndless = 0;
+    Save(false);
+}
 
 void UserDataService::SetEventBossAppearLucky(int step, bool isReset) {
     if (isReset)

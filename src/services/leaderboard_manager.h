@@ -9,6 +9,9 @@ public:
     GFRAMEWORK_TYPE_NAME(LeaderboardManager)
 
     bool isNeedUpPoint = false;
+    // The week of the year the leaderboard files points under; -1 until it has
+    // first worked out the week's place.
+    int CurrentWeekCount = -1;
 
     void UpdateHighestPoint() { isNeedUpPoint = true; }
     bool WantsUpdate() const override { return false; }

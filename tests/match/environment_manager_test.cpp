@@ -5,10 +5,16 @@
 #include "match/camera_controller.h"
 #include "engine/physics/polygon_collider2d.h"
 #include "match/environment_manager.h"
+#include "match/arena/envir_parallax.h"
+#include "data/game_config_manager.h"
+#include "data/game_play_config.h"
 
 #include <gtest/gtest.h>
 
+#include <glm/glm.hpp>
+
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -28,6 +34,10 @@ protected:
         marker("Bottom", 0, bottom);
         marker("Top", 0, top);
         return *root->AddComponent<EnvironmentManager>();
+    }
+    static bool Inside(const EnvironmentManager& arena, glm::vec2 p) {
+        return p.x >= arena.MinXBound() && p.x <= arena.MaxXBound() && p.y >= arena.MinYBound() &&
+               p.y <= arena.MaxYBound();
     }
     static bool Has(const std::vector<glm::vec2>& list, glm::vec2 p) {
         return std::find(list.begin(), list.end(), p) != list.end();
@@ -126,4 +136,67 @@ TEST_F(ArenaTest, InitReadsBarrierOutlinesWithTheirScaleAndPositionButNoRotation
     EXPECT_TRUE(Has(arena.listNotValid, {6, 0}));
     EXPECT_TRUE(Has(arena.listValid, {8, 0}));
     EXPECT_TRUE(Has(arena.listValid, {5, 2}));
+}
+
+TEST_F(ArenaTest, InitGivesTheForegroundLayersTheirTuningSpeeds) {
+    EnvironmentManager& arena = Arena(-4, 4, -4, 4);
+    auto* near = e.CreateObject("Foreground1", &arena.GetObject())->AddComponent<EnvirParallax>();
+    auto* far = e.CreateObject("Foreground2", &arena.GetObject())->AddComponent<EnvirParallax>();
+    auto& tuning = *GameConfigManager::Instance()->GamePlayConfig;
+    tuning.Fg1Speed = 31;
+    tuning.Fg2Speed = 12;
+    arena.Init();
+    EXPECT_EQ(near->moveSpeed, 31);
+    EXPECT_EQ(far->moveSpeed, 12);
+    tuning = GamePlayConfig{};
+}
+
+TEST_F(ArenaTest, UncalledQueriesStayInsideTheBounds) {
+    EnvironmentManager& arena = Arena(-20, 20, -10, 10);
+    arena.BuildGrid({});
+    auto* camera = e.CreateObject("Camera")->AddComponent<CameraController>();
+    camera->orthographicSize = 2;
+    camera->GetObject().transform.localPosition = {19, 9, 0};  // the view pokes out of a corner
+    float viewHalfWidth = 2 * arena.PixelScale();
+    for (int i = 0; i < 200; ++i) {
+        // From a corner, looking outwards: every draw lands beyond the bounds.
+        glm::vec2 a = arena.RandomPointWithAngle({20, 10}, 0);
+        EXPECT_TRUE(Inside(arena, a)) << a.x << "," << a.y;
+        glm::vec2 d = arena.RandomPointWithDistance({20, -10}, 50);
+        EXPECT_TRUE(Inside(arena, d)) << d.x << "," << d.y;
+        glm::vec2 c = arena.RandomPointInCamera();
+        EXPECT_TRUE(Inside(arena, c)) << c.x << "," << c.y;
+        EXPECT_GE(c.x, 19 - viewHalfWidth);
+        EXPECT_GE(c.y, 7);
+        // Candidates lie half a unit apart from the view's left edge (those past
+        // the arena's right edge are clamped onto it).
+        float steps = (c.x - (19 - viewHalfWidth)) * 2;
+        if (c.x < 20) EXPECT_NEAR(steps, std::round(steps), 1e-3f) << c.x;
+    }
+    // Away from the edges the drawn length holds.
+    for (int i = 0; i < 50; ++i) {
+        arena.Left->transform.localPosition.x = -100;
+        arena.Right->transform.localPosition.x = 100;
+        arena.Bottom->transform.localPosition.y = -100;
+        arena.Top->transform.localPosition.y = 100;
+        float length = glm::length(arena.RandomPointWithAngle({0, 0}, 0));
+        EXPECT_GE(length, 10 - 1e-3f);
+        EXPECT_LE(length, 30 + 1e-3f);
+    }
+}
+
+TEST_F(ArenaTest, SideDrawPicksPointsBehindTheHeadingOrFallsBackToAnAngleDraw) {
+    EnvironmentManager& arena = Arena(-10, 10, -10, 10);
+    arena.BuildGrid({});
+    // Heading 0 (up): behind is straight down, within 10 degrees.
+    for (int i = 0; i < 100; ++i) {
+        glm::vec2 p = arena.RandomPointWithSide({0, 0}, 0, 10);
+        EXPECT_LT(p.y, 0);
+        EXPECT_LE(std::abs(p.x), -p.y * std::tan(glm::radians(10.0f)) + 1e-4f) << p.x << "," << p.y;
+    }
+    // At the bottom edge nothing lies below: an angle draw, clamped in.
+    for (int i = 0; i < 50; ++i) {
+        glm::vec2 p = arena.RandomPointWithSide({0, -10}, 0, 10);
+        EXPECT_TRUE(Inside(arena, p)) << p.x << "," << p.y;
+    }
 }

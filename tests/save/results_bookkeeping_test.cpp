@@ -3,6 +3,7 @@
 #include "data/fish_data_config.h"
 #include "data/game_config_manager.h"
 #include "save/user_data_service.h"
+#include "services/leaderboard_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +157,34 @@ TEST_F(ResultsTest, HighestEndlessPointsRiseOnlyOnAStrictlyBetterRun) {
     run.service->CheckEndlessHighestPoint();
     EXPECT_EQ(doc->pointHighestEndless, 51);
     EXPECT_GT(doc->timestampHighestEndless, 0);
+}
+
+TEST_F(ResultsTest, MyLeaderboardEntryTruncatesTheBestAndStampsItOnce) {
+    doc->UID = "u-7";
+    doc->UName = "Finn";
+    doc->FishIdSelected = "nemo";
+    doc->pointHighestEndless = 123.9f;
+    UserPoint first = run.service->GetMyUserPoint();
+    EXPECT_EQ(first.point, 123);
+    EXPECT_EQ(first.userId, "u-7");
+    EXPECT_EQ(first.username, "Finn");
+    EXPECT_EQ(first.fishId, "nemo");
+    EXPECT_TRUE(first.otherData.empty());
+    EXPECT_GT(first.timestamp, 0);
+    EXPECT_EQ(first.timestamp, doc->timestampHighestEndless);
+    // A stamped best keeps its time.
+    run.date->now += std::chrono::hours(5);
+    EXPECT_EQ(run.service->GetMyUserPoint().timestamp, first.timestamp);
+}
+
+TEST_F(ResultsTest, ANewWeekTakesTheLeaderboardsWeekAndStartsTheBestOver) {
+    doc->pointHighestEndless = 80;
+    doc->weekCurrentEndless = 9;
+    auto* board = run.engine->CreateObject("Leaderboard")->AddComponent<LeaderboardManager>();
+    board->CurrentWeekCount = 14;
+    run.service->UpdateNewWeeklyData();
+    EXPECT_EQ(doc->weekCurrentEndless, 14);
+    EXPECT_EQ(doc->pointHighestEndless, 0);
 }
 
 TEST_F(ResultsTest, BattlePassDoublesWithABoostAndStopsAtTheLastLevel) {

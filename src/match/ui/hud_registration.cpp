@@ -12,6 +12,7 @@
 #include "match/ui/ui_name.h"
 #include "match/ui/ui_player_ranking.h"
 #include "match/ui/ui_ranking.h"
+#include "match/ui/ui_time_skill_blade.h"
 #include "match/ui/ui_timeout.h"
 #include "match/ui/ui_tutorial.h"
 #include "screens/end_game_v2.h"
@@ -36,6 +37,7 @@ void RegisterHudClasses(engine::ComponentRegistry& scene) {
     engine::ViewRegistry::Register<UIName>("UIName");
     engine::ViewRegistry::Register<UIPlayerRanking>("UIPlayerRanking");
     engine::ViewRegistry::Register<UIRanking>("UIRanking");
+    engine::ViewRegistry::Register<UITimeSkillBlade>("UITimeSkillBlade");
     engine::ViewRegistry::Register<UITimeout>("UITimeout");
     engine::ViewRegistry::Register<UITutorial>("UITutorial");
 }

@@ -18,10 +18,13 @@
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
 #include "framework/utils/utils.h"
+#include "match/effect_wow_controller.h"
+#include "match/game_play_manager.h"
 #include "match/ui/hud_match.h"
 #include "match/ui/ui_controller_manager.h"
 #include "match/ui/ui_name.h"
 #include "match/ui/ui_ranking.h"
+#include "match/ui/ui_time_skill_blade.h"
 #include "match/ui/ui_timeout.h"
 #include "save/user_data_service.h"
 #include "screens/pause_game.h"
@@ -76,7 +79,7 @@ void UIGamePlay::Bind(engine::Binder& bind) {
     bind.Field("X2headBp", X2headBp).Field("reviveCharmIcon", reviveCharmIcon);
     bind.Field("reviveCharmEffect", reviveCharmEffect).Field("activeSkillBtn", activeSkillBtn);
     bind.Field("IconAudioAdsParent", IconAudioAdsParent).Field("controllerManager", controllerManager);
-    bind.Field("vs", vs).Field("vsSnow", vsSnow);
+    bind.Field("vs", vs).Field("vsSnow", vsSnow).Field("timeSkillBlade", timeSkillBlade);
     bind.Field("UIRanking", uiRanking).Field("UIName", uiName).Field("UITimeout", uiTimeout);
     bind.Action("OnClickActiveSkill", &UIGamePlay::OnClickActiveSkill);
     bind.Action("OnRestartClicked", &UIGamePlay::OnRestartClicked);
@@ -114,6 +117,10 @@ void UIGamePlay::OnFirstFrame() {
     UserData* d = Document();
     SetShown(reviveCharmIcon, d && d->isGetRevideCharm);
     if (IsSnowBallMap() && vsSnow) vsSnow->SetState(1);
+    // The combo burst sits in the gameplay scene, outside this view, and listens to
+    // OnComboChanged.
+    if (!effectWow) effectWow = GetEngine().FindComponent<EffectWowController>();
+    if (auto driver = GamePlayManager::instance(); driver && timeSkillBlade) timeSkillBlade->Listen(*driver);
 }
 
 bool UIGamePlay::PausePopupUp() const {
@@ -267,7 +274,10 @@ void UIGamePlay::OnRushUp() {
         OnRushAction.Invoke(false);
 }
 
-void UIGamePlay::OnClickActiveSkill() { OnActiveSkillAction.Invoke(); }
+void UIGamePlay::OnClickActiveSkill() {
+    OnActiveSkillAction.Invoke();
+    if (timeSkillBlade) timeSkillBlade->isActive = true;
+}
 
 bool UIGamePlay::CanPause() const {
     return Match().IsRunning() && Match().State() == GameState::Playing && CanShowPausePopup && !pauseOpen_;

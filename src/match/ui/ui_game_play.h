@@ -14,10 +14,12 @@
 #include <string>
 #include <vector>
 
+class EffectWowController;
 class StateSwitcher;
 class UIControllerManager;
 class UIName;
 class UIRanking;
+class UITimeSkillBlade;
 class UITimeout;
 namespace engine {
 class Binder;
@@ -52,6 +54,10 @@ public:
     engine::Ref<engine::Object> UIRuinsMode, killBossRuinsCount, PingOnlinePvPGo, X2headBp;
     engine::Ref<engine::Object> reviveCharmIcon, reviveCharmEffect, activeSkillBtn, IconAudioAdsParent;
     engine::Ref<UIControllerManager> controllerManager;
+    // The combo burst (found in the gameplay scene when not set) and the relic
+    // blade's skill bar.
+    engine::Ref<EffectWowController> effectWow;
+    engine::Ref<UITimeSkillBlade> timeSkillBlade;
     engine::Ref<StateSwitcher> vs, vsSnow;
     // The widgets the display carries for the driver: the top five, the name tags'
     // holder and the timeout panel.
