@@ -229,12 +229,17 @@ void AddSkillGlow(Object& root, const std::string& rigName, glm::vec2 grip, glm:
     glow->transform.localPosition = {grip.x + length * 0.5f, grip.y, 0};
     // The picture is 2.56 by 0.64 units; it reaches a little past both ends.
     glow->transform.localScale = {length * 1.25f / 2.56f, 1, 1};
+    // The holder is what a skill may move (the demon's flames rise from the body).
     Object* sparksHolder = Part("particle", &root);
     sparksHolder->transform.localPosition = {grip.x + length * 0.5f, grip.y, 0};
-    auto* sparks = sparksHolder->AddComponent<engine::ParticleSystem>();
+    auto* sparks = Part("sparks", sparksHolder)->AddComponent<engine::ParticleSystem>();
     sparks->sortingLayer = "Effect";
+    // One burst per activation of the skill.
     sparks->playOnAwake = false;
-    sparks->rateOverTime = 24;
+    sparks->looping = false;
+    sparks->duration = 0.8f;
+    sparks->rateOverTime = 0;
+    sparks->bursts = {{0, 18}};
     sparks->startLifetime = {0.4f, 0.8f};
     sparks->startSpeed = {0.5f, 1.5f};
     sparks->startSize = {0.12f, 0.25f};
