@@ -2,17 +2,14 @@
 
 #include "data/template_catalog.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "fish/bot_manager.h"
+#include "fish/find_manager.h"
+#include "fish/fish_match.h"
 #include "fish/fish_services.h"
 #include "fish/fish_templates.h"
 #include "framework/names/tag_name.h"
-#include "framework/utils/utils.h"
-#include "fish/fish_match.h"
-
-#include <glm/geometric.hpp>
 
 #include <memory>
 
@@ -111,13 +108,13 @@ void BotController::UpdateKill(FishBehavior& fishKilled) {
 void BotController::Killed(FishBehavior* Killer) {
     CheckSkillBladeEffect(1000);
     FishBehavior::Killed(Killer);
-    if (auto manager = BotManager::instance()) manager->BotDead(BotID);
+    if (auto manager = FindManager<BotManager>()) manager->BotDead(BotID);
 }
 
 void BotController::ForceKilled() {
     isDead = true;
     isInited = false;
-    if (auto manager = BotManager::instance()) manager->BotDead(BotID);
+    if (auto manager = FindManager<BotManager>()) manager->BotDead(BotID);
     ReturnToPool();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
+#include "fish/find_manager.h"
 #include "fish/player_controller.h"
 #include "framework/utils/utils.h"
 #include "match/collectable.h"
@@ -69,7 +70,7 @@ glm::vec2 PositionOf(const engine::Collider2D& collider) {
     return {p.x, p.y};
 }
 
-engine::Ref<EnvironmentManager> Arena() { return EnvironmentManager::instance(); }
+EnvironmentManager* Arena() { return FindManager<EnvironmentManager>(); }
 
 glm::vec2 RandomArenaPoint() {
     auto arena = Arena();
@@ -78,7 +79,7 @@ glm::vec2 RandomArenaPoint() {
 
 // The player's fish while it lives and is active.
 FishBehavior* LivePlayer() {
-    auto manager = GamePlayManager::instance();
+    auto manager = FindManager<GamePlayManager>();
     if (!manager || !manager->Player) return nullptr;
     PlayerController* player = manager->Player.Get();
     if (player->isDead || !player->GetObject().ActiveInHierarchy()) return nullptr;
@@ -86,7 +87,7 @@ FishBehavior* LivePlayer() {
 }
 
 glm::vec2 PlayerPosition() {
-    auto manager = GamePlayManager::instance();
+    auto manager = FindManager<GamePlayManager>();
     return manager && manager->Player ? manager->Player->Position() : glm::vec2(0, 0);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/label.h"
 #include "fish/bot_controller.h"
+#include "fish/find_manager.h"
 #include "fish/player_controller.h"
 #include "framework/names/sound_name.h"
 #include "match/environment_manager.h"
@@ -26,16 +27,16 @@ namespace {
 const GamePlayConfig& Tuning() { return *GameConfigManager::Instance()->GamePlayConfig; }
 
 GameMode CurrentGameMode() {
-    auto service = GameService::instance();
+    auto service = FindManager<GameService>();
     return service ? service->GameplayMode : GameMode::Offline;
 }
 
 void PlaySiren() {
-    if (auto audio = AudioController::instance()) audio->PlaySFX(SoundName::Siren);
+    if (auto audio = FindManager<AudioController>()) audio->PlaySFX(SoundName::Siren);
 }
 
 void StartBossAppearEffect() {
-    auto manager = GamePlayManager::instance();
+    auto manager = FindManager<GamePlayManager>();
     if (manager && manager->UIGame) manager->UIGame->StartBossAppearEffect();
 }
 
@@ -44,7 +45,7 @@ void StartBossAppearEffect() {
 engine::RandomStream& BotManager::Random() const { return GetEngine().Random("bots"); }
 
 GameState BotManager::MatchState() const {
-    auto manager = GamePlayManager::instance();
+    auto manager = FindManager<GamePlayManager>();
     return manager ? manager->CurState() : GameState::Ready;
 }
 
@@ -66,14 +67,14 @@ void BotManager::OnEnabled() {
 void BotManager::OnDisabled() { Unsubscribe(); }
 
 void BotManager::Subscribe() {
-    auto manager = GamePlayManager::instance();
+    auto manager = FindManager<GamePlayManager>();
     if (!manager) return;
     stateBinding_ = manager->OnGameStateChanged.Add(this, [this](GameState state) { OnGameStateChanged(state); });
     killBinding_ = manager->PlayerUpdateSkillAction.Add(this, [this](int kills) { PlayerUpdateSkillAction(kills); });
 }
 
 void BotManager::Unsubscribe() {
-    auto manager = GamePlayManager::instance();
+    auto manager = FindManager<GamePlayManager>();
     if (!manager) return;
     if (stateBinding_) manager->OnGameStateChanged.Remove(stateBinding_);
     if (killBinding_) manager->PlayerUpdateSkillAction.Remove(killBinding_);
@@ -88,7 +89,7 @@ int BotManager::maxBot() const {
 
 void BotManager::OnGameStateChanged(GameState state) {
     if (state != GameState::ReadyToPlay) return;
-    auto service = GameService::instance();
+    auto service = FindManager<GameService>();
     const std::string mapId = service ? service->CurrentSession.MapId : std::string();
     if (const MapData* map = GameConfigManager::Instance()->FishDataConfig->GetMapById(mapId))
         CurrentMapData = *map;
@@ -105,7 +106,7 @@ void BotManager::OnGameStateChanged(GameState state) {
 }
 
 void BotManager::InitBotDatas() {
-    auto service = GameService::instance();
+    auto service = FindManager<GameService>();
     bool debug = service && service->IsDebug;
     if (FishProfileText) {
         if (engine::Object* parent = FishProfileText->GetObject().Parent()) parent->SetActive(debug);
@@ -174,7 +175,7 @@ engine::Routine BotManager::IBossAppear() {
     std::vector<BossAppearIntervalData> rows = CurrentMapData->BossAppearInterval;
     std::size_t row = 0;
     while (row < rows.size()) {
-        auto manager = GamePlayManager::instance();
+        auto manager = FindManager<GamePlayManager>();
         if (manager && manager->CurState() == GameState::Playing && manager->TimeGamePlay() <= rows[row].Time) {
             auto users = UserDataService::Instance();
             int roll = Random().Range(0, 100);
@@ -223,7 +224,7 @@ void BotManager::BotDead(const std::string& botID) {
         mainBossId.clear();
     }
     botList.erase(it);
-    if (auto manager = GamePlayManager::instance()) manager->RemovePlayer(botID);
+    if (auto manager = FindManager<GamePlayManager>()) manager->RemovePlayer(botID);
 }
 
 void BotManager::MoveBotAwayfromPlayer() {
@@ -232,11 +233,11 @@ void BotManager::MoveBotAwayfromPlayer() {
 }
 
 glm::vec2 BotManager::RandomPosition() const {
-    auto arena = EnvironmentManager::instance();
+    auto arena = FindManager<EnvironmentManager>();
     return arena ? arena->RandomPointNotInCamera() : glm::vec2(0, 0);
 }
 
 glm::vec2 BotManager::RandomFromCenter() const {
-    auto arena = EnvironmentManager::instance();
+    auto arena = FindManager<EnvironmentManager>();
     return arena ? arena->RandomPointWithLength({0, 0}, 50) : glm::vec2(0, 0);
 }

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "fish/bot_controller.h"
+#include "fish/find_manager.h"
 #include "fish/player_controller.h"
 #include "match/game_play_manager.h"
 #include "save/user_data_service.h"
@@ -89,7 +90,7 @@ ItemRate BotManager::GetItemRate() {
 
 NameInfo BotManager::GetBotName() {
     if (botNameList.empty()) {
-        auto service = GameService::instance();
+        auto service = FindManager<GameService>();
         GameMode mode = service ? service->GameplayMode : GameMode::Offline;
         bool keepCountry = mode == GameMode::Online || mode == GameMode::EndlessOnline;
         for (const NameInfo& name : Config().BotNameConfig->botNameList)
@@ -111,7 +112,7 @@ std::string BotManager::GetBossName() {
 
 int BotManager::RegularBotLevelIndex(bool showcase) {
     int size = static_cast<int>(Config().BotLevelConfig->BotLevels.size());
-    auto service = GameService::instance();
+    auto service = FindManager<GameService>();
     if (service && service->TutorialSession() >= 0) size /= 2;
     int m = playerKillCount + static_cast<int>(std::trunc(SavedPlayerLevel() * 0.5));
     int top = m < 4 ? 4 : std::min(m, size);
@@ -120,7 +121,7 @@ int BotManager::RegularBotLevelIndex(bool showcase) {
 }
 
 int BotManager::SavedPlayerLevel() {
-    auto users = UserDataService::instance();
+    auto users = FindManager<UserDataService>();
     return users && users->userData ? users->userData->Level : 0;
 }
 
@@ -142,7 +143,7 @@ BotController* BotManager::MakeBot(const BotLevelBase& level, FishBase fishBase,
 }
 
 void BotManager::AddToMatch(BotController& bot) {
-    if (auto manager = GamePlayManager::instance()) manager->AddPlayer(bot.BotID, engine::Ref<FishBehavior>(&bot));
+    if (auto manager = FindManager<GamePlayManager>()) manager->AddPlayer(bot.BotID, engine::Ref<FishBehavior>(&bot));
 }
 
 void BotManager::CreateBot(int id, bool addHead) {
@@ -244,7 +245,7 @@ BotController* BotManager::SpawnBoss() {
     BotController* bot = MakeBot(level, base, RandomPosition(), id, "InstanceBot is nulll !! : bot");
     if (!bot) return nullptr;
     bot->AddFishHeadByGenerate(playerKillCount);
-    auto manager = GamePlayManager::instance();
+    auto manager = FindManager<GamePlayManager>();
     if (manager && manager->Player) bot->AddScale(manager->Player->CurScale - 1);
     AddToMatch(*bot);
     OnSpawnBotAction.Invoke(*bot);

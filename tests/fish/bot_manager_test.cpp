@@ -139,6 +139,31 @@ TEST(BotManager, TheMainBossClockStandsWhileTheMatchIsPaused) {
     EXPECT_TRUE(w.spawner->IsMainBossCreating());
 }
 
+TEST(BotManager, TimedBossWavesGrowLuckierWithEveryMissedRow) {
+    BotWorld w;
+    MapData& map = *w.tables.Fish().GetMapById("default");
+    // A row that always misses, then one that hits only with the luck it left.
+    map.BossAppearInterval = {BossAppearIntervalData{3598, -1, 1, 0, 0}, BossAppearIntervalData{3596, 96, 1, 2, 7}};
+    w.users->userData->EventBossAppearLucky = 0;
+    StartStill(w);
+    w.Seconds(2.2);
+    EXPECT_EQ(w.users->userData->EventBossAppearLucky, 5);
+    EXPECT_EQ(w.Bosses(), 0);
+    w.Seconds(2.0);  // the second row's siren; its bosses 3.5 s later
+    w.Seconds(3.3);
+    EXPECT_EQ(w.Bosses(), 0);
+    w.Seconds(0.4);
+    std::vector<BotController*> wave;
+    for (BotController* bot : w.Bots())
+        if (bot->Data.IsBoss) wave.push_back(bot);
+    ASSERT_EQ(wave.size(), 3u);
+    for (BotController* boss : wave) EXPECT_EQ(boss->Data.CoinPlus, 7);
+    // The row's first boss grew by half; its children did not.
+    EXPECT_NEAR(wave[0]->CurScale - wave[1]->CurScale, 0.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(wave[1]->CurScale, wave[2]->CurScale);
+    EXPECT_EQ(w.users->userData->EventBossAppearLucky, 0);
+}
+
 TEST(BotManager, TutorialSessionsDrawOnlyTheWeakerHalfOfTheLevels) {
     const std::vector<BotLevelBase> levels = BotWorld().tables.config->BotLevelConfig->BotLevels;
     ASSERT_EQ(levels.size(), 10u);

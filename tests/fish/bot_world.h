@@ -38,6 +38,7 @@ struct BotWorldOptions {
     // A wall across the middle of the arena, from y = -wallHalf to wallHalf.
     float wallHalf = 14;
     int botPool = 4;
+    bool spawner = true;
 };
 
 struct BotWorld : StoreFirst, testing_fish::FishWorld {
@@ -72,7 +73,7 @@ struct BotWorld : StoreFirst, testing_fish::FishWorld {
         driver = e.CreateObject("GamePlayManager")->AddComponent<GamePlayManager>();
         // A long clock: these matches never run out of time.
         driver->timeGamePlay = driver->totalTimeGamePlay = 3600;
-        spawner = e.CreateObject("BotManager")->AddComponent<BotManager>();
+        if (options.spawner) spawner = e.CreateObject("BotManager")->AddComponent<BotManager>();
         match.state = GameState::Ready;
         match.mapId = options.mapId;
     }

@@ -13,7 +13,12 @@
 
 #include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
+namespace engine {
+class Joystick;
+}
 class FishBehavior;
 class PlayerController;
 
@@ -43,7 +48,14 @@ private:
     glm::vec2 WayTo(glm::vec2 from, glm::vec2 to) const;
     glm::vec2 WanderPoint(glm::vec2 from);
     glm::vec2 AwayFromEdges(glm::vec2 at) const;
+    // The heading away from threats (their places and headings).
+    glm::vec2 Escape(glm::vec2 at, const std::vector<std::pair<glm::vec2, glm::vec2>>& threats) const;
+    // The nearest pickup that can be eaten within a distance.
+    bool NearestPickup(glm::vec2 from, float within, glm::vec2& out) const;
     void Steer(glm::vec2 direction);
+    // The head-up display's stick while it can be dragged.
+    engine::Joystick* MatchStick();
+    void ReleaseStick();
     void Rush(bool on);
     void Hold(engine::Key key, bool down);
     bool TapFirstControlOf(const char* viewPart);
@@ -52,6 +64,8 @@ private:
     PlaytestWorld& world_;
     std::set<engine::Key> held_;
     bool fingerDown_ = false;
+    bool stickDown_ = false;
+    glm::vec2 stickCentre_{0, 0};
     int frame_ = 0;
     int nextTapFrame_ = 0;
     std::optional<glm::vec2> wander_;  // the point it roams to when nothing is near
