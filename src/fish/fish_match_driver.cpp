@@ -8,6 +8,7 @@
 #include "match/camera_controller.h"
 #include "match/game_play_manager.h"
 #include "match/time_manager.h"
+#include "match/ui/ui_game_play.h"
 #include "match/ui/ui_name.h"
 
 namespace {
@@ -39,10 +40,12 @@ public:
     void UpdatePlayerEnergy(float current, float max) override { Driver()->UpdatePlayerEnergy(current, max); }
     void UpdatePlayerCoin(int coin) override { Driver()->UpdatePlayerCoin(coin); }
     void UpdatePlayerKill(int kill, int curCombo) override { Driver()->UpdatePlayerKill(kill, curCombo); }
-    // The floating points and coins and the ink on the screen have no widgets yet.
+    // The floating points and coins have no widgets yet.
     void ShowKillPoint(int, glm::vec3) override {}
     void ShowCoinPoint(int, glm::vec3) override {}
-    void StartInkEffect() override {}
+    void StartInkEffect() override {
+        if (UIGamePlay* hud = Driver()->UIGame.Get()) hud->StartInkEffect();
+    }
     void Lose(bool isDead) override { Driver()->Lose(isDead); }
     void ReviveFromPassiveSkill() override { Driver()->ReviveFromPassiveSkill(); }
 

@@ -36,6 +36,10 @@ void FishName::Init(const std::string& name, const std::string& country) {
     if (!sprite.empty()) FlagImage->SetSprite(sprite);
 }
 
+void FishName::SetText(const std::string& text) {
+    if (NameText) NameText->SetText(text);
+}
+
 void FishName::SetActive(bool isActive) {
     if (NameText) NameText->SetEnabled(isActive);
     if (FlagImage) FlagImage->SetEnabled(isActive);

@@ -26,6 +26,8 @@ public:
     // Names of `length` characters or more are cut to length - 2 and "...".
     static std::string GetMaxNameStr(const std::string& name, int length);
     // Shows or hides the text and the flag; the object stays active.
+    // Replaces the shown text as it stands (no shortening).
+    void SetText(const std::string& text);
     void SetActive(bool isActive);
     void SetColor(glm::vec4 c);
     void ReturnToPool();

@@ -7,10 +7,13 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider2d.h"
+#include "engine/world/camera_2d.h"
 #include "fish/fish_body.h"
 #include "fish/fish_services.h"
 #include "fish/fish_templates.h"
 #include "framework/utils/utils.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +40,14 @@ void FishRenderTexture::Forget(engine::Ref<engine::Object>& part) {
     part.Reset();
 }
 
+void FishRenderTexture::FilmUILayer() {
+    engine::Camera2D* camera = FishCamera.Get();
+    // An empty mask films every layer already.
+    if (!camera || camera->cullingMask.empty()) return;
+    auto& mask = camera->cullingMask;
+    if (std::find(mask.begin(), mask.end(), "UI") == mask.end()) mask.push_back("UI");
+}
+
 void FishRenderTexture::Init(const std::string& fishId, const std::string& bladeId, const std::string& trailId) {
     if (!fishId.empty()) ChangeFish(fishId, FishState::Idle);
     if (!bladeId.empty()) ChangeBlade(bladeId, true);
@@ -55,12 +66,14 @@ void FishRenderTexture::ChangeFish(const std::string& fishId, FishState state) {
     const FishAsset* asset = config->FishAssetsConfig->FindFishAssetById(fishId);
     const FishData* shop = config->FishDataConfig->GetFishShopById(fishId);
     if (!asset || !shop) return;
-    engine::Object* model = FishTemplates::BuildBody(asset->Body, &GetObject());
+    engine::Object* parent = FishParent ? FishParent.Get() : &GetObject();
+    engine::Object* model = FishTemplates::BuildBody(asset->Body, parent);
     if (!model) {
         engine::Log::Error("Preview: the fish {} names the model {}, which is missing", fishId, asset->Body);
         return;
     }
     Ready(*model, fishId);
+    FilmUILayer();
     float scale = static_cast<float>(shop->ShopData.FishScaleChoseFish);
     GetObject().transform.localScale = {scale, scale, scale};
     fishGo = model;

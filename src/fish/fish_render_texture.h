@@ -10,6 +10,7 @@
 #include <string>
 
 namespace engine {
+class Camera2D;
 class Object;
 }
 class FishBody;
@@ -22,6 +23,11 @@ public:
     engine::Ref<FishBody> fishBody;
     // The blade-upgrade offer's second look shows the level-2 model.
     bool isBladeLv2 = false;
+    // Where the fish model hangs; the preview's own object when unset.
+    engine::Ref<engine::Object> FishParent;
+    // The preview's own camera, when it is filmed into a texture: it is made to
+    // film the "UI" layer that the models are moved to.
+    engine::Ref<engine::Camera2D> FishCamera;
     // Trails show only where the shop's trail tab is open.
     bool showTrail = false;
 
@@ -36,4 +42,5 @@ public:
 
 private:
     void Forget(engine::Ref<engine::Object>& part);
+    void FilmUILayer();
 };

@@ -193,8 +193,21 @@ void FishRenderer::CreateCrown(int rank) {
     made->SetActive(true);
 }
 
-// The snowball map's carried ball is later work.
-void FishRenderer::CreateSnowBall() {}
+// The ball is placed on the blade; arming it for its owner comes with the snowball
+// map's ball itself.
+void FishRenderer::CreateSnowBall() {
+    if (FishMatch::Current().Mode() != MapMode::SnowBall || !fishBody) return;
+    GamePoolManager* pools = FishServices::Pools();
+    engine::Object* made = pools ? pools->GetEffectPooledObject("snowBall", false) : nullptr;
+    if (!made) {
+        engine::Log::Error("snowBall = null");
+        return;
+    }
+    engine::Object* spot = blade ? blade->posSpawnSnowBall.Get() : nullptr;
+    engine::Object* parent = fishBody->GetBladeParent() ? fishBody->GetBladeParent() : &fishBody->GetObject();
+    PlaceUnder(*made, parent, spot ? spot->transform.localPosition : glm::vec3(0, 0, 0));
+    made->SetActive(true);
+}
 
 void FishRenderer::AddHead(const std::string& fishAssetId) {
     if (!blade) return;

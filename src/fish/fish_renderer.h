@@ -89,6 +89,8 @@ public:
     // The off-screen arrow and the name tag, against a camera rectangle.
     void UpdateSign(const ViewBound& bound);
     void UpdateUserName(bool force);
+    // The tag text of the debug build: name with path speed, and the level for a bot.
+    std::string DebugTagText() const;
 
     void OnCreated() override;
     void Update() override;

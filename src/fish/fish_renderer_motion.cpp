@@ -5,10 +5,14 @@
 #include "data/game_play_config.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/camera_2d.h"
+#include "fish/bot_controller.h"
 #include "fish/fish_name.h"
 #include "fish/fish_services.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -124,4 +128,13 @@ void FishRenderer::UpdateUserName(bool force) {
     rect->SetWindowPosition(curUserNamePos);
     curUserNameScale = 1 + 0.1f * (size - 1);
     tag->GetObject().transform.localScale = {curUserNameScale, curUserNameScale, 1};
+    if (FishServices::IsDebug()) tag->SetText(DebugTagText());
+}
+
+std::string FishRenderer::DebugTagText() const {
+    if (!Owner) return {};
+    float speed = Owner->agent ? Owner->agent->speed : 0;
+    if (auto* bot = dynamic_cast<const BotController*>(Owner.Get()))
+        return fmt::format("{}\nlv: {} :sp: {}", Owner->Data.Name, bot->BotLevel.Level, speed);
+    return fmt::format("{}\n:sp: {}", Owner->Data.Name, speed);
 }

@@ -1,5 +1,6 @@
 #include "fish/fish_services.h"
 
+#include "app/game_service.h"
 #include "data/game_config_manager.h"
 #include "data/game_pool_manager.h"
 #include "engine/core/engine.h"
@@ -19,6 +20,11 @@ template <class T> T* Find() {
 namespace FishServices {
 
 GameConfigManager* Config() { return Find<GameConfigManager>(); }
+
+bool IsDebug() {
+    GameService* service = Find<GameService>();
+    return service && service->IsDebug;
+}
 GamePoolManager* Pools() { return Find<GamePoolManager>(); }
 
 GamePlayConfig& FallbackGamePlay() {

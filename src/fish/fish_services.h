@@ -17,6 +17,8 @@ namespace FishServices {
 
 GameConfigManager* Config();
 GamePoolManager* Pools();
+// The game's debug switch (off without the coordinator).
+bool IsDebug();
 const GamePlayConfig& GamePlay();
 // The default tuning used when no content holder runs.
 GamePlayConfig& FallbackGamePlay();

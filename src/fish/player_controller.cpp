@@ -11,6 +11,7 @@
 #include "fish/fish_name.h"
 #include "fish/fish_renderer.h"
 #include "fish/fish_services.h"
+#include "fish/minifish_behavior.h"
 #include "framework/names/sound_name.h"
 #include "framework/utils/utils.h"
 #include "services/remote_values.h"
@@ -174,6 +175,7 @@ void PlayerController::OnCollideGoldenFish(GoldenFish&) {}
 
 void PlayerController::SetNewParentForMinifish(MinifishBehavior& minifish) {
     FishBehavior::SetNewParentForMinifish(minifish);
+    listMiniFishId.push_back(minifish.MiniFishID);
 }
 
 void PlayerController::AddScale(float scale) { FishBehavior::AddScale(scale); }

@@ -72,5 +72,7 @@ private:
     void DestroyClone();
     void DeathSlowMotion(FishBehavior* killer);
     void FirstKillAnalytics();
+    // Adds one fallen boss to the ruins map's count at the bot spawner.
+    void CountBossKill();
     void FirstDeathAnalytics();
 };

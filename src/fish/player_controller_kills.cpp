@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "fish/bot_manager.h"
 #include "fish/fish_match.h"
 #include "fish/fish_renderer.h"
 #include "fish/fish_services.h"
@@ -80,7 +81,17 @@ void PlayerController::UpdateKill(FishBehavior& fishKilled) {
         CheckSound(bladeID);
         FirstKillAnalytics();
     }
-    // The ruins map's boss count is the bot spawner's (later work).
+    // The ruins map counts its fallen bosses at the bot spawner, online fish too.
+    if (fishKilled.Data.IsBoss && match.Mode() == MapMode::Ruins) CountBossKill();
+}
+
+void PlayerController::CountBossKill() {
+    if (!engine::Engine::HasCurrent()) return;
+    BotManager* spawner = BotManager::IsInstanceValid() ? BotManager::GetInstance(false).Get()
+                                                        : engine::Engine::Current().FindComponent<BotManager>();
+    if (!spawner) return;
+    spawner->killBossCount += 1;
+    engine::Log::Info("kill count = {}", spawner->killBossCount);
 }
 
 void PlayerController::FirstKillAnalytics() {

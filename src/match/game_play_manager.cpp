@@ -133,7 +133,17 @@ void GamePlayManager::Update() {
         timeGamePlay += dt;
         SteerByTutorial();
     }
-    if (curState == GameState::Playing) MoveByJoystick();
+    if (curState == GameState::Playing) {
+        if (IsUseMouseControl) {
+            MoveByMouse();
+            if (CurMapData().MapMode == MapMode::SnowBall)
+                PushByMouse();
+            else
+                RushByMouse();
+        } else {
+            MoveByJoystick();
+        }
+    }
     if (curState == GameState::Playing && CurMapData().MapMode != MapMode::SnowBall) CreateEnergy();
 }
 

@@ -94,6 +94,13 @@ public:
     void OnRushAction(bool isActive);
     void OnPushAction(bool isActive);
     void OnSkillBladeAction();
+    // Pointer steering, for a browser build on a computer only: the phone build
+    // never turns it on, and then the joystick steers.
+    bool IsUseMouseControl = false;
+    bool isMouseDown = false;
+    void MoveByMouse();
+    void RushByMouse();
+    void PushByMouse();
 
     // --- Fish table and ranking ---
     void AddPlayer(const std::string& id, engine::Ref<FishBehavior> fish);

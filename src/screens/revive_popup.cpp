@@ -115,15 +115,31 @@ void RevivePopup::OnEndShowing() { AdsManager::Instance()->ShowBannerAds(); }
 void RevivePopup::Hide(const GUIParams& parameters) {
     GUIBase::Hide(parameters);
     isActiveSkip = false;
-    running_ = false;
+    tCountdown.Kill();
     AdsManager::Instance()->HideBannerAds();
 }
 
 void RevivePopup::BeginCountdown() {
     curCountdown = 0;
     if (sliderCountdown) sliderCountdown->SetValueWithoutNotify(1);
-    running_ = Countdown > 0;
+    tCountdown.Kill();
     StepUpdate();
+    RunCountdownFrom(0);
+}
+
+// Linear over the seconds left, in game time; at its end only the bar empties.
+void RevivePopup::RunCountdownFrom(float from) {
+    tCountdown = GetEngine()
+                     .Tweens()
+                     .Float(this, from, Countdown, Countdown - from,
+                            [this](float v) {
+                                curCountdown = v;
+                                StepUpdate();
+                            })
+                     .SetEase(engine::Ease::Linear)
+                     .OnComplete(this, [this] {
+                         if (sliderCountdown) sliderCountdown->SetValueWithoutNotify(0);
+                     });
 }
 
 void RevivePopup::StepUpdate() {
@@ -139,28 +155,20 @@ void RevivePopup::StepUpdate() {
     if (show && !btnSkip->ActiveSelf()) btnSkip->SetActive(true);
 }
 
-void RevivePopup::AdvanceCountdown(float seconds) {
-    curCountdown += seconds;
-    if (curCountdown >= Countdown) {
-        StepUpdate();
-        if (sliderCountdown) sliderCountdown->SetValueWithoutNotify(0);
-        running_ = false;
-        return;
-    }
-    StepUpdate();
-}
-
 void RevivePopup::Update() {
     GUIBase::Update();
     float dt = static_cast<float>(GetEngine().Time().deltaTime);
-    if (running_) AdvanceCountdown(dt);
     CountdownSkip1s += dt;
     if (CountdownSkip1s > 1 && isActiveSkip && !answered_) {
         // Held: one second at once, then one more each second, on top of the run.
         CountdownSkip1s = 0;
-        if (curCountdown < Countdown) {
-            running_ = true;
-            AdvanceCountdown(1);
+        tCountdown.Kill();
+        curCountdown += 1;
+        if (curCountdown >= Countdown) {
+            StepUpdate();
+            if (sliderCountdown) sliderCountdown->SetValueWithoutNotify(0);
+        } else {
+            RunCountdownFrom(curCountdown);
         }
     }
 }
@@ -180,7 +188,7 @@ void RevivePopup::OnReleaseSkip1s() { isActiveSkip = false; }
 void RevivePopup::OnClickRevive() {
     if (answered_ || videoPending_) return;
     if (btnSkip) btnSkip->SetActive(true);
-    running_ = false;
+    tCountdown.Kill();
     videoPending_ = true;
     if (auto analytics = AnalyticService::Instance()) analytics->OnReviveClick();
     auto ads = AdsManager::Instance();
@@ -206,7 +214,7 @@ void RevivePopup::OnVideoAnswer(std::uint64_t showing, bool success) {
 
 void RevivePopup::OnClickReviveForPayUser() {
     if (answered_ || DiamondBalance() < diamondForRevive) return;
-    running_ = false;
+    tCountdown.Kill();
     Revive();
     auto service = UserDataService::Instance();
     service->MinusDiamondBalance(diamondForRevive);
@@ -219,7 +227,7 @@ void RevivePopup::OnClickReviveForPayUser() {
 void RevivePopup::OnClickSkip() {
     if (answered_) return;
     answered_ = true;
-    running_ = false;
+    tCountdown.Kill();
     if (data && data->OnSkip) data->OnSkip();
     HidePopup();
 }

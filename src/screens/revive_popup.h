@@ -6,6 +6,7 @@
 // answer comes first wins, and later presses and late video answers do nothing.
 // The countdown running out only empties the bar.
 #include "engine/core/event.h"
+#include "engine/tween/tweens.h"
 #include "framework/gui/gui_base.h"
 
 #include <cstdint>
@@ -42,6 +43,8 @@ public:
     float curCountdown = 0;
     float CountdownSkip1s = 0;
     bool isActiveSkip = false;
+    // The running countdown; killed to pause it.
+    engine::TweenRef tCountdown;
     int diamondForRevive = 0;
     std::optional<Data> data;
 
@@ -60,12 +63,12 @@ public:
 
     // Whether this showing has been answered (revive or skip).
     bool Answered() const { return answered_; }
-    bool CountdownRunning() const { return running_; }
+    bool CountdownRunning() const { return tCountdown.Active(); }
 
 private:
     void BeginCountdown();
     void StepUpdate();
-    void AdvanceCountdown(float seconds);
+    void RunCountdownFrom(float from);
     void OnVideoAnswer(std::uint64_t showing, bool success);
     void Revive();
     void HidePopup();
@@ -73,7 +76,6 @@ private:
     int DiamondBalance() const;
 
     std::string templateSkipText_;
-    bool running_ = false;
     bool answered_ = false;
     bool videoPending_ = false;
     std::uint64_t showing_ = 0;

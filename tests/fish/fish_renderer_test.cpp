@@ -3,13 +3,19 @@
 // growth back to its small model in the pool.
 #include "fish_world.h"
 
+#include "app/game_service.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/circle_collider2d.h"
+#include "engine/world/camera_2d.h"
+#include "fish/bot_controller.h"
 #include "engine/ui/label.h"
 #include "engine/world/sprite_renderer.h"
 #include "fish/fish_body.h"
 #include "fish/fish_crown.h"
 #include "fish/fish_dragon_controller.h"
 #include "fish/fish_name.h"
+
+#include <fmt/format.h>
 
 using testing_fish::FishWorld;
 
@@ -130,4 +136,35 @@ TEST(FishDragon, TheFifthKillGrowsItAndThePoolGetsTheSmallOneBack) {
     EXPECT_TRUE(evolve->fishDragon_lv1->ActiveSelf());
     EXPECT_FALSE(evolve->fishDragon_lv3->ActiveSelf());
     EXPECT_FLOAT_EQ(body->circleColli2D->radius, smallRadius);
+}
+
+namespace {
+
+class QuietService final : public GameService {
+public:
+    void OnFirstFrame() override {}
+};
+
+}  // namespace
+
+TEST(FishRenderer, TheDebugSwitchAddsSpeedAndBotLevelToTheTag) {
+    FishWorld w;
+    engine::Object* eye = w.E().CreateObject("Camera");
+    eye->tag = "MainCamera";
+    eye->AddComponent<engine::Camera2D>();
+    FishBehavior* player = w.Spawn<PlayerController>("Player", w.Record("0"), {0, 0});
+    BotController* bot = w.MakeFish<BotController>("Bot");
+    BotLevelBase level;
+    level.Level = "3";
+    bot->InitBot(level, w.Record("100"), {4, 0});
+    w.Frames(1);
+    const engine::Label& playerTag = *player->fishRenderer->UserName->NameText;
+    EXPECT_EQ(playerTag.Text(), "fish0") << "no debug text without the switch";
+
+    auto* service = w.E().CreateObject("GameService")->AddComponent<QuietService>();
+    service->IsDebug = true;
+    w.Frames(1);
+    auto speed = [](FishBehavior* f) { return fmt::format("{}", f->agent->speed); };
+    EXPECT_EQ(playerTag.Text(), "fish0\n:sp: " + speed(player));
+    EXPECT_EQ(bot->fishRenderer->UserName->NameText->Text(), "fish100\nlv: 3 :sp: " + speed(bot));
 }

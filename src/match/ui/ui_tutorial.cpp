@@ -17,6 +17,19 @@ namespace {
 
 AnalyticService* Analytics() { return AnalyticService::Instance().Get(); }
 
+// A "parent/child" path under a panel: the first name anywhere in it, each later
+// name a direct child of the one before.
+engine::Object* FindPath(engine::Object& panel, const std::string& path) {
+    std::size_t slash = path.find('/');
+    engine::Object* at = panel.FindDeep(path.substr(0, slash));
+    while (at && slash != std::string::npos) {
+        std::size_t next = path.find('/', slash + 1);
+        at = at->Find(path.substr(slash + 1, next == std::string::npos ? std::string::npos : next - slash - 1));
+        slash = next;
+    }
+    return at;
+}
+
 // The overlay is not a managed view, so a panel's own motions start when it shows.
 void PlayMotions(engine::Object* panel) {
     if (!panel) return;
@@ -149,9 +162,9 @@ void UITutorial::OnStartStep3() {
 void UITutorial::OnFinishStep3() {
     if (curTutorialStep != Step::step3_btnrush || !started_) return;
     StopTimer();
-    if (engine::Object* panel = StepGameobject.size() > 2 ? StepGameobject[2].Get() : nullptr)
-        if (engine::Object* speed = panel->FindDeep("btnSpeed"))
-            if (engine::Object* effect = speed->FindDeep("effect_button_tutorial")) effect->SetActive(false);
+    int current = static_cast<int>(curTutorialStep);
+    if (engine::Object* panel = current < static_cast<int>(StepGameobject.size()) ? StepGameobject[current].Get() : nullptr)
+        if (engine::Object* effect = FindPath(*panel, "btnSpeed/effect_button_tutorial")) effect->SetActive(false);
     MoveToTutorialStep(Step::step4);
     started_ = true;
     if (auto* a = Analytics()) a->PassTutorial_Step3();

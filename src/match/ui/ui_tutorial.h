@@ -40,6 +40,8 @@ public:
     TutorialStep curTutorialStep = TutorialStep::step1_gameplay;
     engine::Callback<int, bool> onFinishTutorialCallback;
     engine::RoutineHandle checkTimeout;
+    // The pointer-driven variant of a browser build; this game never turns it on.
+    bool isUseMouseControl = false;
     bool isMouseDown = false;
     bool canStartStep3ByMouse = false;
 
