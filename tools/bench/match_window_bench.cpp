@@ -81,14 +81,14 @@ Result PlayOne(const std::string& game, bool uncapped, int run) {
     if (posix_spawn(&pid, game.c_str(), nullptr, nullptr, args.data(), environ) != 0) return r;
     Sleep(2);
     r.rssAt2s = ResidentMiB(pid);
-    // The home screen is up once the start-up's fixed waits are over.
-    Sleep(8);
+    // Play is pressed every two seconds until the match scene comes up: start-up's
+    // waits decide when the home screen is there, and a press on the loading view
+    // or the matchmaking screen does nothing.
     std::string window = "$(xdotool search --sync --pid " + std::to_string(pid) + " | head -n 1)";
     Run("xdotool windowactivate --sync " + window + " >/dev/null 2>&1");
-    Run("xdotool mousemove --window " + window + " 640 593 click 1");
-    // Matchmaking, then the match: steer round and rush now and then for 40 s.
     double matchStart = -1;
-    for (int i = 0; i < 300 && matchStart < 0; ++i) {
+    for (int i = 0; i < 600 && matchStart < 0; ++i) {
+        if (i % 20 == 0) Run("xdotool mousemove --window " + window + " 640 593 click 1");
         Sleep(0.1);
         for (const Frame& f : ReadFrames(log))
             if (f.scene == "GamePlay") {
