@@ -9,21 +9,13 @@
 #include "framework/components/state_switcher.h"
 #include "framework/names/sound_name.h"
 #include "save/user_data_service.h"
+#include "screens/setting_switches.h"
 
 using GFramework::GUI::GUIParams;
 
-namespace {
-
-UserData* Document() {
-    auto service = UserDataService::Instance();
-    return service ? service->userData.get() : nullptr;
-}
-
-void ShowState(StateSwitcher* state, bool on) {
-    if (state) state->SetState(on ? 0 : 1);
-}
-
-}  // namespace
+using SettingSwitches::Document;
+using SettingSwitches::Flip;
+using SettingSwitches::ShowState;
 
 void PauseGame::Bind(engine::Binder& bind) {
     bind.Field("MusicState", MusicState).Field("SoundState", SoundState).Field("HapticState", HapticState);
@@ -70,28 +62,12 @@ void PauseGame::OnHomeClicked() {
     if (data && data->OnHomeClicked) data->OnHomeClicked();
 }
 
-bool PauseGame::Flip(bool& copy, StateSwitcher* state, bool UserData::*field) {
-    copy = !copy;
-    ShowState(state, copy);
-    if (UserData* d = Document()) {
-        d->*field = copy;
-        UserDataService::Instance()->SetDirty();
-    }
-    // The button's click has already played the press sound.
-    return copy;
-}
-
 void PauseGame::OnMusicClicked() {
-    bool on = Flip(enableMusic, MusicState.Get(), &UserData::EnableMusic);
-    auto audio = AudioController::Instance();
-    if (on)
-        audio->ForcePlayBgMusic(SoundName::BgMusic);
-    else
-        audio->ForceStopBgMusic();
+    SettingSwitches::ApplyMusic(Flip(enableMusic, MusicState.Get(), &UserData::EnableMusic));
 }
 
 void PauseGame::OnSoundClicked() { Flip(enableSound, SoundState.Get(), &UserData::EnableSound); }
 
 void PauseGame::OnHapticClicked() {
-    if (Flip(enableHaptic, HapticState.Get(), &UserData::EnableHaptic)) AudioController::Instance()->HapticKill();
+    SettingSwitches::ApplyHaptic(Flip(enableHaptic, HapticState.Get(), &UserData::EnableHaptic));
 }

@@ -42,7 +42,6 @@ public:
     void OnHapticClicked();
 
 private:
-    bool Flip(bool& copy, StateSwitcher* state, bool UserData::*field);
     // The back press that opened the popup is not also its first back press.
     std::uint64_t shownFrame_ = 0;
 };

@@ -12,23 +12,15 @@
 #include "framework/gui/gui_name.h"
 #include "framework/names/sound_name.h"
 #include "save/user_data_service.h"
+#include "screens/setting_switches.h"
 
 using GFramework::GUI::GUIManagerBase;
 using GFramework::GUI::GUIName;
 using GFramework::GUI::GUIParams;
 
-namespace {
-
-UserData* Document() {
-    auto service = UserDataService::Instance();
-    return service ? service->userData.get() : nullptr;
-}
-
-void ShowState(StateSwitcher* state, bool on) {
-    if (state) state->SetState(on ? 0 : 1);
-}
-
-}  // namespace
+using SettingSwitches::Document;
+using SettingSwitches::Flip;
+using SettingSwitches::ShowState;
 
 void SettingPopup::Bind(engine::Binder& bind) {
     bind.Field("MusicState", MusicState).Field("SoundState", SoundState).Field("HapticState", HapticState);
@@ -95,30 +87,14 @@ void SettingPopup::PutFirstRow(bool swap) {
     if (first && first->SiblingIndex() != 0) first->SetSiblingIndex(0);
 }
 
-bool SettingPopup::Flip(bool& copy, StateSwitcher* state, bool UserData::*field) {
-    copy = !copy;
-    ShowState(state, copy);
-    if (UserData* d = Document()) {
-        d->*field = copy;
-        UserDataService::Instance()->SetDirty();
-    }
-    // The button's click has already played the press sound.
-    return copy;
-}
-
 void SettingPopup::OnMusicClicked() {
-    bool on = Flip(enableMusic, MusicState.Get(), &UserData::EnableMusic);
-    auto audio = AudioController::Instance();
-    if (on)
-        audio->ForcePlayBgMusic(SoundName::BgMusic);
-    else
-        audio->ForceStopBgMusic();
+    SettingSwitches::ApplyMusic(Flip(enableMusic, MusicState.Get(), &UserData::EnableMusic));
 }
 
 void SettingPopup::OnSoundClicked() { Flip(enableSound, SoundState.Get(), &UserData::EnableSound); }
 
 void SettingPopup::OnHapticClicked() {
-    if (Flip(enableHaptic, HapticState.Get(), &UserData::EnableHaptic)) AudioController::Instance()->HapticKill();
+    SettingSwitches::ApplyHaptic(Flip(enableHaptic, HapticState.Get(), &UserData::EnableHaptic));
 }
 
 void SettingPopup::OnControllerClicked() {

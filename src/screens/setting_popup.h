@@ -64,6 +64,4 @@ public:
 
 private:
     void PutFirstRow(bool swap);
-    // Flips a working copy, shows it and writes it into the saved field.
-    bool Flip(bool& copy, StateSwitcher* state, bool UserData::*field);
 };
