@@ -5,13 +5,16 @@
 // shop cells, the home screen's can-unlock card and the reached-item offer all ask
 // it, so an item looks and costs the same everywhere; they draw, it decides.
 #include "data/content_enums.h"
-#include "engine/core/event.h"
 #include "screens/item_lock_state.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
 struct ShopItem;
+namespace engine {
+class Tracked;
+}
 
 // What an unlock action came to.
 enum class ItemUnlockResult : int {
@@ -43,10 +46,11 @@ public:
 
     // The paying-player prices, as the reached-item offer asks them too: a road
     // item's (by kind and rate) and a video item's (ValueRequireUnlock x 2000 coins,
-    // or x 50 diamonds for a legend; "orca" 100 diamonds). Both draw the coin or
-    // diamond state; none when a fish or blade's rate is out of range.
+    // or x 50 diamonds for a legend; "orca" 100 diamonds). Each gives the coin or
+    // diamond state; none without a record, or when the rate is out of range.
     std::optional<ItemUnlockStatus> SetLockItemProgressionForPayUser() const;
     std::optional<ItemUnlockStatus> SetLockItemAdsForPayUser() const;
+    // The road price alone, by kind and rate (fish and blades: none for a bad rate).
     static std::optional<ItemUnlockStatus> RoadPriceForPayUser(ShopItemType type, ItemRate rate);
 
     // The unlock actions of the coin, diamond and video states. Each plays
@@ -55,23 +59,31 @@ public:
     // logs and announces the balance, then selects.
     ItemUnlockResult OnClickCoinUnlock() const;
     ItemUnlockResult OnClickDiamondUnlock() const;
-    // Asks for a rewarded video ("Unlock_Fish", "Unlock_Blade", "Unlock_Trail");
-    // `done` hears the result once the video ends (never, when the player closes it
-    // early). A second request while one is pending for the same item is refused.
-    using VideoDone = engine::Callback<ItemUnlockResult>;
-    void OnClickWatchVideo(VideoDone done) const;
+    // Asks for a rewarded video ("Unlock_Fish", "Unlock_Blade", "Unlock_Trail") when
+    // the item shows the video state. The reward is recorded even if the asker is
+    // gone by then; `done` hears the result while `owner` lives, never when the
+    // player closes the video early. A request while the ad spinner is up, or a
+    // second one in the same frame, is refused (NotOffered, at once).
+    void OnClickWatchVideo(const engine::Tracked* owner, std::function<void(ItemUnlockResult)> done) const;
     ItemUnlockResult OnFinishWatchedVideo(bool isSuccess, const std::string& errorTxt) const;
 
     // Selects the item: the home screen's current choice and the saved selection of
-    // its kind (not saved by itself), announces RequestUpdateShopItem and, for a
-    // fish, refreshes the online player information. The shop's own preview is the
-    // cell's to refresh.
+    // its kind (not saved by itself), then announces RequestUpdateShopItem. The
+    // shop's own preview and the host's callback are the cell's to run.
     void OnClickSelected() const;
 
     // The analytics kind word: "fish", "blade" or "trail".
     const char* KindWord() const;
+    // The rewarded-video placement of the kind.
+    const char* VideoPlacement() const;
 
 private:
+    struct Facts;
+    std::optional<Facts> Read() const;
+    void Record(bool isFull) const;
+    void SetSavedSelection() const;
+    void LogUnlock() const;
+
     ShopItemType type_;
     std::string id_;
 };
