@@ -4,6 +4,7 @@
 #include "engine/ui/xml/view_registry.h"
 #include "offers/currency_pack_offer.h"
 #include "offers/first_diamond_gift.h"
+#include "offers/instant_unlock.h"
 #include "offers/pack_offer_popup.h"
 #include "offers/popup_manager.h"
 #include "offers/queued_notice_popup.h"
@@ -20,4 +21,5 @@ void RegisterOfferClasses(engine::ComponentRegistry& scene) {
     engine::ViewRegistry::Register<FirstDiamondGift>("FirstDiamondGift");
     engine::ViewRegistry::Register<QueuedNoticePopup>("QueuedNoticePopup");
     engine::ViewRegistry::Register<StoreSheet>("StoreSheet");
+    engine::ViewRegistry::Register<InstantUnlock>("InstantUnlock");
 }
