@@ -1,7 +1,7 @@
 #include "offers/pack_offer_popup.h"
 
 #include "app/game_service.h"
-#include "data/game_config_manager.h"
+#include "data/game_config_lookup.h"
 #include "data/game_shop_config.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -39,12 +39,12 @@ void ButtonSound() {
 }
 
 const PackageIAP* PackRow(const std::string& id) {
-    auto config = GameConfigManager::GetInstance(false);
+    GameConfigManager* config = FindGameConfig();
     return config && config->GameShopConfig ? config->GameShopConfig->GetPackageIAP(id) : nullptr;
 }
 
 const FishAssetsConfig* Assets() {
-    auto config = GameConfigManager::GetInstance(false);
+    GameConfigManager* config = FindGameConfig();
     return config && config->FishAssetsConfig ? config->FishAssetsConfig.get() : nullptr;
 }
 
