@@ -127,9 +127,11 @@ void PackOfferPopup::Fill() {
     // An empty price keeps the label's authored text.
     if (iap && PriceText)
         if (std::string price = iap->GetPrice(pack); !price.empty()) PriceText->SetText(price);
+    // The struck-through full price, when the pack is a discount and has one.
     const std::string original = OriginalPackId();
-    if (OldPriceGo) OldPriceGo->SetActive(!original.empty());
-    if (iap && OldPriceText && !original.empty()) OldPriceText->SetText(iap->GetPrice(original));
+    const std::string originalPrice = iap && !original.empty() ? iap->GetPrice(original) : std::string();
+    if (OldPriceGo) OldPriceGo->SetActive(!originalPrice.empty());
+    if (OldPriceText && !originalPrice.empty()) OldPriceText->SetText(originalPrice);
 }
 
 void PackOfferPopup::OnBuyClicked() {
