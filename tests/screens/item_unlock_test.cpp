@@ -76,6 +76,7 @@ struct UnlockWorld : testing_support::ScreenFixture {
         ChoseFish::LastSelectFishAssetID().clear();
         ChoseFish::LastSelectBladeAssetID().clear();
         ChoseFish::LastSelectTrailAssetID().clear();
+        log.errors.clear();  // the fixture's own start-up
     }
     ~UnlockWorld() {
         RemoteValues::Use(nullptr);
