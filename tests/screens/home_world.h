@@ -119,6 +119,12 @@ struct HomeWorld {
         for (auto& c : engine::UiSystem::Get(*t.engine).TappableControls()) out.push_back(c.view + "/" + c.name);
         return out;
     }
+    void Back() {
+        t->Input().KeyDown(engine::Key::Escape);
+        t.Frames(1);
+        t->Input().KeyUp(engine::Key::Escape);
+        t.Frames(1);
+    }
     // A touch on the middle of a control, as the player would.
     bool Tap(const std::string& view, const std::string& name) {
         auto c = engine::UiSystem::Get(*t.engine).FindTappable(view, name);
