@@ -11,6 +11,7 @@
 // Vertical grids fill rows of `fixedCount` columns from the top; horizontal
 // grids fill columns of `fixedCount` rows from the left. Positions are in canvas
 // units in the content, x right and y down from its top-left corner.
+#include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/fields.h"
 #include "engine/core/ref.h"
