@@ -82,7 +82,6 @@ private:
     void Fill(bool force);
     void PlaceCell(RecyclingGridItem& item, int index);
     void SizeContent();
-    void Recycle(RecyclingGridItem* item);
 
     int count_ = 0;
     bool initialized_ = false;
@@ -94,6 +93,7 @@ private:
     glm::vec2 filledAt_{0, 0};
     int built_ = 0;
     bool filling_ = false;
+    int asking_ = -1;  // the position the provider is being asked for
 };
 
 }  // namespace engine

@@ -67,13 +67,14 @@ public:
     void Update() override;
 
 private:
-    float PixelsPerUnit() const;
     void Move(glm::vec2 position, bool notify);
     glm::vec2 Clamp(glm::vec2 position) const;
 
     glm::vec2 velocity_{0, 0};
     glm::vec2 lastNotified_{-1, -1};
     bool dragging_ = false;
+    glm::vec2 lastPointer_{0, 0};
+    double lastDragTime_ = 0;
 };
 
 }  // namespace engine
