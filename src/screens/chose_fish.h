@@ -14,6 +14,7 @@
 #include <vector>
 
 class FishRenderTexture;
+class LocalizedTextEvent;
 class Message;
 class NotificationIcon;
 
@@ -51,6 +52,8 @@ public:
     bool isBladePlayable = false;
     bool isHaveItemReceive = false;
     double timeoutLeft = 0;
+    // The booster expiry label's localized text, once the label has been found to carry one.
+    engine::Ref<LocalizedTextEvent> expireTimeLocalizedText;
 
     // Elements.
     engine::Ref<engine::Object> btnPlay, btnPlayGroup, btnPlayTrySkin;

@@ -21,11 +21,9 @@ using GFramework::GUI::GUIName;
 void ChoseFish::QueueRelicChooser() { HomeLinks::CheckPopUpTutorialRelic(); }
 
 void ChoseFish::ApplyPayUserCheck() {
-    UserData& data = *UserDataService::instance()->userData;
-    if (!data.listIAPPurchared.empty() && !data.isPayUser) data.isPayUser = true;
     // The gift stays due until it is paid, so a tutorial that closes every view
     // before the gift shows only puts it off to the next arrival.
-    if (HomeLinks::FirstDiamondGiftDue()) HomeLinks::Queue(GUIName::GUI_FirstDiamondGiftHandler);
+    HomeLinks::CheckPayUser();
 }
 
 void ChoseFish::OnEndShowing() {

@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
+#include "offers/wellcome_newbie_popup.h"
 #include "save/user_data_service.h"
 #include "screens/home_links.h"
 #include "services/analytics/analytic_service.h"
@@ -152,12 +153,16 @@ void ChoseFish::OnclickHelloChrismasDiscount() {
 
 void ChoseFish::OnNewbiePackClicked() {
     PressSound();
-    Open(GUIName::GUI_WellcomeNewbiePopupHandler);
+    WellcomeNewbiePopup::Data data;
+    data.IsDiscount = false;
+    Open(GUIName::GUI_WellcomeNewbiePopupHandler, {data});
 }
 
 void ChoseFish::OnNewbieDiscountPackClicked() {
     PressSound();
-    Open(GUIName::GUI_WellcomeNewbiePopupHandler);
+    WellcomeNewbiePopup::Data data;
+    data.IsDiscount = true;
+    Open(GUIName::GUI_WellcomeNewbiePopupHandler, {data});
 }
 
 void ChoseFish::OnClickMegaBtn() {

@@ -26,8 +26,9 @@ void ChoseFish::ExPireX2Head() {
     timeoutLeft = std::chrono::duration<double>(expiry - now).count();
     if (!TxtX2HeadExpire) return;
     // Setting the entry shows it at once.
-    if (auto* text = TxtX2HeadExpire->GetComponent<LocalizedTextEvent>())
-        text->SetEntry("Localizatiion", "ID_GUI_SHOP_EXPIRE", {Utils::CalTime(timeoutLeft)});
+    if (!expireTimeLocalizedText) expireTimeLocalizedText = TxtX2HeadExpire->GetComponent<LocalizedTextEvent>();
+    if (expireTimeLocalizedText)
+        expireTimeLocalizedText->SetEntry("Localizatiion", "ID_GUI_SHOP_EXPIRE", {Utils::CalTime(timeoutLeft)});
 }
 
 void ChoseFish::ShowReviveCharmButton() {

@@ -2,6 +2,8 @@
 
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
+#include "offers/first_diamond_gift.h"
+#include "offers/popup_manager.h"
 #include "save/player_prefs_helper.h"
 #include "save/user_data_service.h"
 
@@ -44,25 +46,15 @@ void OpenShop(int tab, engine::Callback<> onHome) {
     (void)onHome;
 }
 
-void CheckPopUpTutorialRelic() {
-    const UserData& data = Document();
-    if (!data.Relic.isFinishTutorial && UserDataService::Instance()->GetMapIdSelected() == "relic")
-        Queue(GUIName::GUI_OfferLegendWeaponHandler);
-}
+void CheckPopUpTutorialRelic() { PopupManager::Instance()->CheckPopUpTutorialRelic(); }
 
-void ShowWelcomeNewbieInHome() {}
+void ShowWelcomeNewbieInHome() { PopupManager::Instance()->ShowWelcomeNewbieInHome(); }
 
-void GiftEndMidAutumn() {
-    UserData& data = Document();
-    if (!UserDataService::Instance()->CheckPackagePurchared("com.velmor.discountmidautumnticket") ||
-        data.midAutumn.isShowGiftEndMidAutumn)
-        return;
-    if (Queue(GUIName::GUI_EndMidAutumnHandler)) data.midAutumn.isShowGiftEndMidAutumn = true;
-}
+void GiftEndMidAutumn() { PopupManager::Instance()->GiftEndMidAutumn(); }
 
-bool IsCanPlayGame() { return false; }
+bool IsCanPlayGame() { return PopupManager::Instance()->isCanPlayGame; }
 
-bool FirstDiamondGiftDue() { return false; }
+void CheckPayUser() { FirstDiamondGift::CheckPayUser(); }
 
 bool IsShowRate() { return false; }
 

@@ -27,8 +27,9 @@ void ShowWelcomeNewbieInHome();
 void GiftEndMidAutumn();
 // Whether the relic map's Play goes on to a match by itself.
 bool IsCanPlayGame();
-// The first-purchase diamond gift is due.
-bool FirstDiamondGiftDue();
+// The pay-user check: a first purchase marks a paying player and queues the
+// diamond gift, which stays due until it is claimed.
+void CheckPayUser();
 // Asks the rating schedule (asking moves it on).
 bool IsShowRate();
 
