@@ -30,6 +30,7 @@ std::vector<int> Queue(HomeWorld& w) {
 }
 
 void Arrive(HomeWorld& w) {
+    w.newbieOffered = false;
     w.OpenHome();
     w.t.Frames(40);
 }
@@ -101,6 +102,7 @@ TEST(HomeArrival, ASecondArrivalInTheRunQueuesNothingOnceOnlyPopupsDidNotAlready
 TEST(HomeArrival, AGiftDroppedFromTheQueueComesBackAtTheNextArrival) {
     HomeWorld w;
     w.Data().listIAPPurchared = {"com.velmor.noads"};
+    int before = w.Data().DiamondBalance;
     Arrive(w);
     ASSERT_EQ(Queue(w).front(), kGift);
     // Something closes every view before the gift is claimed.
@@ -110,7 +112,7 @@ TEST(HomeArrival, AGiftDroppedFromTheQueueComesBackAtTheNextArrival) {
     Arrive(w);
     EXPECT_EQ(Queue(w).front(), kGift) << "still due";
     Drain(w);
-    EXPECT_EQ(w.Data().DiamondBalance, 150) << "paid once";
+    EXPECT_EQ(w.Data().DiamondBalance, before + 150) << "paid once";
 }
 
 TEST(HomeArrival, IdleCoinsComeInsteadOfTheWelcomeGifts) {

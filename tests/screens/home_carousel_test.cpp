@@ -117,7 +117,6 @@ TEST(HomeCarousel, ArrowsWrapAndChoosePlayOrTheTryOut) {
         EXPECT_EQ(home->btnPlayTrySkin->ActiveSelf(), !selected) << s.fish;
     }
     // The rarity tags follow the fish shown (orca is rare in the content).
-    home->fishDataList = w.Home()->fishDataList;
     home->OnClickPreSkin();
     EXPECT_TRUE(home->tagRare->ActiveSelf());
 

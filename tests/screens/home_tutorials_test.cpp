@@ -94,8 +94,10 @@ TEST(HomeTrySkinTutorial, OnlyAtRoadIndexTwoAndWithEveryFishOwnedItIsAPlainMatch
 }
 
 TEST(OnlineTutorial, ShowsTheLobbyTextWithItsLineBreaksAndHandsBackOnClose) {
-    HomeWorld w;
-    engine::Localization::Instance().LoadFolder(w.dir.string() + "/strings");
+    testing_support::GameViewsWorld::Setup setup;
+    setup.folder = "bladefin_online_tutorial";
+    setup.strings = true;
+    testing_support::GameViewsWorld w(setup);
     int closed = 0;
     OnlineTutorialPopup::Data data;
     data.OnClose = {w.coordinator, [&closed] { ++closed; }};

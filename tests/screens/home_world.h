@@ -6,6 +6,7 @@
 
 #include "engine/render/sprites.h"
 #include "engine/ui/sprite_source.h"
+#include "offers/popup_manager.h"
 #include "screens/chose_fish.h"
 
 #include <optional>
@@ -48,7 +49,11 @@ struct HomeWorld : InstalledPictures, testing_support::GameViewsWorld {
     HomeWorld() : GameViewsWorld(HomeSetup()) {}
 
     ChoseFish* Home() { return gui->GetGUI<ChoseFish>(GFramework::GUI::GUIName::GUI_ChoseFishHandler); }
+    // Most tests look at the screen alone: the newbie pack that the run's first
+    // arrival offers is taken as already offered unless a test clears this.
+    bool newbieOffered = true;
     ChoseFish* OpenHome() {
+        if (newbieOffered) PopupManager::Instance()->isShowNewbiePopup = true;
         gui->ShowGUI(GFramework::GUI::GUIName::GUI_ChoseFishHandler);
         t.Frames(2);
         return Home();
