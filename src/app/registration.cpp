@@ -42,6 +42,7 @@
 #include "screens/online_offer_popup.h"
 #include "screens/quit_game_popup.h"
 #include "screens/setting_popup.h"
+#include "screens/shop/shop_registration.h"
 #include "services/locale/localized_manager.h"
 #include "services/locale/location_service.h"
 #include "services/service_registration.h"
@@ -109,6 +110,7 @@ void RegisterGameClasses() {
     engine::ViewRegistry::Register<QuitGamePopup>("QuitGamePopup");
     engine::ViewRegistry::Register<ChangeLanguage>("ChangeLanguage");
     engine::ViewRegistry::Register<LanguageChild>("LanguageChild");
+    RegisterShopClasses(scene);
 
     auto& handlers = GFramework::GUI::HandlerRegistry::Get();
 #define BLADEFIN_REGISTER_HANDLER(Name) handlers.Register<Name>(#Name);

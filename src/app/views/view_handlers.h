@@ -15,7 +15,8 @@
     X(EndGameV2Handler)           \
     X(PauseGameHandler)           \
     X(RandomNationalityHandler)   \
-    X(ReviveHandler)
+    X(ReviveHandler)              \
+    X(ShopHandler)
 
 #define BLADEFIN_DECLARE_HANDLER(Name) \
     class Name final : public GFramework::GUI::GUIHandlerBase {};
