@@ -92,6 +92,10 @@ public:
     // Leave for the menu scene and open the home screen or the shop.
     void Home();
     void Shop();
+    // The mega pack's content: every fish, blade and trail (mini-game rewards
+    // aside) passed and owned, every pack but the coin packs recorded, 100 road
+    // fragments, the road refreshed, saved at once.
+    void UnlockAllConten();
     void TryDisconnect() {}
     // The one scene loader: replaces the loaded scenes, then calls back.
     engine::Routine ILoadScene(std::string sceneName, engine::Callback<> onCompleteCallback);

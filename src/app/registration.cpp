@@ -47,6 +47,7 @@
 #include "screens/setting_popup.h"
 #include "screens/sroll_view_controller.h"
 #include "screens/tutorial_try_skin.h"
+#include "screens/shop/shop_registration.h"
 #include "services/locale/localized_manager.h"
 #include "services/locale/location_service.h"
 #include "services/service_registration.h"
@@ -132,6 +133,7 @@ void RegisterGameClasses() {
     engine::ViewRegistry::Register<LanguageChild>("LanguageChild");
     engine::ViewRegistry::Register<TutorialTrySkin>("TutorialTrySkin");
     engine::ViewRegistry::Register<OnlineTutorialPopup>("OnlineTutorialPopup");
+    RegisterShopClasses(scene);
 
     auto& handlers = GFramework::GUI::HandlerRegistry::Get();
 #define BLADEFIN_REGISTER_HANDLER(Name) handlers.Register<Name>(#Name);

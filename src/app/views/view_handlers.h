@@ -30,7 +30,8 @@
     X(DiamondPackOfferHandler)          \
     X(EndMidAutumnHandler)              \
     X(TutorialTrySkinHandler)           \
-    X(OnlineTutorialHandler)
+    X(OnlineTutorialHandler)            \
+    X(ShopHandler)
 
 #define BLADEFIN_DECLARE_HANDLER(Name) \
     class Name final : public GFramework::GUI::GUIHandlerBase {};
