@@ -4,10 +4,17 @@
 #include "screens/chose_fish.h"
 
 #include "app/game_service.h"
+#include "data/fish_data_config.h"
+#include "data/game_config_manager.h"
+#include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/xml/ui_library.h"
 #include "save/user_data_service.h"
 #include "screens/can_unlock_card.h"
 #include "screens/notification_icon.h"
+#include "screens/shop/gui_blade_item.h"
+#include "screens/shop/gui_fish_item.h"
 #include "services/ads/google_native_ad_helper.h"
 
 void ChoseFish::RefreshListNotifyUnlocked() {
@@ -82,7 +89,39 @@ void ChoseFish::HideCanUnlock() {
 }
 
 void ChoseFish::ShowCard(bool fish, const std::string& id) {
-    (void)id;
-    // The card is a shop cell; without the cells in the build there is nothing to show.
-    SetShown(fish ? fishCanUnlock : bladeCanUnlock, false);
+    engine::Ref<engine::Object>& card = fish ? fishCanUnlock : bladeCanUnlock;
+    if (!card) return;
+    auto config = GameConfigManager::instance();
+    if (!config) return;
+    const FishDataConfig& tables = *config->FishDataConfig;
+    ItemRate rate = ItemRate::Normal;
+    if (fish) {
+        if (const FishData* r = tables.GetFishShopById(id)) rate = r->ShopData.Rate;
+    } else if (const BladeData* r = tables.GetBladeShopById(id)) {
+        rate = r->ShopData.Rate;
+    }
+    // The card is a live shop cell, in the frame the shop gives that rarity.
+    std::string kind = fish ? "FishItem" : "BladeItem";
+    std::string cellTemplate = rate == ItemRate::Legend ? kind + "Legend" : kind;
+    engine::Object* holder = card->Find(fish ? "fishCardCell" : "bladeCardCell");
+    if (!holder) return;
+    engine::Object* cell = holder->Find(cellTemplate);
+    if (!cell) {
+        for (std::size_t i = holder->ChildCount(); i-- > 0;) GetEngine().Destroy(holder->Child(i));
+        cell = engine::UiSystem::Get(GetEngine()).Library().InstantiateTemplate(cellTemplate, holder);
+        if (!cell) return;
+        cell->name = cellTemplate;
+    }
+    canUnlockCell = cell;
+    if (fish) {
+        auto* item = cell->GetComponent<GUI_FishItem>();
+        const FishData* record = tables.GetFishShopById(id);
+        if (item && record) item->Init(id, &record->ShopData, tables.GetFishIndexById(id), nullptr);
+        if (item) item->ShowSpeicalEffect();
+    } else {
+        auto* item = cell->GetComponent<GUI_BladeItem>();
+        const BladeData* record = tables.GetBladeShopById(id);
+        if (item && record) item->Init(id, &record->ShopData, tables.GetBladeIndexById(id), nullptr);
+        if (item) item->ShowSpeicalEffect();
+    }
 }

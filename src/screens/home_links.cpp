@@ -6,6 +6,7 @@
 #include "offers/popup_manager.h"
 #include "save/player_prefs_helper.h"
 #include "save/user_data_service.h"
+#include "screens/shop/shop_screen.h"
 
 using GFramework::GUI::GUIManagerBase;
 using GFramework::GUI::GUIName;
@@ -42,8 +43,10 @@ void OpenOceanMap() {
 }
 
 void OpenShop(int tab, engine::Callback<> onHome) {
-    (void)tab;
-    (void)onHome;
+    ShopScreen::Data request;
+    request.ShopIndex = tab;
+    request.OnHome = std::move(onHome);
+    if (auto gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_ShopHandler, {request});
 }
 
 void CheckPopUpTutorialRelic() { PopupManager::Instance()->CheckPopUpTutorialRelic(); }
