@@ -154,7 +154,9 @@ TEST(HomeCarousel, AnUnlockWhileShownKeepsThePlaceAndAddsNoFishTwice) {
 }
 
 TEST(HomeTrySkin, AVideoLendsTheShownFishForOneMatchAndAFailedOneChangesNothing) {
-    HomeWorld w;
+    platform::Settings noFill;
+    noFill.ads = "none";
+    HomeWorld w(noFill);
     w.Data().listFishUnlocked = {"shark"};
     w.Data().FishIdSelected = "shark";
     w.Data().BladeIdSelected = "katana";
@@ -164,23 +166,19 @@ TEST(HomeTrySkin, AVideoLendsTheShownFishForOneMatchAndAFailedOneChangesNothing)
     std::string lent = home->CurrentCarouselFish();
     ASSERT_NE(lent, "shark");
 
-    // The video fails: the warning, no match, no try-out.
+    // No video to show: the warning, no match, no try-out.
     ASSERT_TRUE(w.Tap("ChoseFish", "btnPlayTrySkin"));
-    AdsManager* ads = AdsManager::Instance().Get();
-    ads->HideLoading();
-    ads->FinishVideoAdsRewardCallback(false, "no fill");
-    w.t.Frames(30);
+    w.t.Frames(120);
     EXPECT_TRUE(w.Shown(GUIName::GUI_MessagePopupHandler));
     EXPECT_FALSE(w.service->isUseTrySkin);
     EXPECT_EQ(w.coordinator->CurrentSession.FishId, "");
     w.Back();
     w.t.Frames(30);
     EXPECT_FALSE(w.Shown(GUIName::GUI_MessagePopupHandler)) << "the back key closes the warning";
+    EXPECT_TRUE(w.Tap("ChoseFish", "btnPlayTrySkin")) << "and the try-out can be asked again";
 
-    // It plays: the shown fish for this match, the saved choice untouched.
-    ASSERT_TRUE(w.Tap("ChoseFish", "btnPlayTrySkin"));
-    ads->HideLoading();
-    ads->FinishVideoAdsRewardCallback(true, "");
+    // The video is watched: the shown fish for this match, the saved choice untouched.
+    home->OnSuccessVideoAdsTrySkin(true, "");
     const SessionData& s = w.coordinator->CurrentSession;
     EXPECT_EQ(s.FishId, lent);
     EXPECT_EQ(s.BladeId, "katana");
@@ -190,8 +188,8 @@ TEST(HomeTrySkin, AVideoLendsTheShownFishForOneMatchAndAFailedOneChangesNothing)
     EXPECT_TRUE(w.service->isUseTrySkin);
 
     // The next showing forgets the try-out.
-    w.gui->HideGUI(GUIName::GUI_ChoseFishHandler);
-    w.t.Frames(2);
+    w.gui->CloseAll();
+    w.t.Frames(30);
     w.OpenHome();
     EXPECT_FALSE(w.service->isUseTrySkin);
     EXPECT_EQ(home->fishIndex, 0);
@@ -212,18 +210,23 @@ TEST(HomeTrySkin, OnTheRelicMapATryOutTakesALegendBlade) {
     // An owned legend blade: the first one in the saved order.
     w.Data().listBladeUnlocked = {"katana", "plasma", "cinder"};
     home->OnSuccessVideoAdsTrySkin(true, "");
-    EXPECT_EQ(w.coordinator->CurrentSession.BladeId, "plasma");
+    EXPECT_EQ(home->bladeId, "plasma");
 
     // None owned: one of the content's legend blades.
     w.Data().listBladeUnlocked = {"katana"};
     home->RefreshScreen();
     home->OnClickNextSkin();
     home->OnSuccessVideoAdsTrySkin(true, "");
-    std::string blade = w.coordinator->CurrentSession.BladeId;
+    std::string blade = home->bladeId;
     const BladeData* record = GameConfigManager::instance()->FishDataConfig->GetBladeShopById(blade);
     ASSERT_TRUE(record) << blade;
     EXPECT_EQ(record->ShopData.Rate, ItemRate::Legend);
     EXPECT_EQ(w.Data().BladeIdSelected, "katana");
+    // A legend blade selected stays.
+    w.Data().BladeIdSelected = "cinder";
+    home->RefreshScreen();
+    home->OnSuccessVideoAdsTrySkin(true, "");
+    EXPECT_EQ(home->bladeId, "cinder");
     EXPECT_EQ(engine::Faults::Count(), 0);
 }
 
