@@ -154,9 +154,7 @@ TEST(HomeCarousel, AnUnlockWhileShownKeepsThePlaceAndAddsNoFishTwice) {
 }
 
 TEST(HomeTrySkin, AVideoLendsTheShownFishForOneMatchAndAFailedOneChangesNothing) {
-    platform::Settings noFill;
-    noFill.ads = "none";
-    HomeWorld w(noFill);
+    HomeWorld w;
     w.Data().listFishUnlocked = {"shark"};
     w.Data().FishIdSelected = "shark";
     w.Data().BladeIdSelected = "katana";
@@ -166,9 +164,10 @@ TEST(HomeTrySkin, AVideoLendsTheShownFishForOneMatchAndAFailedOneChangesNothing)
     std::string lent = home->CurrentCarouselFish();
     ASSERT_NE(lent, "shark");
 
-    // No video to show: the warning, no match, no try-out.
+    // No video can come (the network is gone): the warning, no match, no try-out.
+    w.services->SetReachable(false);
     ASSERT_TRUE(w.Tap("ChoseFish", "btnPlayTrySkin"));
-    w.t.Frames(120);
+    w.t.Frames(30);
     EXPECT_TRUE(w.Shown(GUIName::GUI_MessagePopupHandler));
     EXPECT_FALSE(w.service->isUseTrySkin);
     EXPECT_EQ(w.coordinator->CurrentSession.FishId, "");
@@ -176,9 +175,14 @@ TEST(HomeTrySkin, AVideoLendsTheShownFishForOneMatchAndAFailedOneChangesNothing)
     w.t.Frames(30);
     EXPECT_FALSE(w.Shown(GUIName::GUI_MessagePopupHandler)) << "the back key closes the warning";
     EXPECT_TRUE(w.Tap("ChoseFish", "btnPlayTrySkin")) << "and the try-out can be asked again";
+    w.t.Frames(30);
+    w.Back();
+    w.t.Frames(30);
+    w.services->SetReachable(true);
 
     // The video is watched: the shown fish for this match, the saved choice untouched.
     home->OnSuccessVideoAdsTrySkin(true, "");
+    w.t.Frames(2);
     const SessionData& s = w.coordinator->CurrentSession;
     EXPECT_EQ(s.FishId, lent);
     EXPECT_EQ(s.BladeId, "katana");
