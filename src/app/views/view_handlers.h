@@ -28,7 +28,10 @@
     X(OfferLegendWeaponHandler)         \
     X(FirstDiamondGiftHandler)          \
     X(DiamondPackOfferHandler)          \
-    X(EndMidAutumnHandler)
+    X(EndMidAutumnHandler)              \
+    X(TutorialTrySkinHandler)           \
+    X(OnlineTutorialHandler)            \
+    X(ShopHandler)
 
 #define BLADEFIN_DECLARE_HANDLER(Name) \
     class Name final : public GFramework::GUI::GUIHandlerBase {};
