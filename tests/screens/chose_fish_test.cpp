@@ -49,13 +49,14 @@ TEST(HomeScreen, ShowsTheLevelTheNameAndTheBalancesAndOnlyButtonsThatLeadSomewhe
     for (auto& v : engine::UiSystem::Get(*w.t.engine).VisibleTexts()) texts.push_back(v.text);
     EXPECT_TRUE(Has(texts, "2450") && Has(texts, "18"));
 
-    // Only Play and the settings remain to touch.
+    // Play, the settings and the shop's keys (the shop is built) remain to touch.
+    const std::vector<std::string> expected{"ChoseFish/btnPlay",     "ChoseFish/btnSetting",   "ChoseFish/btnShop",
+                                            "ChoseFish/btnShopBlade", "ChoseFish/btnShopFish", "ChoseFish/iapShopIcon"};
     std::vector<std::string> tappable = w.Tappable();
     std::sort(tappable.begin(), tappable.end());
-    EXPECT_EQ(tappable, (std::vector<std::string>{"ChoseFish/btnPlay", "ChoseFish/btnSetting"}));
+    EXPECT_EQ(tappable, expected);
     for (auto* hidden : {&home->MapButton, &home->LeagueButton, &home->PlayOnlineGO, &home->xmasIcon,
-                         &home->vurozurazBannerButton, &home->iapShopIcon, &home->iap_NoAds, &home->btnShop,
-                         &home->btnShopFish, &home->btnShopBlade, &home->btnNextSkin, &home->btnPreSkin,
+                         &home->vurozurazBannerButton, &home->iap_NoAds, &home->btnNextSkin, &home->btnPreSkin,
                          &home->btnPlayTrySkin, &home->MegaButton, &home->NewbieButtonEffect})
         EXPECT_FALSE((*hidden)->ActiveInHierarchy()) << (*hidden)->name;
     EXPECT_TRUE(home->noInternetGo && !home->noInternetGo->ActiveSelf());
@@ -67,7 +68,7 @@ TEST(HomeScreen, ShowsTheLevelTheNameAndTheBalancesAndOnlyButtonsThatLeadSomewhe
     EXPECT_FALSE(home->GetObject().ActiveSelf());
     w.OpenHome();
     EXPECT_EQ(w.Home(), home);
-    EXPECT_EQ(w.Tappable().size(), 2u);
+    EXPECT_EQ(w.Tappable().size(), expected.size());
     EXPECT_EQ(engine::Faults::Count(), 0);
 }
 

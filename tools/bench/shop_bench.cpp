@@ -75,6 +75,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (int i = 0; i < 60; ++i) game.Frame();
+    // The home screen's own idle frame, for comparison on the same machine.
+    std::vector<double> home;
+    for (int i = 0; i < 300; ++i) home.push_back(Timed(game));
 
     // Opening: the first time builds the grids, later times refresh them.
     std::vector<double> firstOpen, reopen;
@@ -113,6 +116,8 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 60; ++i) drag.push_back(Timed(game));
     }
 
+    std::printf("home (%s): idle frame median %.3f ms (p99 %.3f)\n", window ? "window" : "headless",
+                Percentile(home, 0.5), Percentile(home, 0.99));
     std::printf("shop (%s): first open %.2f ms, reopen median %.2f ms; idle frame median %.3f ms (p99 %.3f); "
                 "dragging median %.3f ms (p99 %.3f); %d fish cells built for %zu fish positions\n",
                 window ? "window" : "headless", firstOpen[0], Percentile(reopen, 0.5), Percentile(idle, 0.5),
