@@ -49,15 +49,18 @@ TEST(HomeScreen, ShowsTheLevelTheNameAndTheBalancesAndOnlyButtonsThatLeadSomewhe
     for (auto& v : engine::UiSystem::Get(*w.t.engine).VisibleTexts()) texts.push_back(v.text);
     EXPECT_TRUE(Has(texts, "2450") && Has(texts, "18"));
 
-    // Play, the settings and the shop's keys (the shop is built) remain to touch.
-    const std::vector<std::string> expected{"ChoseFish/btnPlay",     "ChoseFish/btnSetting",   "ChoseFish/btnShop",
-                                            "ChoseFish/btnShopBlade", "ChoseFish/btnShopFish", "ChoseFish/iapShopIcon"};
+    // Play, the settings, the offers and the shop's keys that exist remain to touch.
+    const std::vector<std::string> leadSomewhere = {"ChoseFish/NewbieButtonEffect", "ChoseFish/btnCoinPlus",
+                                                    "ChoseFish/btnDiamondPlus",     "ChoseFish/btnPlay",
+                                                    "ChoseFish/btnSetting",         "ChoseFish/btnShop",
+                                                    "ChoseFish/btnShopBlade",       "ChoseFish/btnShopFish",
+                                                    "ChoseFish/iapShopIcon",        "ChoseFish/vurozurazBannerButton"};
     std::vector<std::string> tappable = w.Tappable();
     std::sort(tappable.begin(), tappable.end());
-    EXPECT_EQ(tappable, expected);
+    EXPECT_EQ(tappable, leadSomewhere);
     for (auto* hidden : {&home->MapButton, &home->LeagueButton, &home->PlayOnlineGO, &home->xmasIcon,
-                         &home->vurozurazBannerButton, &home->iap_NoAds, &home->btnNextSkin, &home->btnPreSkin,
-                         &home->btnPlayTrySkin, &home->MegaButton, &home->NewbieButtonEffect})
+                         &home->iap_NoAds, &home->btnNextSkin, &home->btnPreSkin,
+                         &home->btnPlayTrySkin, &home->MegaButton})
         EXPECT_FALSE((*hidden)->ActiveInHierarchy()) << (*hidden)->name;
     EXPECT_TRUE(home->noInternetGo && !home->noInternetGo->ActiveSelf());
 
@@ -68,7 +71,7 @@ TEST(HomeScreen, ShowsTheLevelTheNameAndTheBalancesAndOnlyButtonsThatLeadSomewhe
     EXPECT_FALSE(home->GetObject().ActiveSelf());
     w.OpenHome();
     EXPECT_EQ(w.Home(), home);
-    EXPECT_EQ(w.Tappable().size(), expected.size());
+    EXPECT_EQ(w.Tappable().size(), leadSomewhere.size());
     EXPECT_EQ(engine::Faults::Count(), 0);
 }
 

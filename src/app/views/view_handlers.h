@@ -15,7 +15,20 @@
     X(EndGameV2Handler)           \
     X(PauseGameHandler)           \
     X(RandomNationalityHandler)   \
-    X(ReviveHandler)              \
+    X(ReviveHandler)                    \
+    X(TheFirstRarePopupHandler)         \
+    X(WellcomeNewbiePopupHandler)       \
+    X(OfferLengendPackHandler)          \
+    X(CoinPackOfferHandler)             \
+    X(RareElementalPopupHandler)        \
+    X(LegendElementalPopupHandler)      \
+    X(YinYangPopupHandler)              \
+    X(MightyMarinePopupHandler)         \
+    X(VurozurazOfferHandler)            \
+    X(OfferLegendWeaponHandler)         \
+    X(FirstDiamondGiftHandler)          \
+    X(DiamondPackOfferHandler)          \
+    X(EndMidAutumnHandler)              \
     X(ShopHandler)
 
 #define BLADEFIN_DECLARE_HANDLER(Name) \
