@@ -30,28 +30,14 @@ using testing_home::HomeWorld;
 
 namespace {
 
-// Stands in for the coin pack popup so a test can see it open.
-class CoinPackProbe final : public GFramework::GUI::GUIBase {};
-class CoinPackProbeHandler final : public GFramework::GUI::GUIHandlerBase {};
-
 struct ShopWorld : HomeWorld {
     FirebaseConfig remote;
     ShopWorld() {
         RemoteValues::Use(&remote);
         std::filesystem::create_directory_symlink(std::string(BLADEFIN_CONTENT_DIR) + "/anim", dir / "anim");
         t->CreateObject("IAPManager")->AddComponent<IAPManager>();
-        engine::ViewRegistry::Register<CoinPackProbe>("CoinPackProbe");
-        GFramework::GUI::HandlerRegistry::Get().Register<CoinPackProbeHandler>("CoinPackProbeHandler");
-        std::ofstream(dir / "views" / "CoinPackProbe.xml")
-            << "<View class=\"CoinPackProbe\" viewId=\"GUI_CoinPackOfferHandler\" handler=\"CoinPackProbeHandler\""
-               " guiName=\"CoinPackProbe\" order=\"400\" animType=\"None\"><Node size=\"10 10\"/></View>";
-        engine::UiSystem::Get(*t.engine).Library().Reload();
-        gui->BuildHandlers();
     }
-    ~ShopWorld() {
-        RemoteValues::Use(nullptr);
-        engine::ViewRegistry::Unregister("CoinPackProbe");
-    }
+    ~ShopWorld() { RemoteValues::Use(nullptr); }
     void UseStore(const char* answer) {
         platform::Settings s;
         s.store = answer;
@@ -189,7 +175,7 @@ TEST(Shop, ACoinPriceIsChargedOnceAndTooFewCoinsOpenTheCoinPackPopup) {
     ASSERT_NE(tuna, nullptr);
     w.Data().CoinBalance = 100;
     tuna->OnClickCoinUnlock();
-    w.t.Frames(2);
+    w.t.Frames(60);  // past the popup's opening motion
     EXPECT_TRUE(w.Shown(GUIName::GUI_CoinPackOfferHandler));
     EXPECT_EQ(w.Data().CoinBalance, 100);
     EXPECT_FALSE(w.service->IsFishUnlocked("tuna"));
