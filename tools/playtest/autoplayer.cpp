@@ -169,6 +169,7 @@ bool Autoplayer::AnswerPopups() {
     if (!offer && !notice) {
         popupSince_ = -1;
         askedThisOffer_ = false;
+        skippedThisOffer_ = false;
         videoFailed_ = false;
         return false;
     }
@@ -191,7 +192,10 @@ bool Autoplayer::AnswerPopups() {
     }
     // Asked and waiting: the video plays over everything and answers by itself.
     if (askedThisOffer_ && !videoFailed_ && frame_ - popupSince_ < kVideoPatienceFrames) return true;
-    if (TapControl("RevivePopup", "OnClickSkip")) ++revivesSkipped_;
+    if (!skippedThisOffer_ && TapControl("RevivePopup", "OnClickSkip")) {
+        skippedThisOffer_ = true;
+        ++revivesSkipped_;
+    }
     return true;
 }
 

@@ -111,6 +111,7 @@ private:
     int popupSince_ = -1;      // the frame the revive offer came up
     bool videoFailed_ = false; // this offer's video did not play
     bool askedThisOffer_ = false;
+    bool skippedThisOffer_ = false;
     int taps_ = 0;
     int rushes_ = 0;
     int revivesAsked_ = 0;

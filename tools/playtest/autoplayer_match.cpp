@@ -18,8 +18,6 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <cstdio>
-#include <cstdlib>
 
 namespace bladefin {
 namespace {
@@ -73,18 +71,6 @@ void Autoplayer::PlayMatch(PlayerController& me) {
     Move move = ChooseMove(self, me.WalkSpeed(), me.RushSpeed(), energy, others, way, prey);
     Steer(move.direction);
     Rush(move.rush);
-    if (std::getenv("AUTOPLAY_TRACE")) {
-        std::fprintf(stderr, "T %d at %.1f,%.1f h %.2f,%.2f reach %.2f body %.2f lvl %d e %.2f mv %.2f,%.2f r%d sc %.1f goal %s prey %s |",
-                     frame_, self.at.x, self.at.y, self.heading.x, self.heading.y, self.reach, self.bodyRadius, self.bladeLevel, energy,
-                     move.direction.x, move.direction.y, move.rush ? 1 : 0, move.score, goal ? "y" : "n", prey ? prey->id.c_str() : "-");
-        for (const SeenFish& o : others) {
-            float d = glm::distance(o.at, self.at);
-            if (d > 12) continue;
-            std::fprintf(stderr, " [%s d%.1f r%.2f b%.2f f%.2f v%.1f L%d%s%s]", o.id.c_str(), d, o.reach, o.bodyRadius,
-                         glm::dot(o.heading, Unit(self.at - o.at)), glm::length(o.velocity), o.bladeLevel, o.boss ? " B" : "", o.rushing ? " R" : "");
-        }
-        std::fprintf(stderr, "\n");
-    }
 }
 
 std::optional<glm::vec2> Autoplayer::ChooseGoal(const SeenFish& me, float energy, const std::vector<SeenFish>& others,
@@ -193,7 +179,11 @@ Autoplayer::Move Autoplayer::ChooseMove(const SeenFish& me, float walk, float ru
             float progress = glm::dot(u, goalDir) * (rushing && !finishing ? std::min(travel, walk) : travel);
             float wall = free < 1.5f ? -8.0f : free < speed * 0.6f ? -3.0f : 0.0f;
             float rushCost = rushing ? (finishing ? -2.0f : 3.5f) : 0.0f;
-            float steady = 0.5f * glm::dot(u, me.heading);
+            // In danger the way out comes first: the goal and keeping a straight
+            // course count for little until the blades are behind.
+            bool danger = worst < 3;
+            if (danger) progress *= 0.3f;
+            float steady = danger ? 0.0f : 0.5f * glm::dot(u, me.heading);
             float score = safety + progress + wall - rushCost + steady;
             if (score > best.score) best = {u, rushing, score};
         }

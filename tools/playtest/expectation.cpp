@@ -22,12 +22,13 @@ Json ValueOf(const std::string& word) {
     return word;
 }
 
-// Two values alike: numbers by value, text by text, anything else as JSON.
-bool Same(const Json& a, const Json& b) {
-    if (a.is_number() && b.is_number()) return a.get<double>() == b.get<double>();
-    if (a.is_string() && b.is_number()) return a.get<std::string>() == b.dump();
-    if (a.is_number() && b.is_string()) return a.dump() == b.get<std::string>();
-    return a == b;
+// A value of the dump against a word of the script: numbers by value, text by
+// the word as written (an id "0" is the word 0), anything else as JSON.
+bool Same(const Json& got, const std::string& word) {
+    Json want = ValueOf(word);
+    if (got.is_number() && want.is_number()) return got.get<double>() == want.get<double>();
+    if (got.is_string()) return got.get<std::string>() == word;
+    return got == want;
 }
 
 bool Truthy(const Json& v) {
@@ -62,10 +63,9 @@ const Json* Step(const Json* at, const std::string& part, std::string& error) {
         }
         const Json* found = nullptr;
         if (std::size_t eq = selector.find('='); eq != std::string::npos) {
-            std::string key = selector.substr(0, eq);
-            Json want = ValueOf(selector.substr(eq + 1));
+            std::string key = selector.substr(0, eq), word = selector.substr(eq + 1);
             for (const Json& e : *at)
-                if (e.is_object() && e.contains(key) && Same(e[key], want)) {
+                if (e.is_object() && e.contains(key) && Same(e[key], word)) {
                     found = &e;
                     break;
                 }
@@ -85,15 +85,16 @@ const Json* Step(const Json* at, const std::string& part, std::string& error) {
     return at;
 }
 
-std::optional<bool> Compare(const Json& got, const std::string& op, const Json& want) {
-    if (op == "==") return Same(got, want);
-    if (op == "!=") return !Same(got, want);
+std::optional<bool> Compare(const Json& got, const std::string& op, const std::string& word) {
+    if (op == "==") return Same(got, word);
+    if (op == "!=") return !Same(got, word);
     if (op == "has") {
         if (!got.is_array()) return std::nullopt;
         for (const Json& e : got)
-            if (Same(e, want)) return true;
+            if (Same(e, word)) return true;
         return false;
     }
+    Json want = ValueOf(word);
     if (!got.is_number() || !want.is_number()) return std::nullopt;
     double a = got.get<double>(), b = want.get<double>();
     if (op == "<") return a < b;
@@ -119,7 +120,7 @@ ExpectationResult CheckExpectation(const std::string& dumpJson, const std::vecto
     }
     if (!at) return {false, path + ": " + error};
     if (args.size() == 1) return {Truthy(*at), path + " is " + at->dump()};
-    std::optional<bool> holds = Compare(*at, args[1], ValueOf(args[2]));
+    std::optional<bool> holds = Compare(*at, args[1], args[2]);
     if (!holds) return {false, "cannot compare " + at->dump() + " " + args[1] + " " + args[2]};
     return {*holds, path + " is " + at->dump()};
 }
