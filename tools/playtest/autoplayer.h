@@ -106,6 +106,7 @@ private:
     int nextTapFrame_ = 0;
     std::optional<glm::vec2> wander_;  // the point it roams to when nothing is near
     int wanderUntil_ = 0;
+    bool wandering_ = false;  // the goal is only open water
     glm::vec2 heading_{1, 0};  // its swimming direction while the prompts teach
     int headingUntil_ = 0;
     int popupSince_ = -1;      // the frame the revive offer came up

@@ -76,6 +76,7 @@ void Autoplayer::PlayMatch(PlayerController& me) {
 std::optional<glm::vec2> Autoplayer::ChooseGoal(const SeenFish& me, float energy, const std::vector<SeenFish>& others,
                                                 const SeenFish*& prey) {
     prey = nullptr;
+    wandering_ = false;
     float bestCost = std::numeric_limits<float>::max();
     for (const SeenFish& o : others) {
         if (o.boss || o.shielded) continue;
@@ -101,6 +102,7 @@ std::optional<glm::vec2> Autoplayer::ChooseGoal(const SeenFish& me, float energy
         return prey->at + prey->velocity * t;
     }
     if (energy < 0.8f && NearestPickup(me.at, 15, others, food)) return food;
+    wandering_ = true;
     return WanderPoint(me.at, others);
 }
 
@@ -179,10 +181,10 @@ Autoplayer::Move Autoplayer::ChooseMove(const SeenFish& me, float walk, float ru
             float progress = glm::dot(u, goalDir) * (rushing && !finishing ? std::min(travel, walk) : travel);
             float wall = free < 1.5f ? -8.0f : free < speed * 0.6f ? -3.0f : 0.0f;
             float rushCost = rushing ? (finishing ? -2.0f : 3.5f) : 0.0f;
-            // In danger the way out comes first: the goal and keeping a straight
-            // course count for little until the blades are behind.
+            // In danger, keeping a straight course counts for nothing, and open
+            // water somewhere for little: the way out comes first.
             bool danger = worst < 3;
-            if (danger) progress *= 0.3f;
+            if (danger && wandering_) progress *= 0.3f;
             float steady = danger ? 0.0f : 0.5f * glm::dot(u, me.heading);
             float score = safety + progress + wall - rushCost + steady;
             if (score > best.score) best = {u, rushing, score};
