@@ -117,6 +117,7 @@ int main(int argc, char** argv) {
     const std::string playtest = argv[1];
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     std::vector<double> multiples;
+    int lives = 0;
     for (int i = 0; i < runs; ++i) {
         auto profile = std::filesystem::temp_directory_path() / ("bladefin_match_bench_" + std::to_string(::getpid()));
         MakeProfile(profile);
@@ -130,9 +131,18 @@ int main(int argc, char** argv) {
                 kills += f.value("kills", 0);
             }
         multiples.push_back(120.0 / run.wall);
-        std::printf("seed %d: 120 s of match in %.2f s (%.0fx real time); %d fish, %d kills, state %s\n", i + 1,
-                    run.wall, 120.0 / run.wall, fish, kills, run.match.value("state", std::string("?")).c_str());
+        // The player's own figures, kept by the match after the table lets it go.
+        auto player = run.match.value("player", nlohmann::json::object());
+        bool lived = !player.value("dead", true);
+        lives += lived;
+        std::printf("seed %d: 120 s of match in %.2f s (%.0fx real time); %d fish, %d kills, state %s; "
+                    "player: %d kills, blade %d, %d revives, %s (clock %d at the end)\n",
+                    i + 1, run.wall, 120.0 / run.wall, fish, kills, run.match.value("state", std::string("?")).c_str(),
+                    player.value("kills", 0), player.value("bladeLevel", 0), run.match.value("revives", 0),
+                    lived ? "alive" : "dead", run.match.value("clock", -1));
     }
-    std::printf("match headless: median %.0fx real time over %d runs (aim: at least 100x)\n", Median(multiples), runs);
+    std::printf("match headless: median %.0fx real time over %d runs (aim: at least 100x); the player lived "
+                "through %d of them\n",
+                Median(multiples), runs, lives);
     return 0;
 }
