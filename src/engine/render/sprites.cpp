@@ -44,7 +44,7 @@ bool Sprites::LoadAtlas(const std::string& jsonPath) {
         return false;
     }
     try {
-        // A page is as fine as its finest-drawn picture is coarse: the least scale on it.
+        // A page may be shrunk only as far as its coarsest picture allows: the least scale on it.
         std::vector<float> detail(doc["pages"].size(), 0);
         for (auto& [name, s] : doc["sprites"].items()) {
             std::size_t page = s.at("page").get<std::size_t>();
