@@ -38,8 +38,8 @@ float DistanceToSegment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
 }
 
 float AutoplaySight::BladeReach(const FishBehavior& fish, glm::vec2 at, glm::vec2 heading) {
-    FishRenderer* look = fish.GetFishRenderer();
-    ::Blade* blade = look ? look->GetBlade() : nullptr;
+    FishRenderer* look = fish.fishRenderer.Get();
+    ::Blade* blade = look ? look->blade.Get() : nullptr;
     float reach = 0;
     bool seen = false;
     if (blade) {
@@ -56,7 +56,7 @@ float AutoplaySight::BladeReach(const FishBehavior& fish, glm::vec2 at, glm::vec
 }
 
 float AutoplaySight::BodyRadius(const FishBehavior& fish, glm::vec2 at) {
-    FishRenderer* look = fish.GetFishRenderer();
+    FishRenderer* look = fish.fishRenderer.Get();
     FishBody* body = look ? look->fishBody.Get() : nullptr;
     float radius = 0;
     if (body)
@@ -83,8 +83,8 @@ SeenFish AutoplaySight::Look(const FishBehavior& fish, const std::string& id, in
     s.shielded = !fish.CanCatch();
     s.lungeSpeed = fish.RushSpeed();
     // The blade points the way the body is turned, which lags the steering.
-    FishRenderer* look = fish.GetFishRenderer();
-    ::Blade* blade = look ? look->GetBlade() : nullptr;
+    FishRenderer* look = fish.fishRenderer.Get();
+    ::Blade* blade = look ? look->blade.Get() : nullptr;
     glm::vec2 heading = fish.CurDirection;
     if (blade) {
         glm::vec2 bladeAt(blade->GetObject().WorldPosition());
