@@ -43,6 +43,7 @@
 #include "screens/quit_game_popup.h"
 #include "screens/setting_popup.h"
 #include "screens/shop/shop_registration.h"
+#include "screens/ocean/ocean_registration.h"
 #include "services/locale/localized_manager.h"
 #include "services/locale/location_service.h"
 #include "services/service_registration.h"
@@ -111,6 +112,7 @@ void RegisterGameClasses() {
     engine::ViewRegistry::Register<ChangeLanguage>("ChangeLanguage");
     engine::ViewRegistry::Register<LanguageChild>("LanguageChild");
     RegisterShopClasses(scene);
+    RegisterOceanClasses(scene);
 
     auto& handlers = GFramework::GUI::HandlerRegistry::Get();
 #define BLADEFIN_REGISTER_HANDLER(Name) handlers.Register<Name>(#Name);

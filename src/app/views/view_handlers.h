@@ -16,7 +16,12 @@
     X(PauseGameHandler)           \
     X(RandomNationalityHandler)   \
     X(ReviveHandler)              \
-    X(ShopHandler)
+    X(ShopHandler)                \
+    X(MapOceanHandler)            \
+    X(MapRelicMessageHandler)     \
+    X(RatingHandler)              \
+    X(RequestNotificationHandler) \
+    X(TutorialCoinHandler)
 
 #define BLADEFIN_DECLARE_HANDLER(Name) \
     class Name final : public GFramework::GUI::GUIHandlerBase {};

@@ -69,7 +69,7 @@ struct ViewFixture {
             std::filesystem::copy(f.path(), dir / "views" / f.path().filename());
         // Ids of views this build doesn't use stand for test views.
         Write("Lower", R"(viewId="GUI_HomeHandler" handler="ProbeHandler" guiName="Lower" order="100")");
-        Write("Upper", R"(viewId="GUI_RatingHandler" handler="ProbeHandler" guiName="Upper" order="200")");
+        Write("Upper", R"(viewId="GUI_ChangeRegionHandler" handler="ProbeHandler" guiName="Upper" order="200")");
         Write("Zoomer", R"(viewId="GUI_ShopHandler" handler="ProbeHandler" guiName="Zoomer" order="150" )"
                         R"(animType="Scripting" show="Zoom" showCurve="0 0.5, 0.3 1" hide="Zoom" hideCurve="0 1, 0.3 0.5")");
         Write("Dropper", R"(viewId="GUI_LuckydrawHandler" handler="ProbeHandler" guiName="Dropper" order="120" hideAction="Destroy")");
