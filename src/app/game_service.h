@@ -47,6 +47,10 @@ public:
     int TutorialSession();
     // Native ads may show: enabled by the ad configuration, and no-ads not bought.
     bool IsEnableNativeAd();
+    // A new day of play: the next day to mark is below the whole days played.
+    bool IsNewDay();
+    // The mega pack's home button: the pack not owned and the road level above 9.
+    bool IsCanShowMegaButton();
     // Whether this build runs in a browser (it never does).
     bool IsWebGLFlow() const { return false; }
 

@@ -28,6 +28,7 @@
 #include "match/ui/hud_registration.h"
 #include "match/arena/arena_templates.h"
 #include "offers/iap_manager.h"
+#include "offers/offer_registration.h"
 #include "progression/progression_map_event_manager.h"
 #include "progression/progression_map_manager.h"
 #include "save/user_data_defaults.h"
@@ -39,9 +40,13 @@
 #include "screens/coin_update.h"
 #include "screens/diamond_update.h"
 #include "screens/language_child.h"
+#include "screens/notification_icon.h"
 #include "screens/online_offer_popup.h"
+#include "screens/online_tutorial_popup.h"
 #include "screens/quit_game_popup.h"
 #include "screens/setting_popup.h"
+#include "screens/sroll_view_controller.h"
+#include "screens/tutorial_try_skin.h"
 #include "screens/shop/shop_registration.h"
 #include "screens/ocean/ocean_registration.h"
 #include "services/locale/localized_manager.h"
@@ -79,8 +84,24 @@ void RegisterGameClasses() {
     scene.Register<ProgressionMapManager>("ProgressionMapManager");
     scene.Register<ProgressionMapEventManager>("ProgressionMapEventManager");
     scene.Register<IAPManager>("IAPManager");
+    RegisterOfferClasses(scene);
     scene.Register<CoinUpdate>("CoinUpdate");
     scene.Register<DiamondUpdate>("DiamondUpdate");
+    scene.Register<NotificationIcon>("NotificationIcon", [](NotificationIcon& c, const engine::Attributes& a) {
+        for (auto& [key, value] : a) {
+            if (key != "minimum") throw std::invalid_argument("NotificationIcon takes only minimum");
+            c.minimum = std::stoi(value);
+        }
+    });
+    scene.Register<SrollViewController>("SrollViewController", [](SrollViewController& c, const engine::Attributes& a) {
+        for (auto& [key, value] : a) {
+            if (key == "offsetPerClick") c.offsetPerClick = std::stof(value);
+            else if (key == "upArrow") c.upArrowName = value;
+            else if (key == "downArrow") c.downArrowName = value;
+            else if (key == "scroll") c.scrollName = value;
+            else throw std::invalid_argument("SrollViewController has no setting '" + key + "'");
+        }
+    });
     scene.Register<GameService>("GameService", [](GameService& g, const engine::Attributes& a) {
         for (auto& [key, value] : a) {
             if (key != "IsDebug" || (value != "true" && value != "false"))
@@ -111,6 +132,8 @@ void RegisterGameClasses() {
     engine::ViewRegistry::Register<QuitGamePopup>("QuitGamePopup");
     engine::ViewRegistry::Register<ChangeLanguage>("ChangeLanguage");
     engine::ViewRegistry::Register<LanguageChild>("LanguageChild");
+    engine::ViewRegistry::Register<TutorialTrySkin>("TutorialTrySkin");
+    engine::ViewRegistry::Register<OnlineTutorialPopup>("OnlineTutorialPopup");
     RegisterShopClasses(scene);
     RegisterOceanClasses(scene);
 

@@ -200,6 +200,10 @@ private:
     void HudBindButtons(bool snowBall);
     void HudShowIconAd();
     bool IsEndlessMode() const;
+    // The beats shared by the timed and the endless outcomes.
+    engine::Routine IWinBeat(HudNoticeKind notice);
+    engine::Routine IGameOverBeat();
+    engine::Routine IEndGameAds();
 
     FishTable<FishPoint> playerPointList;
     bool outcomeDecided = false;

@@ -233,13 +233,7 @@ engine::Routine GamePlayManager::ITimedOutcome(bool isDead) {
     if (Player) RemovePlayer(Player->Data.Id);
     if (isWin) {
         CheckFirstWin();
-        curState = GameState::Win;
-        RemoveAllPlayer();
-        co_await engine::Wait::Seconds(0.5);
-        HudNotice(HudNoticeKind::Win);
-        StopMusic();
-        PlaySfx("win");
-        co_await engine::Wait::Seconds(2.5);
+        co_await IWinBeat(HudNoticeKind::Win);
         if (CurMapData().MapMode == MapMode::Relic)
             AnalyticService::Instance()->WinNomalRelic(Doc().BladeIdSelected);
         else
@@ -249,17 +243,9 @@ engine::Routine GamePlayManager::ITimedOutcome(bool isDead) {
             if (Player) Player->SetActive(false);
             AnalyticService::Instance()->WinTimeOut(SessionMapId());
         }
-        if (isShowEndGameEffect) {
-            HudNotice(HudNoticeKind::GameOver);
-            co_await engine::Wait::Seconds(2.0);
-        }
-        StopMusic();
-        PlaySfx("GameOver");
-        CurState(GameState::End);
+        co_await IGameOverBeat();
     }
-    if (Remote().AB_EnableBannerAdsGameplay)
-        if (auto ads = AdsManager::instance()) ads->HideBannerAdsGamePlay(true);
-    co_await IShowFullAds();
+    co_await IEndGameAds();
     UpdateEndGame(isWin);
     ShowEndGame(isWin);
     CurState(GameState::Pausing);
@@ -269,21 +255,9 @@ engine::Routine GamePlayManager::ITimedOutcome(bool isDead) {
 engine::Routine GamePlayManager::ILoseEndless(bool isDead) {
     if (Player) RemovePlayer(Player->Data.Id);
     if (isDead) {
-        if (isShowEndGameEffect) {
-            HudNotice(HudNoticeKind::GameOver);
-            co_await engine::Wait::Seconds(2.0);
-        }
-        StopMusic();
-        PlaySfx("GameOver");
-        CurState(GameState::End);
+        co_await IGameOverBeat();
     } else {
-        curState = GameState::Win;
-        RemoveAllPlayer();
-        co_await engine::Wait::Seconds(0.5);
-        HudNotice(HudNoticeKind::WinEndless);
-        StopMusic();
-        PlaySfx("win");
-        co_await engine::Wait::Seconds(2.5);
+        co_await IWinBeat(HudNoticeKind::WinEndless);
         AnalyticService::Instance()->WinNormal(SessionMapId());
         if (IsWaitForMiniFish()) {
             AddRandomMiniFish();
@@ -316,11 +290,38 @@ engine::Routine GamePlayManager::ILoseEndless(bool isDead) {
     } else {
         doc.isFinishEndless = false;
     }
-    if (Remote().AB_EnableBannerAdsGameplay)
-        if (auto ads = AdsManager::instance()) ads->HideBannerAdsGamePlay(true);
-    co_await IShowFullAds();
+    co_await IEndGameAds();
     UpdateEndGame(!isDead);
     ShowEndgameEndless(isDead);
     CurState(GameState::Pausing);
     ClearAll();
+}
+
+// The arena empties, the win notice shows and the fanfare plays out.
+engine::Routine GamePlayManager::IWinBeat(HudNoticeKind notice) {
+    curState = GameState::Win;
+    RemoveAllPlayer();
+    co_await engine::Wait::Seconds(0.5);
+    HudNotice(notice);
+    StopMusic();
+    PlaySfx("win");
+    co_await engine::Wait::Seconds(2.5);
+}
+
+// The game-over notice (when the effect is on), its sound and the end state.
+engine::Routine GamePlayManager::IGameOverBeat() {
+    if (isShowEndGameEffect) {
+        HudNotice(HudNoticeKind::GameOver);
+        co_await engine::Wait::Seconds(2.0);
+    }
+    StopMusic();
+    PlaySfx("GameOver");
+    CurState(GameState::End);
+}
+
+// The gameplay banner goes before the full-screen ad between match and results.
+engine::Routine GamePlayManager::IEndGameAds() {
+    if (Remote().AB_EnableBannerAdsGameplay)
+        if (auto ads = AdsManager::instance()) ads->HideBannerAdsGamePlay(true);
+    co_await IShowFullAds();
 }

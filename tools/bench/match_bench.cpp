@@ -45,7 +45,11 @@ struct Run {
 
 Run PlayOne(const std::string& playtest, const std::filesystem::path& profile, int seed) {
     const std::string script = profile.string() + "/bench.txt";
+    // The first arrival of a run offers the newbie pack; it is closed first.
     std::ofstream(script) << "until view GUI_ChoseFishHandler 60\n"
+                             "until view GUI_WellcomeNewbiePopupHandler 10\n"
+                             "tap WellcomeNewbiePopup/OnCloseClicked\n"
+                             "wait 1\n"
                              "tap ChoseFish/btnPlay\n"
                              "until state Playing 60\n"
                              "autoplay on\n"
@@ -66,7 +70,7 @@ Run PlayOne(const std::string& playtest, const std::filesystem::path& profile, i
     pid_t pid;
     if (posix_spawn(&pid, playtest.c_str(), &actions, nullptr, args, environ) != 0) return {};
     close(out[1]);
-    // One answer a command: the fourth answer ends "autoplay on", the fifth "wait 120".
+    // One answer a command: the seventh answer ends "autoplay on", the eighth "wait 120".
     std::vector<Clock::time_point> at;
     std::vector<std::string> lines;
     std::string pending;
@@ -85,20 +89,20 @@ Run PlayOne(const std::string& playtest, const std::filesystem::path& profile, i
     waitpid(pid, &status, 0);
     posix_spawn_file_actions_destroy(&actions);
     Run run;
-    if (lines.size() < 6) {
+    if (lines.size() < 9) {
         std::fprintf(stderr, "seed %d: the script stopped after %zu answers: %s\n", seed, lines.size(),
                      lines.empty() ? "" : lines.back().c_str());
         return run;
     }
-    for (std::size_t i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < 8; ++i) {
         auto answer = nlohmann::json::parse(lines[i], nullptr, false);
         if (answer.is_discarded() || !answer.value("ok", false)) {
             std::fprintf(stderr, "seed %d: command %zu failed: %s\n", seed, i + 1, lines[i].c_str());
             return run;
         }
     }
-    run.wall = std::chrono::duration<double>(at[4] - at[3]).count();
-    auto dump = nlohmann::json::parse(lines[5], nullptr, false);
+    run.wall = std::chrono::duration<double>(at[7] - at[6]).count();
+    auto dump = nlohmann::json::parse(lines[8], nullptr, false);
     if (!dump.is_discarded() && dump.contains("match")) run.match = dump["match"];
     return run;
 }

@@ -15,12 +15,27 @@
     X(EndGameV2Handler)           \
     X(PauseGameHandler)           \
     X(RandomNationalityHandler)   \
-    X(ReviveHandler)              \
-    X(ShopHandler)                \
-    X(MapOceanHandler)            \
-    X(MapRelicMessageHandler)     \
-    X(RatingHandler)              \
-    X(RequestNotificationHandler) \
+    X(ReviveHandler)                    \
+    X(TheFirstRarePopupHandler)         \
+    X(WellcomeNewbiePopupHandler)       \
+    X(OfferLengendPackHandler)          \
+    X(CoinPackOfferHandler)             \
+    X(RareElementalPopupHandler)        \
+    X(LegendElementalPopupHandler)      \
+    X(YinYangPopupHandler)              \
+    X(MightyMarinePopupHandler)         \
+    X(VurozurazOfferHandler)            \
+    X(OfferLegendWeaponHandler)         \
+    X(FirstDiamondGiftHandler)          \
+    X(DiamondPackOfferHandler)          \
+    X(EndMidAutumnHandler)              \
+    X(TutorialTrySkinHandler)           \
+    X(OnlineTutorialHandler)            \
+    X(ShopHandler)                      \
+    X(MapOceanHandler)                  \
+    X(MapRelicMessageHandler)           \
+    X(RatingHandler)                    \
+    X(RequestNotificationHandler)       \
     X(TutorialCoinHandler)
 
 #define BLADEFIN_DECLARE_HANDLER(Name) \
