@@ -44,8 +44,11 @@ void ChoseFish::RefreshFishRender() {
     // Every fish still to win joins once, in content order: road fish once the road
     // has passed them, the others unless an event gives them or they are hidden.
     // Fish already listed keep their place, so the position shown stays put.
+    // The selected fish leads the list: a fresh list gets it first, below.
+    bool selectedListed = Contains(listFishIdTrySkin, data.FishIdSelected);
     for (const FishData& fish : fishDataList) {
         if (Contains(data.listFishUnlocked, fish.Id)) continue;
+        if (!selectedListed && fish.Id == data.FishIdSelected) continue;
         const FishShopItem& shop = fish.ShopData;
         if (shop.UnlockType == FishUnlockType::Progression && service->IsFishPassProgresison(fish.Id)) {
             AddOnce(listFishIdTrySkin, fish.Id);

@@ -102,24 +102,29 @@ TEST(HomeScreen, ShowsTheSelectedFishAliveWithItsBladeAndFollowsShopUpdatesWhile
     ASSERT_TRUE(rig);
     EXPECT_TRUE(rig->IsPlaying("Idle"));
 
-    // An item equipped elsewhere announces it; the shown home screen follows.
-    engine::Ref<engine::Object> oldFish = preview.fishGo;
-    w.Data().FishIdSelected = "orca";  // a rare fish
+    // An item equipped elsewhere announces it; the shown home screen follows: the
+    // blade at once, the fish where the carousel keeps it.
+    w.Data().FishIdSelected = "orca";  // a rare fish, already in the carousel
     w.Data().BladeIdSelected = "steel";
     MessageBus::Annouce(Message(MessageBusType::RequestUpdateShopItem));
     w.t.Frames(2);
-    EXPECT_FALSE(oldFish);
-    EXPECT_EQ(preview.fishGo->name, "orca");
     ASSERT_TRUE(preview.bladeGo);
     EXPECT_EQ(preview.bladeGo->name, "steel");
     EXPECT_TRUE(preview.bladeGo->IsAlive());
+    EXPECT_EQ(preview.fishGo->name, "shark") << "the carousel keeps its place";
+    EXPECT_TRUE(home->btnPlayTrySkin->ActiveSelf()) << "the old choice is a try-out now";
+    while (home->CurrentCarouselFish() != "orca") home->OnClickNextSkin();
+    EXPECT_EQ(preview.fishGo->name, "orca");
+    EXPECT_TRUE(home->btnPlay->ActiveSelf());
     EXPECT_TRUE(home->tagRare->ActiveSelf());
     EXPECT_FALSE(home->tagLegend->ActiveSelf());
 
-    // A fish with no record shows nothing, and its blade and trail went with the last one.
+    // A fish with no record goes first and shows nothing, and its blade went with the last one.
     w.Data().FishIdSelected = "nosuchfish";
     MessageBus::Annouce(Message(MessageBusType::RequestUpdateShopItem));
     w.t.Frames(2);
+    home->fishIndex = 1;
+    home->OnClickPreSkin();
     EXPECT_FALSE(preview.fishGo);
     EXPECT_FALSE(preview.bladeGo);
     EXPECT_FALSE(preview.trailGo);

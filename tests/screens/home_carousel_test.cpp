@@ -164,11 +164,9 @@ TEST(HomeTrySkin, AVideoLendsTheShownFishForOneMatchAndAFailedOneChangesNothing)
     std::string lent = home->CurrentCarouselFish();
     ASSERT_NE(lent, "shark");
 
-    // The video fails: the warning, no match, no try-out.
+    // No video can come (the network is gone): the warning, no match, no try-out.
+    w.services->SetReachable(false);
     ASSERT_TRUE(w.Tap("ChoseFish", "btnPlayTrySkin"));
-    AdsManager* ads = AdsManager::Instance().Get();
-    ads->HideLoading();
-    ads->FinishVideoAdsRewardCallback(false, "no fill");
     w.t.Frames(30);
     EXPECT_TRUE(w.Shown(GUIName::GUI_MessagePopupHandler));
     EXPECT_FALSE(w.service->isUseTrySkin);
@@ -176,11 +174,15 @@ TEST(HomeTrySkin, AVideoLendsTheShownFishForOneMatchAndAFailedOneChangesNothing)
     w.Back();
     w.t.Frames(30);
     EXPECT_FALSE(w.Shown(GUIName::GUI_MessagePopupHandler)) << "the back key closes the warning";
+    EXPECT_TRUE(w.Tap("ChoseFish", "btnPlayTrySkin")) << "and the try-out can be asked again";
+    w.t.Frames(30);
+    w.Back();
+    w.t.Frames(30);
+    w.services->SetReachable(true);
 
-    // It plays: the shown fish for this match, the saved choice untouched.
-    ASSERT_TRUE(w.Tap("ChoseFish", "btnPlayTrySkin"));
-    ads->HideLoading();
-    ads->FinishVideoAdsRewardCallback(true, "");
+    // The video is watched: the shown fish for this match, the saved choice untouched.
+    home->OnSuccessVideoAdsTrySkin(true, "");
+    w.t.Frames(2);
     const SessionData& s = w.coordinator->CurrentSession;
     EXPECT_EQ(s.FishId, lent);
     EXPECT_EQ(s.BladeId, "katana");
@@ -190,8 +192,8 @@ TEST(HomeTrySkin, AVideoLendsTheShownFishForOneMatchAndAFailedOneChangesNothing)
     EXPECT_TRUE(w.service->isUseTrySkin);
 
     // The next showing forgets the try-out.
-    w.gui->HideGUI(GUIName::GUI_ChoseFishHandler);
-    w.t.Frames(2);
+    w.gui->CloseAll();
+    w.t.Frames(30);
     w.OpenHome();
     EXPECT_FALSE(w.service->isUseTrySkin);
     EXPECT_EQ(home->fishIndex, 0);
@@ -212,18 +214,23 @@ TEST(HomeTrySkin, OnTheRelicMapATryOutTakesALegendBlade) {
     // An owned legend blade: the first one in the saved order.
     w.Data().listBladeUnlocked = {"katana", "plasma", "cinder"};
     home->OnSuccessVideoAdsTrySkin(true, "");
-    EXPECT_EQ(w.coordinator->CurrentSession.BladeId, "plasma");
+    EXPECT_EQ(home->bladeId, "plasma");
 
     // None owned: one of the content's legend blades.
     w.Data().listBladeUnlocked = {"katana"};
     home->RefreshScreen();
     home->OnClickNextSkin();
     home->OnSuccessVideoAdsTrySkin(true, "");
-    std::string blade = w.coordinator->CurrentSession.BladeId;
+    std::string blade = home->bladeId;
     const BladeData* record = GameConfigManager::instance()->FishDataConfig->GetBladeShopById(blade);
     ASSERT_TRUE(record) << blade;
     EXPECT_EQ(record->ShopData.Rate, ItemRate::Legend);
     EXPECT_EQ(w.Data().BladeIdSelected, "katana");
+    // A legend blade selected stays.
+    w.Data().BladeIdSelected = "cinder";
+    home->RefreshScreen();
+    home->OnSuccessVideoAdsTrySkin(true, "");
+    EXPECT_EQ(home->bladeId, "cinder");
     EXPECT_EQ(engine::Faults::Count(), 0);
 }
 

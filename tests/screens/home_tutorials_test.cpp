@@ -6,6 +6,7 @@
 #include "engine/localization/localization.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "screens/online_tutorial_popup.h"
 #include "screens/tutorial_try_skin.h"
 #include "services/ads/ads_manager.h"

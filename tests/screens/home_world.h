@@ -39,14 +39,15 @@ struct InstalledPictures {
     ~InstalledPictures() { engine::SpriteSource::Install(nullptr); }
 };
 
-inline testing_support::GameViewsWorld::Setup HomeSetup() {
+inline testing_support::GameViewsWorld::Setup HomeSetup(platform::Settings settings = {}) {
     testing_support::GameViewsWorld::Setup s;
     s.folder = "bladefin_home";
+    s.settings = std::move(settings);
     return s;
 }
 
 struct HomeWorld : InstalledPictures, testing_support::GameViewsWorld {
-    HomeWorld() : GameViewsWorld(HomeSetup()) {}
+    explicit HomeWorld(platform::Settings settings = {}) : GameViewsWorld(HomeSetup(std::move(settings))) {}
 
     ChoseFish* Home() { return gui->GetGUI<ChoseFish>(GFramework::GUI::GUIName::GUI_ChoseFishHandler); }
     // Most tests look at the screen alone: the newbie pack that the run's first
