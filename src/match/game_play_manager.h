@@ -107,7 +107,6 @@ public:
     void RemovePlayer(const std::string& id);
     void NotifyPointChanged(const std::string& id, float point = 0, bool isRefresh = false);
     void RemoveAllPlayer();
-    const FishTable<FishPoint>& PointList() const { return playerPointList; }
 
     // --- Death, revive and outcome ---
     void WaitingContinue();

@@ -76,7 +76,7 @@ TEST(FishReuse, ABodyFirstSetUpWhileHiddenPlaysItsRig) {
     EXPECT_TRUE(body->isSpine);
     fish->GetObject().SetActive(true);
     w.Frames(1);
-    EXPECT_TRUE(body->skeletonAnim->IsPlaying("Idle"));
+    EXPECT_TRUE(body->skeletonAnim->IsPlaying("Swim")) << "a set-up fish swims";
     // The drawing order is the rig's alone; the effects keep theirs.
     EXPECT_EQ(body->skeletonAnim->orderInLayer, 9);
 }

@@ -46,12 +46,12 @@ bool AttributeReader::Int(const std::string& name, int& out) {
     return true;
 }
 
+// Scene files write switches one way only, so a "yes" or "1" is taken for a slip.
 bool AttributeReader::Bool(const std::string& name, bool& out) {
     const std::string* text = Find(name);
     if (!text) return false;
-    auto v = ParseBool(*text);
-    if (!v) Fail(name, *text, "true or false");
-    out = *v;
+    if (*text != "true" && *text != "false") Fail(name, *text, "true or false");
+    out = *text == "true";
     return true;
 }
 
