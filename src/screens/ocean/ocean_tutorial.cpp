@@ -66,6 +66,7 @@ void OceanTutorial::Bind(engine::Binder& bind) {
     bind.Field("step2MessageText", step2MessageText).Field("step3MessageText", step3MessageText);
     bind.Field("step4RelicText", step4RelicText);
     bind.Optional("girlAnimator", girlAnimator);
+    if (auto* image = GetObject().GetComponent<engine::Image>()) authoredAlpha_ = image->color.a;
     bind.Action("Step3", &OceanTutorial::Step3);
     bind.Action("NextStepMapRelic", &OceanTutorial::NextStepMapRelic);
     bind.Action("PlayGameRelic", &OceanTutorial::PlayGameRelic);
@@ -83,7 +84,7 @@ void OceanTutorial::Show(Placement placement, const std::string& mapId) {
     for (auto* group : {&step2, &step3, &step4, &step4_relic, &step5_relic, &step6_relic}) SetShown(*group, false);
     HideStep1Groups();
     GetObject().SetActive(true);
-    ChangeTutorialAlpha(1);
+    ChangeTutorialAlpha(authoredAlpha_);
     SetShown(control, false);
     if (girlAnimator) girlAnimator->SetTrigger("nocrown");
 

@@ -82,4 +82,6 @@ private:
 
     engine::Ref<engine::Object> step3Copy_;
     bool movedBubble_ = false;
+    // The dimming as the file gives it, put back at every start.
+    float authoredAlpha_ = 1;
 };

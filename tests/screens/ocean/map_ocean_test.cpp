@@ -97,6 +97,7 @@ TEST(OceanMap, ThePopupShowsTheBossAliveAndKeepsItForTheSameMap) {
     ocean->OnOceanChildClicked(w.Card("atlantic"));
     ASSERT_TRUE(popup->bossGo);
     engine::Object* boss = popup->bossGo.Get();
+    engine::Ref<engine::Object> bossRef = boss;
     EXPECT_EQ(boss->name, "hammerBoss");
     EXPECT_EQ(boss->Parent(), popup->BossParent.Get());
     EXPECT_FLOAT_EQ(popup->BossParent->transform.localScale.x, 70.0f);
@@ -109,7 +110,7 @@ TEST(OceanMap, ThePopupShowsTheBossAliveAndKeepsItForTheSameMap) {
     EXPECT_EQ(popup->bossGo->name, "mechaBoss");
     EXPECT_FLOAT_EQ(popup->bossGo->transform.localScale.x, 0.8f);
     w.t.Frames(1);
-    EXPECT_FALSE(boss->IsAlive()) << "switching maps replaces the model";
+    EXPECT_FALSE(bossRef) << "switching maps replaces the model";
 }
 
 TEST(OceanMap, PlayOnAChosenMapStartsThereWithTheSavedLoadout) {
@@ -133,7 +134,7 @@ TEST(OceanMap, PlayOnAChosenMapStartsThereWithTheSavedLoadout) {
     w.gui->CloseAll();
     w.t.Frames(2);
     w.OpenOcean(Placement::Home);
-    w.TapAt(*w.Card("relic"));
+    w.TapAt(w.Card("relic")->GetObject());
     EXPECT_EQ(ocean->CurChoseMapPopup(), nullptr);
 }
 

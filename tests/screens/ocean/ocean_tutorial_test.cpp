@@ -164,7 +164,9 @@ TEST(OceanTutorial, TheRelicPathChoosesATrialBladeAndPlaysTheRelicMapWithIt) {
     EXPECT_TRUE(tutorial->step4_relic->ActiveSelf());
     ASSERT_TRUE(w.Tap("MapOcean", "NextStepMapRelic"));
     EXPECT_TRUE(tutorial->step5_relic->ActiveSelf());
-    ASSERT_TRUE(w.Tap("MapOcean", "enginesword"));
+    engine::Object* choice = tutorial->step5_relic->FindDeep("enginesword");
+    ASSERT_NE(choice, nullptr);
+    w.TapAt(*choice->Find("btnChoseBlade"));
     EXPECT_EQ(w.Data().Relic.IDBladeTryInTutorial, "enginesword");
     EXPECT_EQ(w.Data().Relic.SessionTutorialCount, 2);
     EXPECT_TRUE(tutorial->step6_relic->ActiveSelf());

@@ -17,15 +17,29 @@
 
 namespace testing_ocean {
 
-struct OceanWorld : testing_home::HomeWorld {
+inline testing_support::GameViewsWorld::Setup OceanSetup() {
+    testing_support::GameViewsWorld::Setup s;
+    s.folder = "bladefin_ocean";
+    s.strings = true;
+    return s;
+}
+
+struct OceanWorld : testing_home::InstalledPictures, testing_support::GameViewsWorld {
     ProgressionMapManager* road = nullptr;
 
-    OceanWorld() {
+    OceanWorld() : GameViewsWorld(OceanSetup()) {
         road = t->CreateObject("ProgressionMapManager")->AddComponent<ProgressionMapManager>();
         road->Init();
         t.Frames(1);
     }
 
+    // The home screen alone, its first arrival's newbie pack taken as offered.
+    ChoseFish* OpenHome() {
+        PopupManager::Instance()->isShowNewbiePopup = true;
+        gui->ShowGUI(GFramework::GUI::GUIName::GUI_ChoseFishHandler);
+        t.Frames(2);
+        return gui->GetGUI<ChoseFish>(GFramework::GUI::GUIName::GUI_ChoseFishHandler);
+    }
     MapOcean* Ocean() { return gui->GetGUI<MapOcean>(GFramework::GUI::GUIName::GUI_MapOceanHandler); }
     MapOcean* OpenOcean(OceanTutorial::Placement from) {
         gui->ShowGUI(GFramework::GUI::GUIName::GUI_MapOceanHandler, {from});
