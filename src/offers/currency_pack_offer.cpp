@@ -1,7 +1,7 @@
 #include "offers/currency_pack_offer.h"
 
 #include "app/game_service.h"
-#include "data/game_config_manager.h"
+#include "data/game_config_lookup.h"
 #include "data/game_shop_config.h"
 #include "engine/core/engine.h"
 #include "engine/ui/label.h"
@@ -17,7 +17,7 @@ using GFramework::GUI::GUIParams;
 namespace {
 
 const PackageIAP* PackRow(const std::string& id) {
-    auto config = GameConfigManager::GetInstance(false);
+    GameConfigManager* config = FindGameConfig();
     return config && config->GameShopConfig ? config->GameShopConfig->GetPackageIAP(id) : nullptr;
 }
 

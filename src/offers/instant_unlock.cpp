@@ -2,7 +2,7 @@
 
 #include "app/game_service.h"
 #include "data/fish_data_config.h"
-#include "data/game_config_manager.h"
+#include "data/game_config_lookup.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
@@ -24,12 +24,12 @@ using GFramework::GUI::GUIName;
 namespace {
 
 const FishDataConfig* Tables() {
-    auto config = GameConfigManager::GetInstance(false);
+    GameConfigManager* config = FindGameConfig();
     return config && config->FishDataConfig ? config->FishDataConfig.get() : nullptr;
 }
 
 const FishAssetsConfig* Assets() {
-    auto config = GameConfigManager::GetInstance(false);
+    GameConfigManager* config = FindGameConfig();
     return config && config->FishAssetsConfig ? config->FishAssetsConfig.get() : nullptr;
 }
 

@@ -1,7 +1,7 @@
 #include "offers/pack_offer_popup.h"
 
 #include "app/game_service.h"
-#include "data/game_config_manager.h"
+#include "data/game_config_lookup.h"
 #include "data/game_shop_config.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -39,12 +39,12 @@ void ButtonSound() {
 }
 
 const PackageIAP* PackRow(const std::string& id) {
-    auto config = GameConfigManager::GetInstance(false);
+    GameConfigManager* config = FindGameConfig();
     return config && config->GameShopConfig ? config->GameShopConfig->GetPackageIAP(id) : nullptr;
 }
 
 const FishAssetsConfig* Assets() {
-    auto config = GameConfigManager::GetInstance(false);
+    GameConfigManager* config = FindGameConfig();
     return config && config->FishAssetsConfig ? config->FishAssetsConfig.get() : nullptr;
 }
 
@@ -127,9 +127,11 @@ void PackOfferPopup::Fill() {
     // An empty price keeps the label's authored text.
     if (iap && PriceText)
         if (std::string price = iap->GetPrice(pack); !price.empty()) PriceText->SetText(price);
+    // The struck-through full price, when the pack is a discount and has one.
     const std::string original = OriginalPackId();
-    if (OldPriceGo) OldPriceGo->SetActive(!original.empty());
-    if (iap && OldPriceText && !original.empty()) OldPriceText->SetText(iap->GetPrice(original));
+    const std::string originalPrice = iap && !original.empty() ? iap->GetPrice(original) : std::string();
+    if (OldPriceGo) OldPriceGo->SetActive(!originalPrice.empty());
+    if (OldPriceText && !originalPrice.empty()) OldPriceText->SetText(originalPrice);
 }
 
 void PackOfferPopup::OnBuyClicked() {

@@ -31,10 +31,9 @@ struct OfferWorld : testing_support::ScreenFixture {
     std::vector<std::string> unlockedPacks;
 
     explicit OfferWorld(const std::string& storeAnswer = "ask") {
-        engine::Object* holder = t->CreateUnderConstruction("GameConfigManager");
-        config = holder->AddComponent<GameConfigManager>();
-        config->tablesFolder = std::string(BLADEFIN_CONTENT_DIR) + "/tables";
-        t->FinishConstruction(holder);
+        // The holder the game code finds, with the shipped tables.
+        config = GameConfigManager::Instance().Get();
+        config->LoadTables(std::string(BLADEFIN_CONTENT_DIR) + "/tables");
         auto* bus = t->CreateObject("MessageBus")->AddComponent<MessageBus>();
         bus->Initialize();
         bus->Subscribe(MessageBusType::UnlockPackageID, bus, [this](const Message& m) {
