@@ -36,8 +36,11 @@ void RecyclingGrid::SetCount(int count, bool resetPosition) {
     SizeContent();
     if (auto* s = Scroll()) {
         s->StopMovement();
-        // Reset, or keep the place as far as the new length allows.
+        // Reset, or keep the place as far as the new length allows; the fill
+        // below asks for every cell once, so the move's own refill waits.
+        filling_ = true;
         s->SetContentPosition(resetPosition ? glm::vec2(0, 0) : s->ContentPosition());
+        filling_ = false;
     }
     Fill(true);
 }
@@ -90,7 +93,8 @@ std::pair<int, int> RecyclingGrid::VisibleRange() const {
     float view = s->ViewportSize()[axis];
     float pitch = std::max(1.0f, cellSize[axis] + spacing[axis]);
     int firstLine = static_cast<int>(std::floor((offset - padding[axis]) / pitch)) - extraLines;
-    int lastLine = static_cast<int>(std::floor((offset + view - padding[axis]) / pitch)) + extraLines;
+    // The last line is the one holding the point just inside the view's far edge.
+    int lastLine = static_cast<int>(std::ceil((offset + view - padding[axis]) / pitch)) - 1 + extraLines;
     int per = std::max(1, fixedCount);
     int first = std::clamp(firstLine * per, 0, count_);
     int last = std::clamp((lastLine + 1) * per, 0, count_);

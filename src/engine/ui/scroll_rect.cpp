@@ -152,6 +152,7 @@ void ScrollRect::Wheel(float notches) {
 }
 
 void ScrollRect::Update() {
+    Content();  // keeps the content hung from the viewport's corner, even if added late
     if (dragging_ || velocity_ == glm::vec2(0, 0)) return;
     float dt = static_cast<float>(GetEngine().Time().unscaledDeltaTime);
     if (dt <= 0) return;

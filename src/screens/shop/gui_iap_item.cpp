@@ -35,18 +35,20 @@ std::string GUI_IAPItem::CalTime(double seconds) {
 }
 
 void GUI_IAPItem::FindParts() {
+    // The pack list may be filled before its page was ever shown, so the parts
+    // are found at the first of creation and fill.
+    if (found_) return;
+    found_ = true;
     engine::Object& o = GetObject();
     if (engine::Object* b = o.FindDeep("BuyButton")) BuyButton = b->GetComponent<engine::Button>();
     if (engine::Object* p = o.FindDeep("Price")) Price = p->GetComponent<engine::Label>();
     if (engine::Object* t = o.FindDeep("Timeout")) Timeout = t->GetComponent<engine::Label>();
     engine::Object* tile = o.name == "imgTile" ? &o : o.FindDeep("imgTile");
     if (tile) imgTile = tile->GetComponent<engine::RectTransform>();
-}
-
-void GUI_IAPItem::OnCreated() {
-    FindParts();
     if (BuyButton) BuyButton->onClick.Add(this, [this] { OnButton(); });
 }
+
+void GUI_IAPItem::OnCreated() { FindParts(); }
 
 void GUI_IAPItem::OnButton() {
     if (buy == "OnClickBuyGold") OnClickBuyGold();
@@ -57,6 +59,7 @@ void GUI_IAPItem::OnButton() {
 }
 
 void GUI_IAPItem::Init(ShopScreen* shop) {
+    FindParts();
     shopScreen = shop;
     const std::string id = PackageIAP();
     if (Price) {

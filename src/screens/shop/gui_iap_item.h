@@ -60,4 +60,5 @@ protected:
 private:
     void FindParts();
     bool buying_ = false;
+    bool found_ = false;
 };

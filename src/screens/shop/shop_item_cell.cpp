@@ -111,7 +111,7 @@ void ShopItemCell::DrawState(const ItemUnlockStatus& s) {
         if (s.state == ItemLockState::Fragment) SetShown(progressLocked, true);
         if (NumberFishFragment && FishFragmentRequire > 0)
             NumberFishFragment->SetValueWithoutNotify(static_cast<float>(FishFragmentCollected) / FishFragmentRequire);
-        if (TxtFishFragment) TxtFishFragment->SetText(fmt::format("{} / {}", FishFragmentCollected, FishFragmentRequire));
+        if (TxtFishFragment) TxtFishFragment->SetText(fmt::format("{0} / {1}", FishFragmentCollected, FishFragmentRequire));
         break;
     case ItemLockState::Coin:
         CoinValueForPayUser = s.payUserPrice ? s.coinPrice : 0;

@@ -37,6 +37,8 @@ struct ScrollRectTest : uitest::UiFixture {
         scroll->vertical = vertical;
         Object* c = engine->CreateObject("Content", view);
         content = c->AddComponent<RectTransform>();
+        content->SetAnchors({0, 1}, {0, 1});
+        content->pivot = {0, 1};
         content->sizeDelta = {1000, 1200};
         scroll->onValueChanged.Add(scroll, [this](glm::vec2 n) { changes.push_back(n); });
         Frames();
@@ -109,7 +111,6 @@ TEST_F(ScrollRectTest, DraggingFromAButtonScrollsWithoutClickingAndATapStillClic
     int clicks = 0;
     b->onClick.Add(b, [&] { ++clicks; });
     Frames();
-
     Tap({200, 200});
     EXPECT_EQ(clicks, 1) << "a tap on a button in a list is a click";
     EXPECT_EQ(scroll->ContentPosition().y, 0);

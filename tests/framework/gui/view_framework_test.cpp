@@ -11,7 +11,7 @@ using Calls = std::vector<std::string>;
 
 namespace {
 constexpr int Lower = GUIName::GUI_HomeHandler;
-constexpr int Upper = GUIName::GUI_ChangeRegionHandler;
+constexpr int Upper = GUIName::GUI_RatingHandler;
 constexpr int Zoomer = GUIName::GUI_ShopHandler;
 constexpr int Dropper = GUIName::GUI_LuckydrawHandler;
 constexpr int Quiet = GUIName::GUI_TimeoutHandler;
