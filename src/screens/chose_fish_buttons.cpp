@@ -190,18 +190,6 @@ void ChoseFish::OnClickVurozurazBanner() {
     Open(GUIName::GUI_VurozurazOfferHandler);
 }
 
-void ChoseFish::OnNewbiePackClicked() {
-    WellcomeNewbiePopup::Data data;
-    data.IsDiscount = false;
-    if (auto gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_WellcomeNewbiePopupHandler, {data});
-}
-
-void ChoseFish::OnNewbieDiscountPackClicked() {
-    WellcomeNewbiePopup::Data data;
-    data.IsDiscount = true;
-    if (auto gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_WellcomeNewbiePopupHandler, {data});
-}
-
 void ChoseFish::OnClickXmasIcon() {
     if (auto gui = GUIManagerBase::instance()) gui->ShowGUIQueue(GUIName::GUI_XmasEventHandler);
 }
