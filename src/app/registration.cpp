@@ -48,6 +48,7 @@
 #include "screens/sroll_view_controller.h"
 #include "screens/tutorial_try_skin.h"
 #include "screens/shop/shop_registration.h"
+#include "screens/ocean/ocean_registration.h"
 #include "services/locale/localized_manager.h"
 #include "services/locale/location_service.h"
 #include "services/service_registration.h"
@@ -134,6 +135,7 @@ void RegisterGameClasses() {
     engine::ViewRegistry::Register<TutorialTrySkin>("TutorialTrySkin");
     engine::ViewRegistry::Register<OnlineTutorialPopup>("OnlineTutorialPopup");
     RegisterShopClasses(scene);
+    RegisterOceanClasses(scene);
 
     auto& handlers = GFramework::GUI::HandlerRegistry::Get();
 #define BLADEFIN_REGISTER_HANDLER(Name) handlers.Register<Name>(#Name);

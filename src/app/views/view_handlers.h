@@ -31,7 +31,12 @@
     X(EndMidAutumnHandler)              \
     X(TutorialTrySkinHandler)           \
     X(OnlineTutorialHandler)            \
-    X(ShopHandler)
+    X(ShopHandler)                      \
+    X(MapOceanHandler)                  \
+    X(MapRelicMessageHandler)           \
+    X(RatingHandler)                    \
+    X(RequestNotificationHandler)       \
+    X(TutorialCoinHandler)
 
 #define BLADEFIN_DECLARE_HANDLER(Name) \
     class Name final : public GFramework::GUI::GUIHandlerBase {};

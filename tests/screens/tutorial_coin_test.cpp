@@ -1,0 +1,78 @@
+// The coin tutorial over the result screen: its gift at every showing, the shop key
+// over the result screen's own, the step that follows the purchase, and the close
+// that frees the popup queue only once that step is reached.
+#include "../match/match_world.h"
+
+#include "engine/core/object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "screens/end_game_v2.h"
+#include "screens/tutorial_coin.h"
+
+#include <filesystem>
+#include <string>
+
+using GFramework::GUI::GUIName;
+using testing_match::MatchWorld;
+
+namespace {
+
+EndGameV2* ShowResult(MatchWorld& w) {
+    EndGameV2::Data data;
+    w.gui->ShowGUI(GUIName::GUI_EndGameV2Handler, {data});
+    w.t.Frames(1);
+    return w.gui->GetGUI<EndGameV2>(GUIName::GUI_EndGameV2Handler);
+}
+
+}  // namespace
+
+TEST(CoinTutorial, PaysAtEveryShowingAndClosesThroughTheQueueOnlyAfterThePurchase) {
+    MatchWorld w;
+    // The shop's gift box plays a clip.
+    std::filesystem::create_directory_symlink(std::string(BLADEFIN_CONTENT_DIR) + "/anim", w.dir / "anim");
+    EndGameV2* result = ShowResult(w);
+    ASSERT_NE(result, nullptr);
+    int before = w.Data().CoinBalance;
+    w.gui->ShowGUIQueue(GUIName::GUI_TutorialCoinHandler);
+    w.gui->ShowGUIQueue(GUIName::GUI_MapRelicMessageHandler);
+    w.t.Frames(2);
+    auto* tutorial = w.gui->GetGUI<TutorialCoin>(GUIName::GUI_TutorialCoinHandler);
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(w.Data().CoinBalance, before + 200);
+    // The overlay's shop key stands on the result screen's, which is invisible meanwhile.
+    EXPECT_FLOAT_EQ(result->shopGo->GetComponent<engine::CanvasGroup>()->alpha, 0.0f);
+    glm::vec3 key = tutorial->btnShop->WorldPosition(), real = result->shopGo->WorldPosition();
+    EXPECT_NEAR(key.x, real.x, 1.0f);
+    EXPECT_NEAR(key.y, real.y, 1.0f);
+
+    ASSERT_TRUE(w.Tap("TutorialCoin", "OnClickBtnShop"));
+    w.t.Frames(30);
+    EXPECT_TRUE(w.Shown(GUIName::GUI_ShopHandler));
+    EXPECT_FLOAT_EQ(result->shopGo->GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
+    EXPECT_TRUE(tutorial->step2->ActiveSelf());
+    // Closing before the purchase does nothing; another fish bought does not count.
+    tutorial->OnClickClose();
+    w.service->UnlockFish("nemo", true);
+    w.t.Frames(2);
+    EXPECT_TRUE(w.Shown(GUIName::GUI_TutorialCoinHandler));
+    EXPECT_FALSE(tutorial->isDoneStep3);
+
+    w.service->UnlockFish(TutorialCoin::kFishId, true);
+    w.t.Frames(2);
+    EXPECT_TRUE(tutorial->isDoneStep3);
+    EXPECT_TRUE(tutorial->textStep3->ActiveSelf());
+    EXPECT_FALSE(tutorial->textStep2->ActiveSelf());
+    tutorial->OnClickClose();
+    w.t.Frames(30);
+    EXPECT_FALSE(w.Shown(GUIName::GUI_TutorialCoinHandler));
+    EXPECT_TRUE(w.Shown(GUIName::GUI_MapRelicMessageHandler)) << "the next queued popup follows";
+
+    // A second showing over the result screen pays again.
+    w.gui->CloseAll();
+    w.t.Frames(30);
+    ShowResult(w);
+    int second = w.Data().CoinBalance;
+    w.gui->ShowGUIQueue(GUIName::GUI_TutorialCoinHandler);
+    w.t.Frames(2);
+    EXPECT_EQ(w.Data().CoinBalance, second + 200);
+}
