@@ -4,8 +4,10 @@
 #include "framework/gui/gui_name.h"
 #include "offers/first_diamond_gift.h"
 #include "offers/popup_manager.h"
-#include "save/player_prefs_helper.h"
 #include "save/user_data_service.h"
+#include "screens/ocean/map_ocean.h"
+#include "screens/ocean/ocean_tutorial.h"
+#include "screens/rating.h"
 #include "screens/shop/shop_screen.h"
 
 using GFramework::GUI::GUIManagerBase;
@@ -31,15 +33,12 @@ bool Queue(int view, const GFramework::GUI::GUIParams& parameters) {
 }
 
 bool OceanTutorialDue() {
-    const UserData& data = Document();
-    if (!data.IsActiveMapOcean || !InBuild(GUIName::GUI_MapOceanHandler)) return false;
-    // With no map unlocked yet there is no map to introduce.
-    if (data.listMapUnlocked.empty()) return false;
-    return PlayerPrefsHelper::GetInt("MapOceanTutorialFinished_" + data.listMapUnlocked.back(), 0) <= 0;
+    if (!Document().IsActiveMapOcean || !InBuild(GUIName::GUI_MapOceanHandler)) return false;
+    return !MapOcean::IsFinishTutorial();
 }
 
 void OpenOceanMap() {
-    if (auto gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_MapOceanHandler, {0});
+    if (auto gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_MapOceanHandler, {OceanTutorial::Placement::Home});
 }
 
 void OpenShop(int tab, engine::Callback<> onHome) {
@@ -59,6 +58,6 @@ bool IsCanPlayGame() { return PopupManager::Instance()->isCanPlayGame; }
 
 void CheckPayUser() { FirstDiamondGift::CheckPayUser(); }
 
-bool IsShowRate() { return false; }
+bool IsShowRate() { return Rating::IsShowRate(); }
 
 }  // namespace HomeLinks

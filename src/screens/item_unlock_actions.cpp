@@ -9,6 +9,7 @@
 #include "framework/gui/gui_name.h"
 #include "save/user_data_service.h"
 #include "screens/chose_fish.h"
+#include "screens/tutorial_coin.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytic_service.h"
 #include "services/remote_values.h"
@@ -84,8 +85,13 @@ ItemUnlockResult ItemUnlock::OnClickCoinUnlock() const {
     LogUnlock();
     MessageBus::Annouce(Message(MessageBusType::UpdateCoinBalance));
     OnClickSelected();
-    // The coin tutorial's next step belongs to the tutorial, which listens for the
-    // shop's refresh once it exists.
+    // Buying the sailfish is what the coin tutorial waits for.
+    if (type_ == ShopItemType::Fish && id_ == TutorialCoin::kFishId) {
+        auto gui = GUIManagerBase::instance();
+        if (auto* tutorial = gui ? gui->GetGUI<TutorialCoin>(GUIName::GUI_TutorialCoinHandler) : nullptr;
+            tutorial && gui->IsShowed(GUIName::GUI_TutorialCoinHandler))
+            tutorial->Step3();
+    }
     return ItemUnlockResult::Unlocked;
 }
 

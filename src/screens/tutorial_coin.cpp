@@ -63,7 +63,6 @@ void TutorialCoin::Bind(engine::Binder& bind) {
 
 bool TutorialCoin::Show(const GUIParams& parameters) {
     isDoneStep3 = false;
-    inShop_ = false;
     Step1();
     return GUIBase::Show(parameters);
 }
@@ -98,7 +97,6 @@ void TutorialCoin::OnClickBtnShop() {
         shopGo->SetActive(true);
         SetGroupAlpha(*shopGo, 1);
     }
-    inShop_ = true;
     Start(&TutorialCoin::Step2);
 }
 
@@ -154,13 +152,6 @@ void TutorialCoin::Step3() {
     SetShown(fishItem, false);
     SetShown(coinBar, false);
     isDoneStep3 = true;
-}
-
-void TutorialCoin::Update() {
-    GUIBase::Update();
-    // The purchase itself happens in the shop's cell: once the sailfish is owned,
-    // the last step follows.
-    if (inShop_ && !isDoneStep3 && UserDataService::Instance()->IsFishUnlocked(kFishId)) Step3();
 }
 
 void TutorialCoin::OnClickClose() {

@@ -29,15 +29,13 @@ public:
     void Bind(engine::Binder& bind);
     bool Show(const GFramework::GUI::GUIParams& parameters) override;
     void OnBackKeyAndroid() override;
-    void Update() override;
 
     void Step1();
     void OnClickBtnShop();
-    // From the fish cell's coin purchase of the sailfish while this view is shown.
+    // Called by the coin purchase of the sailfish while this view is shown.
     void Step3();
     void OnClickClose();
 
 private:
     engine::Routine Step2();
-    bool inShop_ = false;
 };

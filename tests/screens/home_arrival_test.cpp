@@ -1,11 +1,15 @@
 // What the home screen queues on arriving, in its order and only when each rule
 // holds, for a table of saved documents; that every popup it queues lets the next
-// one follow (back key or button) so the queue always drains; and the new-day
+// one follow (back key or button) so the queue always drains; the ocean map's
+// tutorial that comes before all of them; the rating schedule; and the new-day
 // rule of the pack buttons.
 #include "home_world.h"
 
 #include "offers/event_manager.h"
 #include "offers/popup_manager.h"
+#include "screens/ocean/map_ocean.h"
+#include "screens/rating.h"
+#include "services/rating_service.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +25,7 @@ constexpr int kGift = GUIName::GUI_FirstDiamondGiftHandler;
 constexpr int kNewbie = GUIName::GUI_WellcomeNewbiePopupHandler;
 constexpr int kMidAutumn = GUIName::GUI_EndMidAutumnHandler;
 constexpr int kTrySkin = GUIName::GUI_TutorialTrySkinHandler;
+constexpr int kRating = GUIName::GUI_RatingHandler;
 
 // The queued popups: the one shown, then those waiting, in order.
 std::vector<int> Queue(HomeWorld& w) {
@@ -154,4 +159,82 @@ TEST(HomeArrival, TheNewDayRuleMovesTheDayOnlyForDiscountPackOwners) {
     w.Data().nextDay = -1;
     w.OpenHome();
     EXPECT_FLOAT_EQ(w.Data().nextDay, -1) << "without the discount pack the day stays";
+}
+
+TEST(HomeArrival, TheOceanMapsTutorialComesAloneAndOpensTheMapInTheHomePlacement) {
+    HomeWorld w;
+    Rating::ForgetCache();
+    w.coordinator->FirebaseRemoteConfig.EnableRating = true;
+    w.coordinator->FirebaseRemoteConfig.IsDiRectRating = false;
+    w.Data().IsActiveMapOcean = true;
+    w.Data().listMapUnlocked = {"atlantic"};
+    ASSERT_FALSE(MapOcean::IsFinishTutorial());
+    w.gui->ShowGUI(GUIName::GUI_SettingHandler);
+    w.t.Frames(2);
+    Arrive(w);
+    ASSERT_TRUE(w.Shown(GUIName::GUI_MapOceanHandler));
+    auto* ocean = w.gui->GetGUI<MapOcean>(GUIName::GUI_MapOceanHandler);
+    EXPECT_EQ(ocean->placement, OceanTutorial::Placement::Home);
+    ASSERT_TRUE(ocean->tutorial);
+    EXPECT_TRUE(ocean->tutorial->step1_home->ActiveSelf()) << "the overlay starts on the home screen's map button";
+    EXPECT_EQ(ocean->tutorial->originButton.Get(), w.Home()->MapButton.Get());
+    EXPECT_TRUE(w.Shown(GUIName::GUI_ChoseFishHandler));
+    EXPECT_FALSE(w.Shown(GUIName::GUI_SettingHandler)) << "every other view closes";
+    EXPECT_EQ(Queue(w), std::vector<int>{}) << "no gifts and no rating step in that pass";
+    EXPECT_EQ(Rating::CurRateStep(), 0);
+
+    // Once the map is introduced, the next arrival goes on as usual.
+    MapOcean::IsFinishTutorial(true);
+    w.gui->HideGUI(GUIName::GUI_MapOceanHandler);
+    w.gui->HideGUI(GUIName::GUI_ChoseFishHandler);
+    w.t.Frames(30);
+    Arrive(w);
+    EXPECT_FALSE(w.Shown(GUIName::GUI_MapOceanHandler));
+    EXPECT_EQ(Queue(w), (std::vector<int>{kNewbie, kRating}));
+    Drain(w);
+    Rating::ForgetCache();
+}
+
+TEST(HomeArrival, TheRatingScheduleIsAskedOnlyWhenTheRemoteValuesAllowIt) {
+    struct Case {
+        const char* what;
+        bool enable, reviewing, direct;
+        std::vector<int> queue;
+        int reviews;
+        int step;
+    };
+    const Case cases[] = {
+        {"rating on: the prompt after the newbie pack", true, false, false, {kNewbie, kRating}, 0, 1},
+        {"direct rating: the store's review at once, no prompt", true, false, true, {kNewbie}, 1, 1},
+        {"rating off: the schedule is not asked", false, false, false, {kNewbie}, 0, 0},
+        {"under review: the schedule is not asked", true, true, false, {kNewbie}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        HomeWorld w;
+        Rating::ForgetCache();
+        auto& remote = w.coordinator->FirebaseRemoteConfig;
+        remote.EnableRating = c.enable;
+        remote.IsReviewing = c.reviewing;
+        remote.IsDiRectRating = c.direct;
+        Arrive(w);
+        EXPECT_EQ(Queue(w), c.queue) << c.what;
+        EXPECT_EQ(RatingService::Instance()->requests, c.reviews) << c.what;
+        EXPECT_EQ(Rating::CurRateStep(), c.step) << c.what;
+        Drain(w);
+        Rating::ForgetCache();
+    }
+}
+
+TEST(HomeArrival, AfterIdleCoinsTheNewbiePackFollowsTheRatingPrompt) {
+    HomeWorld w;
+    Rating::ForgetCache();
+    w.coordinator->FirebaseRemoteConfig.EnableRating = true;
+    w.coordinator->FirebaseRemoteConfig.IsDiRectRating = false;
+    auto* events = w.t->CreateObject("EventManager")->AddComponent<EventManager>();
+    auto now = std::chrono::system_clock::now();
+    events->TimeSleeping(now - std::chrono::hours(3));
+    events->Init(now);
+    Arrive(w);
+    EXPECT_EQ(Queue(w), (std::vector<int>{kRating, kNewbie}));
+    Rating::ForgetCache();
 }

@@ -1,5 +1,5 @@
 // The coin tutorial over the result screen: its gift at every showing, the shop key
-// over the result screen's own, the step that follows the purchase, and the close
+// over the result screen's own, the step that follows the sailfish's coin purchase, and the close
 // that frees the popup queue only once that step is reached.
 #include "../match/match_world.h"
 
@@ -7,6 +7,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "screens/end_game_v2.h"
+#include "screens/item_unlock.h"
+#include "screens/shop/gui_fish_item.h"
 #include "screens/tutorial_coin.h"
 
 #include <filesystem>
@@ -50,15 +52,22 @@ TEST(CoinTutorial, PaysAtEveryShowingAndClosesThroughTheQueueOnlyAfterThePurchas
     EXPECT_TRUE(w.Shown(GUIName::GUI_ShopHandler));
     EXPECT_FLOAT_EQ(result->shopGo->GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
     EXPECT_TRUE(tutorial->step2->ActiveSelf());
-    // Closing before the purchase does nothing; another fish bought does not count.
+    // Closing before the purchase does nothing; another fish bought with coins does
+    // not count.
     tutorial->OnClickClose();
-    w.service->UnlockFish("nemo", true);
+    w.Data().CoinBalance = 5000;
+    EXPECT_EQ(ItemUnlock(ShopItemType::Fish, "tuna").OnClickCoinUnlock(), ItemUnlockResult::Unlocked);
     w.t.Frames(2);
     EXPECT_TRUE(w.Shown(GUIName::GUI_TutorialCoinHandler));
     EXPECT_FALSE(tutorial->isDoneStep3);
 
-    w.service->UnlockFish(TutorialCoin::kFishId, true);
+    // The player buys it with the copy's coin key.
+    ASSERT_TRUE(tutorial->fishItem);
+    int coins = w.Data().CoinBalance;
+    tutorial->fishItem->OnClickCoinUnlock();
     w.t.Frames(2);
+    EXPECT_LT(w.Data().CoinBalance, coins);
+    EXPECT_TRUE(w.service->IsFishUnlocked(TutorialCoin::kFishId));
     EXPECT_TRUE(tutorial->isDoneStep3);
     EXPECT_TRUE(tutorial->textStep3->ActiveSelf());
     EXPECT_FALSE(tutorial->textStep2->ActiveSelf());
