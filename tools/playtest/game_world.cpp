@@ -8,8 +8,13 @@
 #include "engine/ui/view_root.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
+#include "data/fish_data_config.h"
+#include "data/game_config_manager.h"
 #include "match/match_dump.h"
+#include "save/user_data_service.h"
 #include "screens/quit_game_popup.h"
+
+#include <nlohmann/json.hpp>
 
 namespace bladefin {
 namespace {
@@ -90,5 +95,19 @@ bool GameWorld::SaveShot(const std::string& path, std::string& error) {
 std::optional<std::string> GameWorld::MatchDumpJson() { return MatchDump::Json(GetEngine()); }
 
 std::optional<std::string> GameWorld::MatchState() { return MatchDump::StateName(GetEngine()); }
+
+std::optional<std::string> GameWorld::SaveDumpJson() {
+    auto service = UserDataService::instance();
+    auto config = GameConfigManager::instance();
+    if (!service || !service->userData || !config || !config->FishDataConfig) return std::nullopt;
+    const UserData& data = *service->userData;
+    nlohmann::json owned = nlohmann::json::array();
+    for (const FishData& fish : config->FishDataConfig->FishDatas)
+        if (service->IsFishUnlocked(fish.Id)) owned.push_back(fish.Id);
+    nlohmann::json j = {{"coins", data.CoinBalance},    {"diamonds", data.DiamondBalance},
+                        {"fish", data.FishIdSelected},  {"blade", data.BladeIdSelected},
+                        {"level", data.CurrentIndexProgression + 1}, {"fishOwned", owned}};
+    return j.dump();
+}
 
 }  // namespace bladefin

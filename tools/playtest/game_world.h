@@ -27,6 +27,7 @@ public:
     bool SaveShot(const std::string& path, std::string& error) override;
     std::optional<std::string> MatchDumpJson() override;
     std::optional<std::string> MatchState() override;
+    std::optional<std::string> SaveDumpJson() override;
     bool IsQuitConfirm(const TappableControl& control) const override;
     bool SetAutoplay(bool on, std::string& error) override;
     void Close() override { game_.Close(); }

@@ -289,6 +289,7 @@ std::string Playtest::Dump() {
     j["buttons"] = buttons;
     j["texts"] = world_.VisibleTexts();
     if (auto match = world_.MatchDumpJson()) j["match"] = Json::parse(*match);
+    if (auto save = world_.SaveDumpJson()) j["save"] = Json::parse(*save);
     return j.dump();
 }
 
