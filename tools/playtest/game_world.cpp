@@ -8,10 +8,10 @@
 #include "engine/ui/view_root.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
-#include "data/fish_data_config.h"
-#include "data/game_config_manager.h"
 #include "match/match_dump.h"
+#include "save/player_prefs_helper.h"
 #include "save/user_data_service.h"
+#include "screens/chose_fish.h"
 #include "screens/quit_game_popup.h"
 
 #include <nlohmann/json.hpp>
@@ -97,17 +97,24 @@ std::optional<std::string> GameWorld::MatchDumpJson() { return MatchDump::Json(G
 std::optional<std::string> GameWorld::MatchState() { return MatchDump::StateName(GetEngine()); }
 
 std::optional<std::string> GameWorld::SaveDumpJson() {
-    auto service = UserDataService::instance();
-    auto config = GameConfigManager::instance();
-    if (!service || !service->userData || !config || !config->FishDataConfig) return std::nullopt;
-    const UserData& data = *service->userData;
-    nlohmann::json owned = nlohmann::json::array();
-    for (const FishData& fish : config->FishDataConfig->FishDatas)
-        if (service->IsFishUnlocked(fish.Id)) owned.push_back(fish.Id);
-    nlohmann::json j = {{"coins", data.CoinBalance},    {"diamonds", data.DiamondBalance},
-                        {"fish", data.FishIdSelected},  {"blade", data.BladeIdSelected},
-                        {"level", data.CurrentIndexProgression + 1}, {"fishOwned", owned}};
+    // What the store holds, not the document in memory: a change that was never
+    // saved does not show here.
+    std::string stored = PlayerPrefsHelper::GetString(UserDataService::USER_DATA_PREF);
+    nlohmann::json doc = nlohmann::json::parse(stored, nullptr, false);
+    if (!doc.is_object()) return std::nullopt;
+    nlohmann::json j = nlohmann::json::object();
+    for (const char* key : {"CoinBalance", "DiamondBalance", "FishIdSelected", "BladeIdSelected", "TrailIdSelected",
+                            "listFishUnlocked", "listBladeUnlocked", "listTrailUnlocked", "CurrentIndexProgression"})
+        if (doc.contains(key)) j[key] = doc[key];
     return j.dump();
+}
+
+std::optional<std::string> GameWorld::HomeCarouselFish() {
+    auto manager = GFramework::GUI::GUIManagerBase::instance();
+    if (!manager || !manager->IsShowed(GFramework::GUI::GUIName::GUI_ChoseFishHandler)) return std::nullopt;
+    auto* home = manager->GetGUI<ChoseFish>(GFramework::GUI::GUIName::GUI_ChoseFishHandler);
+    if (!home) return std::nullopt;
+    return home->CurrentCarouselFish();
 }
 
 }  // namespace bladefin

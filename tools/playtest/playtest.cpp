@@ -290,6 +290,7 @@ std::string Playtest::Dump() {
     j["texts"] = world_.VisibleTexts();
     if (auto match = world_.MatchDumpJson()) j["match"] = Json::parse(*match);
     if (auto save = world_.SaveDumpJson()) j["save"] = Json::parse(*save);
+    if (auto fish = world_.HomeCarouselFish()) j["home"] = Json{{"fish", *fish}};
     return j.dump();
 }
 

@@ -36,8 +36,10 @@ public:
     // The match part of dump as JSON text, when a match is running.
     virtual std::optional<std::string> MatchDumpJson() { return std::nullopt; }
     virtual std::optional<std::string> MatchState() { return std::nullopt; }
-    // The saved document's wallet and loadout as JSON text, once it is loaded.
+    // The stored document's wallet, loadout and owned items as JSON text.
     virtual std::optional<std::string> SaveDumpJson() { return std::nullopt; }
+    // The fish the home screen's carousel shows, while that screen is shown.
+    virtual std::optional<std::string> HomeCarouselFish() { return std::nullopt; }
     // A competent player (false: not available yet, with the reason).
     virtual bool SetAutoplay(bool on, std::string& error) {
         error = "autoplay plays matches, and no match can be started yet";
