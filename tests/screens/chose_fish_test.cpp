@@ -223,3 +223,24 @@ TEST(HomeScreen, SettingsOpenTheSettingsAndTheBackKeyAsksToQuit) {
     EXPECT_FALSE(LeaderboardManager::instance()->isNeedUpPoint);
     EXPECT_EQ(engine::Faults::Count(), 0);
 }
+
+TEST(HomeScreen, EachMenuTileCarriesItsNameBesideItsBadge) {
+    HomeWorld w;
+    w.Data().IsActiveMapOcean = true;
+    ChoseFish* home = w.OpenHome();
+    ASSERT_NE(home, nullptr);
+    const std::pair<engine::Ref<engine::Object> ChoseFish::*, const char*> tiles[] = {
+        {&ChoseFish::btnShopFish, "ID_GUI_HOME_FISH"},
+        {&ChoseFish::btnShopBlade, "ID_GUI_HOME_BLADE"},
+        {&ChoseFish::btnShop, "ID_GUI_HOME_SHOP"},
+        {&ChoseFish::MapButton, "ID_GUI_HOME_MAP"},
+    };
+    for (auto& [tile, key] : tiles) {
+        engine::Object* name = (home->*tile)->FindDeep("Text");
+        ASSERT_NE(name, nullptr) << key;
+        EXPECT_EQ(name->GetComponent<engine::Label>()->Key(), key);
+        // The badge's count is a label of its own, which the name must not take.
+        if (engine::Object* count = (home->*tile)->FindDeep("Count"))
+            EXPECT_TRUE(count->GetComponent<engine::Label>()->Key().empty()) << key;
+    }
+}
