@@ -1,6 +1,9 @@
 // The user data service: ownership, road reach and the one-time lists.
+#include "data/fish_data_config.h"
+#include "data/game_config_manager.h"
 #include "save/user_data_hooks.h"
 #include "save/user_data_service.h"
+#include "services/remote_values.h"
 
 #include <algorithm>
 
@@ -11,14 +14,34 @@ bool Has(const std::vector<std::string>& list, const std::string& id) {
 }
 
 // How many entries of an id make the item owned. Each entry of an ownership list
-// records one watched unlock video. The shop tables will give a video item its
-// `ValueRequireUnlock` here while the remote switch `AB_MultibleVideoUnlockAD` is
-// on; until the tables and the remote configuration exist every item is owned by
-// one entry.
-int EntriesToOwn(const std::string&) { return 1; }
+// records one unlock step: with the remote multi-video switch on, a video item is
+// owned only once it has one entry per required video; anything else (an item
+// without a shop record included) is owned by one entry.
+const FishDataConfig* Tables() {
+    auto config = GameConfigManager::GetInstance(false);
+    return config && config->FishDataConfig ? config->FishDataConfig.get() : nullptr;
+}
 
-bool Owned(const std::vector<std::string>& list, const std::string& id) {
-    return std::count(list.begin(), list.end(), id) >= EntriesToOwn(id);
+int EntriesToOwn(ShopItemType type, const std::string& id) {
+    const FishDataConfig* tables = Tables();
+    if (!tables || !RemoteValues::Get().AB_MultibleVideoUnlockAD) return 1;
+    int needed = 1;
+    if (type == ShopItemType::Fish) {
+        if (const FishData* row = tables->GetFishShopById(id); row && row->ShopData.UnlockType == FishUnlockType::VideoReward)
+            needed = row->ShopData.ValueRequireUnlock;
+    } else if (type == ShopItemType::Blade) {
+        if (const BladeData* row = tables->GetBladeShopById(id); row && row->ShopData.UnlockType == BladeUnlockType::VideoReward)
+            needed = row->ShopData.ValueRequireUnlock;
+    } else if (const TrailData* row = tables->GetTrailShopById(id);
+               row && row->ShopData.UnlockType == TrailUnlockType::VideoReward) {
+        needed = row->ShopData.ValueRequireUnlock;
+    }
+    // A video item asking for no video is owned by its first entry.
+    return needed < 1 ? 1 : needed;
+}
+
+bool Owned(const std::vector<std::string>& list, ShopItemType type, const std::string& id) {
+    return std::count(list.begin(), list.end(), id) >= EntriesToOwn(type, id);
 }
 
 constexpr int kUpdateUnlockFeatureIAP = 6;  // the message bus type
@@ -55,9 +78,15 @@ void UserDataService::UnlockBlade(const std::string& id, bool isFull) {
 void UserDataService::UnlockTrail(const std::string& id, bool isFull) {
     Unlock(userData->listTrailUnlocked, id, isFull, &UserDataService::IsTrailUnlocked);
 }
-bool UserDataService::IsFishUnlocked(const std::string& id) const { return Owned(userData->listFishUnlocked, id); }
-bool UserDataService::IsBladeUnlocked(const std::string& id) const { return Owned(userData->listBladeUnlocked, id); }
-bool UserDataService::IsTrailUnlocked(const std::string& id) const { return Owned(userData->listTrailUnlocked, id); }
+bool UserDataService::IsFishUnlocked(const std::string& id) const {
+    return Owned(userData->listFishUnlocked, ShopItemType::Fish, id);
+}
+bool UserDataService::IsBladeUnlocked(const std::string& id) const {
+    return Owned(userData->listBladeUnlocked, ShopItemType::Blade, id);
+}
+bool UserDataService::IsTrailUnlocked(const std::string& id) const {
+    return Owned(userData->listTrailUnlocked, ShopItemType::Trail, id);
+}
 
 void UserDataService::PassProgressFish(const std::string& id) {
     if (!AppendOnce(userData->listFishPassProgression, id)) return;
