@@ -38,6 +38,10 @@
 #include "screens/chose_fish.h"
 #include "screens/coin_update.h"
 #include "screens/diamond_update.h"
+#include "screens/callback_anim_end_game_v2.h"
+#include "screens/gui_content_progression.h"
+#include "screens/npc_tutorial.h"
+#include "screens/offer_progression_popup.h"
 #include "screens/language_child.h"
 #include "screens/online_offer_popup.h"
 #include "screens/quit_game_popup.h"
@@ -79,6 +83,7 @@ void RegisterGameClasses() {
     scene.Register<IAPManager>("IAPManager");
     scene.Register<CoinUpdate>("CoinUpdate");
     scene.Register<DiamondUpdate>("DiamondUpdate");
+    scene.Register<CallbackAnimEndGameV2>("CallbackAnimEndGameV2");
     scene.Register<GameService>("GameService", [](GameService& g, const engine::Attributes& a) {
         for (auto& [key, value] : a) {
             if (key != "IsDebug" || (value != "true" && value != "false"))
@@ -109,6 +114,9 @@ void RegisterGameClasses() {
     engine::ViewRegistry::Register<QuitGamePopup>("QuitGamePopup");
     engine::ViewRegistry::Register<ChangeLanguage>("ChangeLanguage");
     engine::ViewRegistry::Register<LanguageChild>("LanguageChild");
+    engine::ViewRegistry::Register<GUI_ContentProgression>("GUI_ContentProgression");
+    engine::ViewRegistry::Register<OfferProgressionPopup>("OfferProgressionPopup");
+    engine::ViewRegistry::Register<NpcTutorial>("NpcTutorial");
 
     auto& handlers = GFramework::GUI::HandlerRegistry::Get();
 #define BLADEFIN_REGISTER_HANDLER(Name) handlers.Register<Name>(#Name);

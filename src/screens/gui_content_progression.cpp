@@ -9,7 +9,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/animation/particle_system.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/xml/binder.h"
@@ -91,6 +93,7 @@ MapEvent GUI_ContentProgression::RoadEvent() const {
 void GUI_ContentProgression::Init(engine::Callback<> onFinishCollectHead) {
     finished_ = false;
     callbackRan_ = false;
+    offerPending_ = false;
     landed_ = 0;
     sliding_ = false;
     SetShown(mapButton, OceanActive());
@@ -278,6 +281,7 @@ void GUI_ContentProgression::ShowOfferItem() {
         return;
     }
     OfferProgressionPopup::Data offer;
+    offerPending_ = true;
     offer.ProgressionInfo = currentProgressInfo;
     offer.ActionClose = engine::Callback<>(this, [this] { CloseOffer(); });
     offer.ActionFinishWatchVideo = engine::Callback<>(this, [this] { ShowUnlockedItem(); });
@@ -290,6 +294,7 @@ void GUI_ContentProgression::ShowTutorialMinigame() {
     if (!users || users->IsMiniGameComplete(currentProgressInfo.CurrentIDProgression)) return;
     auto gui = GUIManagerBase::instance();
     if (gui && gui->IsShowed(GUIName::GUI_MermaidMessageHandler)) {
+        offerPending_ = true;
         CloseOffer();
         return;
     }
@@ -318,6 +323,9 @@ void GUI_ContentProgression::ShowUnlockedItem() {
 }
 
 void GUI_ContentProgression::CloseOffer() {
+    // The offer answers once: a claim and a close of the same offer move the bar once.
+    if (!offerPending_) return;
+    offerPending_ = false;
     UserDataService* users = Users();
     if (!users) return;
     if (!IsMainRoad()) {

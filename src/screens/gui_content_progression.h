@@ -150,6 +150,7 @@ private:
     bool finished_ = false;    // the end of the head payment ran this showing
     bool callbackRan_ = false; // the screen's continuation ran this showing
     bool sliding_ = false;
+    bool offerPending_ = false; // an offer of this showing has not answered yet
     bool flying_ = false;
     int landed_ = 0;
     int P_ = 7;

@@ -15,6 +15,8 @@
 #include "engine/routine/routine.h"
 #include "save/user_data_service.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "fish/blade.h"
 #include "fish/fish_body.h"
 #include "fish/fish_templates.h"
@@ -202,7 +204,7 @@ engine::Routine GUI_ContentProgression::ICoinFlight() {
     tweens.Float(coin.Get(), 1, 2, 0.1, [coin](float s) {
         if (coin) coin->transform.localScale = {s, s, 1};
     }).SetRealTime();
-    tweens.Progress(&coin->transform, 1.0,
+    tweens.Progress(coin.Get(), 1.0,
                     [coin, goal, home](float t) {
                         if (coin && goal) coin->SetWorldPosition(glm::mix(home, goal->WorldPosition(), t * t));
                     })

@@ -56,7 +56,10 @@ std::string TitleKey(const std::string& type, Form form) {
     };
     auto it = table.find(type);
     if (it == table.end()) {
-        engine::Log::Error(form == Form::Unlocked ? "UnknowType:{}" : "Undefine type:{}", type);
+        if (form == Form::Unlocked)
+            engine::Log::Error("UnknowType:{}", type);
+        else
+            engine::Log::Error("Undefine type:{}", type);
         return {};
     }
     return form == Form::Current ? it->second.current : form == Form::Next ? it->second.next : it->second.unlocked;
@@ -330,7 +333,7 @@ void GUI_ContentProgression::AnimNextProgression(ProgressionUserInfo next) {
         if (auto* r = cur->GetObject().GetComponent<engine::RectTransform>())
             r->anchoredPosition = {curFrom.x + (-slideX - curFrom.x) * t, curFrom.y};
     }).SetRealTime();
-    tweens.Progress(&cur->GetObject().transform, 0.3, [cur, curScale](float t) {
+    tweens.Progress(cur.Get(), 0.3, [cur, curScale](float t) {
         if (cur) cur->GetObject().transform.localScale = curScale * (1 - t);
     }).SetRealTime();
     tweens.Progress(&nxt->GetObject(), 0.5, [nxt, nxtFrom, nextScale](float t) {

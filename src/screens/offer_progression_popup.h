@@ -31,7 +31,7 @@ public:
         engine::Callback<> ActionFinishWatchVideo;
     };
     // The button states of `vs`.
-    enum State { Video = 0, Diamond = 1, Coin = 2, Claim = 3 };
+    enum State { Video = 0, Diamond = 1, Coin = 2, Claim = 3, NoButton = 4 };
     static constexpr float legendFishScale = 70, legendBladeScale = 130;
 
     engine::Ref<engine::Label> txtUnlocked, txtDescription;
@@ -84,8 +84,10 @@ private:
     int state_ = Video;
     std::string titleKey_;
     bool granted_ = false;      // the reward of this showing has been granted
+    bool accepted_ = false;     // a claim, payment or video was taken this showing
     bool videoPending_ = false; // a video was asked for and has not answered
     bool closing_ = false;
     engine::RoutineHandle finishAnim_;
     engine::Routine DelayedFinishAnim();
+    engine::Routine ReleaseVideo();
 };

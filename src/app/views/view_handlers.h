@@ -15,7 +15,9 @@
     X(EndGameV2Handler)           \
     X(PauseGameHandler)           \
     X(RandomNationalityHandler)   \
-    X(ReviveHandler)
+    X(ReviveHandler)              \
+    X(OfferProgressionHandler)    \
+    X(NpcTutorialHandler)
 
 #define BLADEFIN_DECLARE_HANDLER(Name) \
     class Name final : public GFramework::GUI::GUIHandlerBase {};
