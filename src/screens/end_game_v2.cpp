@@ -23,6 +23,7 @@
 #include "services/find_service.h"
 
 #include <string>
+#include <vector>
 
 using GFramework::GUI::GUIManagerBase;
 using GFramework::GUI::GUIName;
@@ -65,8 +66,10 @@ void EndGameV2::Bind(engine::Binder& bind) {
     bind.Field("winGo", winGo).Field("gameoverGo", gameoverGo).Field("NewbieButtonEffect", NewbieButtonEffect);
     bind.Field("reviveButton", reviveButton).Field("InstanceBuyGo", InstanceBuyGo).Field("NativeAdGo", NativeAdGo);
     bind.Field("itemClone", itemClone).Field("ContentProgression", ContentProgression);
-    bind.Field("EndgameAnimController", EndgameAnimController).Field("EndgameCallback", EndgameCallback);
-    bind.Field("AnimInstant", AnimInstant);
+    bind.Field("EndgameAnimController", EndgameAnimController).Field("AnimInstant", AnimInstant);
+    // The relay sits beside the intro's animator.
+    if (EndgameAnimController)
+        EndgameCallback = EndgameAnimController->GetObject().GetComponent<CallbackAnimEndGameV2>();
     bind.Action("OnClickHome", &EndGameV2::OnClickHome);
     bind.Action("OnClickPlayAgain", &EndGameV2::OnClickPlayAgain);
     bind.Action("OnClickShop", &EndGameV2::OnClickShop);
@@ -88,10 +91,12 @@ bool EndGameV2::Show(const GUIParams& parameters) {
         const char* key = data->IsWin ? "ID_GUI_ENDGAME_NEW_GAME" : "ID_GUI_ENDGAME_RETRY";
         if (retryTxt && retryTxt->Localized()) retryTxt->SetKey(key);
         // The bar's own Retry carries the same words.
-        if (ContentProgression && ContentProgression->retryGo)
-            if (auto* label = ContentProgression->retryGo->GetComponentInChildren<engine::Label>(true);
-                label && label->Localized())
-                label->SetKey(key);
+        if (ContentProgression && ContentProgression->retryGo) {
+            std::vector<engine::Label*> labels;
+            ContentProgression->retryGo->GetComponentsInChildren(labels, true);
+            for (engine::Label* label : labels)
+                if (label->Localized()) label->SetKey(key);
+        }
     }
     SetShown(itemClone, false);
     SetShown(btnPlay, true);

@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/scene/object_templates.h"
 #include "engine/animation/particle_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -23,6 +24,7 @@
 #include "progression/progression_map_event_manager.h"
 #include "progression/progression_map_manager.h"
 #include "save/user_data_service.h"
+#include "screens/end_game_v2.h"
 #include "screens/offer_progression_popup.h"
 #include "screens/result_ocean_calls.h"
 #include "services/ads/ads_manager.h"
@@ -60,6 +62,10 @@ bool OceanActive() {
     return users && users->userData->IsActiveMapOcean;
 }
 
+// The map button shows once the road has opened the ocean map, and only while the
+// map is in the build, so it never leads nowhere.
+bool MapButtonShown() { return OceanActive() && ResultOcean::InBuild(); }
+
 }  // namespace
 
 void GUI_ContentProgression::Bind(engine::Binder& bind) {
@@ -83,6 +89,29 @@ void GUI_ContentProgression::Bind(engine::Binder& bind) {
     }
     bind.Action("OnClickDoubleReward", &GUI_ContentProgression::OnClickDoubleReward);
     bind.Action("OnMapOceanClicked", &GUI_ContentProgression::OnClickMapOcean);
+    bind.Action("OnClickPlayAgain", &GUI_ContentProgression::OnClickRetry);
+    // The bar's Retry starts locked: only the end of a fill unlocks it.
+    if (retryGo)
+        if (auto* b = retryGo->GetComponent<engine::Button>()) b->interactable = false;
+    if (PosClone) PosClone->transform.localScale = {100, 100, 100};
+}
+
+void GUI_ContentProgression::OnClickRetry() {
+    // The screen decides what Retry does; the bar only holds one of its buttons.
+    for (engine::Object* o = GetObject().Parent(); o; o = o->Parent())
+        if (auto* screen = o->GetComponent<EndGameV2>()) {
+            screen->OnClickPlayAgain();
+            return;
+        }
+}
+
+void GUI_ContentProgression::EnsureBurst() {
+    // The landing burst is a world effect, so it hangs under the landing point.
+    if (!posHeadCollected || particleHeadCollected) return;
+    engine::Engine& e = GetEngine();
+    if (engine::Object* burst =
+            engine::ObjectTemplates::Of(e.ContentDir()).Instantiate(e, "resultHeadBurst", posHeadCollected.Get()))
+        particleHeadCollected = burst->GetComponentInChildren<engine::ParticleSystem>(true);
 }
 
 MapEvent GUI_ContentProgression::RoadEvent() const {
@@ -91,12 +120,13 @@ MapEvent GUI_ContentProgression::RoadEvent() const {
 }
 
 void GUI_ContentProgression::Init(engine::Callback<> onFinishCollectHead) {
+    EnsureBurst();
     finished_ = false;
     callbackRan_ = false;
     offerPending_ = false;
     landed_ = 0;
     sliding_ = false;
-    SetShown(mapButton, OceanActive());
+    SetShown(mapButton, MapButtonShown());
     HudMatch& match = HudMatch::Current();
     player = match.ResultPlayer();
     if (PlayerController* p = player.Get()) {
@@ -255,7 +285,7 @@ bool GUI_ContentProgression::isSkipOffer() const {
 
 void GUI_ContentProgression::ReachedMapStep(bool fromHeads) {
     if (!fromHeads) engine::Log::Error("Finish anim, call Tutorial Map Here, and Here");
-    SetShown(mapButton, OceanActive());
+    SetShown(mapButton, MapButtonShown());
     if (OceanActive() && !ResultOcean::IsFinishTutorial()) OpenOceanMapTutorial();
     if (ProgressionMapManager* road = Road()) road->RefreshProgressStatus(true, true);
 }

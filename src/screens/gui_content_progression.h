@@ -83,6 +83,7 @@ public:
     // --- Bound to the bar's controls (through the screen) ---
     void OnClickDoubleReward();
     void OnClickMapOcean();
+    void OnClickRetry();
 
     // --- Handed to the reached-item offer ---
     void CloseOffer();
@@ -138,6 +139,7 @@ private:
     bool DrawPicture(engine::Image& img, const ProgressionUserInfo& info, bool resize);
     void DestroyModels();
     void SetUpResultFish();
+    void EnsureBurst();
     void MovingCoinIMG();
 
     engine::Routine ICollectFishHead();

@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/scene/object_templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -67,7 +68,15 @@ void OfferProgressionPopup::Bind(engine::Binder& bind) {
     bind.Field("txtUnlocked", txtUnlocked).Field("txtDescription", txtDescription).Field("imgProgress", imgProgress);
     bind.Field("btnClaim", btnClaim).Field("btnBuyDiamond", btnBuyDiamond).Field("btnBuyCoin", btnBuyCoin);
     bind.Field("btnVideo", btnVideo).Field("txtPriceDiamond", txtPriceDiamond).Field("txtPriceCoin", txtPriceCoin);
-    bind.Field("particleEffect", particleEffect).Field("vs", vs);
+    bind.Field("vs", vs);
+    // The glitter is a world effect, so it hangs under its node as an object of its own.
+    engine::Ref<engine::Object> sparkle;
+    bind.Field("Sparkle", sparkle);
+    if (sparkle) {
+        engine::Engine& e = GetEngine();
+        if (engine::Object* o = engine::ObjectTemplates::Of(e.ContentDir()).Instantiate(e, "offerSparkle", sparkle.Get()))
+            particleEffect = o->GetComponentInChildren<engine::ParticleSystem>(true);
+    }
     bind.Action("OnClickClaimCoin", &OfferProgressionPopup::OnClickClaimCoin);
     bind.Action("OnClickAdsReward", &OfferProgressionPopup::OnClickAdsReward);
     bind.Action("OnClickCoinUnlock", &OfferProgressionPopup::OnClickCoinUnlock);

@@ -13,11 +13,6 @@ using GFramework::GUI::GUIName;
 namespace ResultOcean {
 namespace {
 
-bool InBuild() {
-    auto gui = GUIManagerBase::instance();
-    return gui && gui->Handler(GUIName::GUI_MapOceanHandler);
-}
-
 std::string NewestUnlockedMap() {
     auto users = UserDataService::instance();
     if (!users || !users->userData || users->userData->listMapUnlocked.empty()) return {};
@@ -25,6 +20,11 @@ std::string NewestUnlockedMap() {
 }
 
 }  // namespace
+
+bool InBuild() {
+    auto gui = GUIManagerBase::instance();
+    return gui && gui->Handler(GUIName::GUI_MapOceanHandler);
+}
 
 bool Open(Placement placement) {
     if (!InBuild()) return false;

@@ -9,6 +9,8 @@ namespace ResultOcean {
 // The placement the ocean map is opened with.
 enum Placement { Home = 0, EndGame = 1, EndGame_Endless = 2, Minigame = 3 };
 
+// The ocean map's view is in the build.
+bool InBuild();
 // Opens the ocean map when it is in the build; false when it is not.
 bool Open(Placement placement);
 // The map tutorial of the newest unlocked map is done.
