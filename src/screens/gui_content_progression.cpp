@@ -80,7 +80,6 @@ void GUI_ContentProgression::Bind(engine::Binder& bind) {
     bind.Field("bgLegend", bgLegend).Field("tagLegend", tagLegend).Field("bgRare", bgRare).Field("tagRare", tagRare);
     bind.Field("PosClone", PosClone).Field("posHeadCollected", posHeadCollected);
     bind.Field("img_Coin", img_Coin).Field("coinPos", coinPos);
-    bind.Field("particleHeadCollected", particleHeadCollected);
     for (int i = 0;; ++i) {
         engine::Ref<engine::Image> mini;
         bind.Optional("MiniFish" + std::to_string(i), mini);
