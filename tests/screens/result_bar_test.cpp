@@ -311,3 +311,92 @@ TEST_F(ResultBarTest, ALegendModelSlidesInAtItsOwnScaleAndGoesWithTheNextPicture
     bar.AnimNextProgression(plain);
     EXPECT_FALSE(bar.fishGo) << "a plain picture takes the model away";
 }
+
+namespace {
+
+// The reached-item offer opened as the bar opens it, for a step of the shipped road.
+struct OfferTest : ResultBarTest {
+    int closes = 0, accepts = 0;
+    OfferProgressionPopup* OpenOffer(const std::string& id, const std::string& type, int index, int prize = 0) {
+        OfferProgressionPopup::Data data;
+        data.ProgressionInfo.CurrentIDProgression = id;
+        data.ProgressionInfo.CurrentTypeProgression = type;
+        data.ProgressionInfo.CurrentIndexProgression = index;
+        data.ProgressionInfo.CurrentCoinProgression = prize;
+        data.ActionClose = {w.coordinator, [this] { ++closes; }};
+        data.ActionFinishWatchVideo = {w.coordinator, [this] { ++accepts; }};
+        w.gui->ShowGUIQueue(GUIName::GUI_OfferProgressionHandler, {data});
+        w.Seconds(0.6);
+        return Offer();
+    }
+    int Owned(const std::vector<std::string>& list, const std::string& id) {
+        return static_cast<int>(std::count(list.begin(), list.end(), id));
+    }
+};
+
+}  // namespace
+
+TEST_F(OfferTest, APayingPlayerPaysTheRoadPriceOnceAndTooFewCoinsChargeNothing) {
+    Doc().isPayUser = true;
+    OfferProgressionPopup* p = OpenOffer("katana", "blade", 1);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->ButtonState(), OfferProgressionPopup::Coin);
+    EXPECT_EQ(p->coinNeedToUnlock, 250) << "a plain blade's road price";
+    EXPECT_EQ(p->txtPriceCoin->Text(), "250");
+
+    Doc().CoinBalance = 249;
+    ASSERT_TRUE(w.Tap("OfferProgressionPopup", "OnClickCoinUnlock"));
+    EXPECT_EQ(Doc().CoinBalance, 249) << "too few coins: nothing charged";
+    EXPECT_EQ(Owned(Doc().listBladeUnlocked, "katana"), 0);
+    EXPECT_TRUE(w.Shown(GUIName::GUI_OfferProgressionHandler)) << "the offer stays";
+
+    Doc().CoinBalance = 600;
+    ASSERT_TRUE(w.Tap("OfferProgressionPopup", "OnClickCoinUnlock"));
+    p->OnClickCoinUnlock();
+    EXPECT_EQ(Doc().CoinBalance, 350) << "charged once for a double tap";
+    EXPECT_EQ(Owned(Doc().listBladeUnlocked, "katana"), 1);
+    EXPECT_EQ(Doc().BladeIdSelected, "katana");
+    EXPECT_EQ(accepts, 1);
+    EXPECT_EQ(closes, 0);
+}
+
+TEST_F(OfferTest, AVideoGrantsOnceAndAFailureGrantsNothing) {
+    OfferProgressionPopup* p = OpenOffer("turtle", "fish", 2);
+    EXPECT_EQ(p->ButtonState(), OfferProgressionPopup::Video);
+    ASSERT_TRUE(w.Tap("OfferProgressionPopup", "OnClickAdsReward"));
+    VideoAnswers(false);
+    w.Seconds(0.5);
+    EXPECT_TRUE(w.Shown(GUIName::GUI_MessagePopupHandler));
+    EXPECT_FALSE(w.service->IsFishUnlocked("turtle"));
+    w.gui->HideGUI(GUIName::GUI_MessagePopupHandler);
+    w.Seconds(0.5);
+
+    p->OnClickAdsReward();
+    VideoAnswers(true);
+    VideoAnswers(true);
+    EXPECT_EQ(Owned(Doc().listFishUnlocked, "turtle"), 1);
+    EXPECT_TRUE(Doc().isWatchingAds);
+    EXPECT_EQ(Doc().FishIdSelected, "turtle");
+    EXPECT_EQ(accepts, 1);
+}
+
+TEST_F(OfferTest, ACoinPrizeIsPaidWhenClaimedAndLostWhenClosed) {
+    int coins = Doc().CoinBalance;
+    OfferProgressionPopup* p = OpenOffer("coins_small", "coin", 4, 200);
+    EXPECT_EQ(p->ButtonState(), OfferProgressionPopup::Claim);
+    EXPECT_EQ(p->txtDescription->Text(), "+200");
+    // The back key does nothing on the offer; closing it pays nothing.
+    w.Back();
+    EXPECT_TRUE(w.Shown(GUIName::GUI_OfferProgressionHandler));
+    ASSERT_TRUE(w.Tap("OfferProgressionPopup", "OnClickClose"));
+    p->OnClickClose();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(Doc().CoinBalance, coins) << "an unclaimed prize is lost";
+
+    w.Seconds(0.6);
+    p = OpenOffer("coins_small", "coin", 4, 200);
+    ASSERT_TRUE(w.Tap("OfferProgressionPopup", "OnClickClaimCoin"));
+    p->OnClickClaimCoin();
+    EXPECT_EQ(Doc().CoinBalance, coins + 200) << "paid once";
+    EXPECT_EQ(accepts, 1);
+}
