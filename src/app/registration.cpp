@@ -28,6 +28,7 @@
 #include "match/ui/hud_registration.h"
 #include "match/arena/arena_templates.h"
 #include "offers/iap_manager.h"
+#include "offers/offer_registration.h"
 #include "progression/progression_map_event_manager.h"
 #include "progression/progression_map_manager.h"
 #include "save/user_data_defaults.h"
@@ -81,6 +82,7 @@ void RegisterGameClasses() {
     scene.Register<ProgressionMapManager>("ProgressionMapManager");
     scene.Register<ProgressionMapEventManager>("ProgressionMapEventManager");
     scene.Register<IAPManager>("IAPManager");
+    RegisterOfferClasses(scene);
     scene.Register<CoinUpdate>("CoinUpdate");
     scene.Register<DiamondUpdate>("DiamondUpdate");
     scene.Register<CallbackAnimEndGameV2>("CallbackAnimEndGameV2");

@@ -28,7 +28,6 @@ bool FishBehavior::CanMove() const {
 
 MapMode FishBehavior::CurrentMapMode() { return FishMatch::Current().Mode(); }
 std::string FishBehavior::CurrentMapId() { return FishMatch::Current().MapId(); }
-GameState FishBehavior::CurrentGameState() { return FishMatch::Current().State(); }
 bool FishBehavior::MatchOutcomeDecided() { return FishMatch::Current().IsOutcomeDecided(); }
 float FishBehavior::SpeedFactor() { return FishServices::ScaleSpeed(); }
 float FishBehavior::MaxSpeedForBots() { return FishMatch::Current().MaxScaleSpeed(); }

@@ -124,7 +124,6 @@ public:
 
     // ---- Read-only views -----------------------------------------------------------
     bool IsRushing() const { return isRushing; }
-    FishRenderer* GetFishRenderer() const { return fishRenderer.Get(); }
     // False while the fish has ImmortalForever or shield time left.
     bool CanCatch() const;
     float FinalSpeed() const { return CurSpeed + plusSpeed - negativeSpeed; }
@@ -137,11 +136,9 @@ public:
     float AgentSpeed() const;
 
     // ---- Engine callbacks ----------------------------------------------------------
-    void OnFirstFrame() override { OnFirstFrameHook(); }
     void Update() override { FrameUpdate(); }
 
     // ---- Virtual operations, in slot order -----------------------------------------
-    virtual void OnFirstFrameHook() {}
     virtual void Init(const FishBase& data, glm::vec2 position);
     virtual void Continue(const FishData& fishData);
     virtual void InitMiniFish();
@@ -278,15 +275,12 @@ public:
     void CheckTimeSnowBall();
     void SnowBall();
 
-    // Is the local player's fish (the test Parts call "the player's fish").
-    bool IsLocalPlayer() const { return isPlayer; }
     glm::vec2 Position() const;
 
 protected:
     // The match's mode and state, asked of the match driver when one runs.
     static MapMode CurrentMapMode();
     static std::string CurrentMapId();
-    static GameState CurrentGameState();
     static bool MatchOutcomeDecided();
     static float SpeedFactor();
     static float MaxSpeedForBots();

@@ -9,6 +9,7 @@
 #include "engine/physics/physics2d.h"
 #include "fish/fish_match.h"
 #include "fish/fish_services.h"
+#include "fish/golden_fish.h"
 #include "match/arena/pooled_effect.h"
 #include "match/collectable.h"
 #include "match/sushi_collect.h"
@@ -81,8 +82,10 @@ void FishBehavior::CollectSushi(Collectable& collectable) {
 
 void FishBehavior::CollectCoin(int coinValue, glm::vec3) { UpdateCoin(coinValue); }
 
-// Golden fish are a later map mode's; a blade that meets anything else lets it be.
-void FishBehavior::OnTouchGoldenFish(engine::Object&) {}
+// A blade that meets no live fish may have met a golden fish; anything else it lets be.
+void FishBehavior::OnTouchGoldenFish(engine::Object& touched) {
+    if (auto* golden = touched.GetComponent<GoldenFish>()) OnCollideGoldenFish(*golden);
+}
 
 void FishBehavior::ShowFishRemain() {
     GamePoolManager* pools = FishServices::Pools();

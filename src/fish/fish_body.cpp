@@ -35,12 +35,18 @@ void EnableRenderers(engine::Object* o, bool enabled) {
 void FishBody::OnCreated() {
     if (!circleColli2D) circleColli2D = GetObject().GetComponent<engine::CircleCollider2D>();
     if (!polyColli2D) polyColli2D = GetObject().GetComponent<engine::PolygonCollider2D>();
+    FindAnimation();
+    MakeCollidersSolid();
+}
+
+// A pooled body is set up by its fish while still hidden, before it was ever
+// active, so whoever asks first looks for the rig or the clip animator.
+void FishBody::FindAnimation() {
     if (!skeletonAnim && !animator) {
         skeletonAnim = GetObject().GetComponentInChildren<engine::RigRenderer>(true);
         if (!skeletonAnim) animator = GetObject().GetComponentInChildren<engine::Animator>(true);
     }
-    isSpine = static_cast<bool>(skeletonAnim);
-    MakeCollidersSolid();
+    if (skeletonAnim) isSpine = true;
 }
 
 void FishBody::MakeCollidersSolid() {
@@ -91,6 +97,7 @@ void FishBody::SetBladeAt(const glm::vec3& position) {
 }
 
 void FishBody::PlayAnimation() {
+    if (!isSpine && !animator) FindAnimation();
     if (isSpine) {
         if (!skeletonAnim) {
             engine::Log::Error("Can't found skeletonAnim of {}", GetObject().name);
@@ -134,6 +141,7 @@ void FishBody::PlayAnimation() {
 void FishBody::SetDepth(int minDepth) {
     if (isInitDepth) return;
     isInitDepth = true;
+    if (!isSpine && !animator) FindAnimation();
     if (isSpine && skeletonAnim) {
         skeletonAnim->orderInLayer = minDepth;
         return;

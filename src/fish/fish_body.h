@@ -78,6 +78,7 @@ public:
     bool WantsUpdate() const override { return false; }
 
 private:
+    void FindAnimation();
     void PlayAnimation();
     void SetBladeAt(const glm::vec3& position);
     engine::Routine HideTrailLater(float seconds);

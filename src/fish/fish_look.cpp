@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/serial/record_json.h"
+#include "engine/ui/xml/value_parsing.h"
 
 #include <fstream>
 #include <sstream>
@@ -25,3 +26,5 @@ const FishLook& FishLook::Get() {
         look = read;
     return look;
 }
+
+glm::vec4 FishLook::Tint(const std::string& text) { return engine::ParseColor(text).value_or(glm::vec4(1, 1, 1, 1)); }

@@ -4,6 +4,8 @@
 // the values here are its defaults.
 #include "engine/core/fields.h"
 
+#include <glm/glm.hpp>
+
 #include <string>
 
 struct FishLook {
@@ -41,6 +43,12 @@ struct FishLook {
     F(std::string, arrowPicture, "arena_common/arrow")                  \
     F(std::string, arrowTargetPicture, "arena_common/arrow_target")     \
     F(float, markPixelsPerUnit, 100)                                    \
+    F(std::string, arrowColor, "#ffeb04")                               \
+    F(std::string, bossArrowColor, "#ff0000")                           \
+    F(float, arrowScale, 0.5f)                                          \
+    F(float, bossArrowScale, 0.8f)                                      \
+    F(std::string, nameColor, "#ffffff")                                \
+    F(std::string, bountyNameColor, "#ffeb04")                          \
     F(std::string, crownPrefix, "arena_common/crown_")                  \
     F(float, crownPixelsPerUnit, 160)                                   \
     F(int, crownOrder, 30)
@@ -49,4 +57,6 @@ struct FishLook {
 
     // The content's look (read at first use from the running engine's content folder).
     static const FishLook& Get();
+    // A colour written "#rrggbb" or "#rrggbbaa"; white when it doesn't read.
+    static glm::vec4 Tint(const std::string& text);
 };

@@ -14,6 +14,7 @@
 #include "fish/fish_body.h"
 #include "fish/fish_crown.h"
 #include "fish/fish_dragon_controller.h"
+#include "fish/fish_look.h"
 #include "fish/fish_match.h"
 #include "fish/fish_name.h"
 #include "fish/fish_services.h"
@@ -42,8 +43,6 @@ void JoinGroup(engine::Object& part, int group) {
     part.GetComponentsInChildren(colliders, true);
     for (auto* c : colliders) c->pairGroup = group;
 }
-
-constexpr glm::vec4 kArrowRed{1, 0, 0, 1};
 
 }  // namespace
 
@@ -81,12 +80,13 @@ void FishRenderer::Init(FishBehavior& owner, const std::string& username, const 
     SetFishState(FishState::Move);
 
     if (SignTran) {
+        const FishLook& look = FishLook::Get();
         Show(SignTargetGo, false);
         Show(SignNormalGo, true);
         if (engine::Object* normal = SignNormalGo.Get())
             if (auto* sprite = normal->GetComponentInChildren<engine::SpriteRenderer>(true))
-                sprite->color = boss ? kArrowRed : kBountyYellow;
-        ScaleTo(SignTran, boss ? 0.8f : 0.5f);
+                sprite->color = FishLook::Tint(boss ? look.bossArrowColor : look.arrowColor);
+        ScaleTo(SignTran, boss ? look.bossArrowScale : look.arrowScale);
         Show(SignTran, false);
     }
     TurnTowardsHeading(0);
@@ -257,14 +257,6 @@ void FishRenderer::SetTarget(bool isActive) {
     Show(SignNormalGo, !isActive);
 }
 
-void FishRenderer::SetActiveUsername(bool isActive) {
-    if (UserName) UserName->SetActive(isActive);
-}
-
-void FishRenderer::SetFishNameColor(glm::vec4 c) {
-    if (UserName) UserName->SetColor(c);
-}
-
 void FishRenderer::ResetFishBodyEffect() {
     if (fishBody) fishBody->ResetEffect();
 }
@@ -299,40 +291,4 @@ void FishRenderer::ReturnToPool() {
         UserName->ReturnToPool();
         UserName.Reset();
     }
-}
-
-FishName* FishRenderer::CreateFishName(const std::string& name, const std::string& countryCode) {
-    if (UserName) return UserName.Get();
-    GamePoolManager* pools = FishServices::Pools();
-    engine::Object* made = pools ? pools->GetEffectPooledObject("playerName", false) : nullptr;
-    auto* tag = made ? made->GetComponent<FishName>() : nullptr;
-    if (!tag) {
-        engine::Log::Error("CreateFishName:: is null !! {}  :: country: {}", name, countryCode);
-        if (made) FishServices::ReturnToPool(*made);
-        return nullptr;
-    }
-    engine::Object* layer = NameLayer();
-    if (!layer) {
-        // Tags live on the head-up display; a match without one shows none.
-        FishServices::ReturnToPool(*made);
-        return nullptr;
-    }
-    tag->Renderer = this;
-    made->name = GetObject().name;
-    made->SetParent(layer);
-    made->SetActive(true);
-    tag->Init(name, countryCode);
-    bool bounty = Owner && Owner->Data.CoinPlus > 0;
-    tag->SetColor(bounty || YellowNameForPassHolder() ? kBountyYellow : glm::vec4(1, 1, 1, 1));
-    tag->SetActive(true);
-    UserName = tag;
-    UpdateUserName(true);
-    return tag;
-}
-
-engine::Object* FishRenderer::NameLayer() const { return FishMatch::Current().NameLayer(); }
-
-bool FishRenderer::YellowNameForPassHolder() const {
-    if (!Owner || !Owner->isPlayer || Owner->ObjectPtr() != ObjectPtr()) return false;
-    return FishServices::HoldsChristmasPass();
 }

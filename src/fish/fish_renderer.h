@@ -28,8 +28,6 @@ class FishTrail;
 
 class FishRenderer : public engine::Component {
 public:
-    static constexpr glm::vec4 kBountyYellow{1, 0.92156863f, 0.015686275f, 1};
-
     engine::Callback<engine::Collider2D&> OnFishBodyCollider2D;
     engine::Callback<engine::Collider2D&> OnBladeCollider2D;
     engine::Ref<FishBehavior> Owner;
@@ -72,7 +70,6 @@ public:
     float RootAngle() const { return rootAngles.z; }
     void RootAngle(float angle) { rootAngles.z = angle; }
     float CurAngles() const { return currentAngles; }
-    ::Blade* GetBlade() const { return blade.Get(); }
     engine::Object* GetFishBody() const;
     std::vector<std::string> GetLishHead() const;
     void SetScaleBlade(float scalePlus);

@@ -170,9 +170,6 @@ void PlayerController::CollectCoin(int coinValue, glm::vec3 position) {
     PlaySound(SoundName::collectCoin);
 }
 
-// The golden fish is the match's; until it exists a player's blade never meets one.
-void PlayerController::OnCollideGoldenFish(GoldenFish&) {}
-
 void PlayerController::SetNewParentForMinifish(MinifishBehavior& minifish) {
     FishBehavior::SetNewParentForMinifish(minifish);
     listMiniFishId.push_back(minifish.MiniFishID);

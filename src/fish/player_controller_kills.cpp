@@ -13,6 +13,7 @@
 #include "fish/fish_match.h"
 #include "fish/fish_renderer.h"
 #include "fish/fish_services.h"
+#include "fish/golden_fish.h"
 #include "fish/fish_templates.h"
 #include "framework/names/sound_name.h"
 #include "framework/names/sound_name_custom.h"
@@ -164,4 +165,22 @@ void PlayerController::DeathSlowMotion(FishBehavior* killer) {
     FishMatch& match = FishMatch::Current();
     match.SlowdownWorld(duration, 0.05f);
     match.ZoomCamera(duration, zoom);
+}
+
+// The player's blade catches a live golden fish and takes the boon of its kind.
+void PlayerController::OnCollideGoldenFish(GoldenFish& goldenFish) {
+    if (goldenFish.IsDead) return;
+    goldenFish.Killed();
+    switch (goldenFish.boosterType) {
+        case GoldenFish::GoldenFishBooster::IncreaseBlade50Percent10s:
+            RunPassiveSkill(SkillEnum::GainBlade50Percent10s, true);
+            break;
+        case GoldenFish::GoldenFishBooster::X2SpeedAndEnergy10s:
+            RunPassiveSkill(SkillEnum::GainX2SpeedAndEnergy10s, true);
+            break;
+        case GoldenFish::GoldenFishBooster::Immortal10s: RunPassiveSkill(SkillEnum::Immortal10s, true); break;
+        case GoldenFish::GoldenFishBooster::None: break;
+    }
+    if (AudioController* audio = Audio()) audio->HapticKill();
+    CheckSound(bladeID);
 }

@@ -107,7 +107,6 @@ public:
     void RemovePlayer(const std::string& id);
     void NotifyPointChanged(const std::string& id, float point = 0, bool isRefresh = false);
     void RemoveAllPlayer();
-    const FishTable<FishPoint>& PointList() const { return playerPointList; }
 
     // --- Death, revive and outcome ---
     void WaitingContinue();
@@ -200,6 +199,10 @@ private:
     void HudBindButtons(bool snowBall);
     void HudShowIconAd();
     bool IsEndlessMode() const;
+    // The beats shared by the timed and the endless outcomes.
+    engine::Routine IWinBeat(HudNoticeKind notice);
+    engine::Routine IGameOverBeat();
+    engine::Routine IEndGameAds();
 
     FishTable<FishPoint> playerPointList;
     bool outcomeDecided = false;

@@ -1,5 +1,5 @@
-// The match driver: death, revive and the outcome of the match. Once the outcome
-// is decided, later deaths and revives of the player are ignored, so the outcome
+// The match driver: death and the outcome of the match. Once the outcome is
+// decided, later deaths and revives of the player are ignored, so the outcome
 // runs once.
 #include "app/audio/audio_controller.h"
 #include "app/game_mode.h"
@@ -19,8 +19,6 @@
 #include "save/user_data_service.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytic_service.h"
-
-#include <limits>
 
 using GFramework::GUI::GUIManagerBase;
 using GFramework::GUI::GUIName;
@@ -79,63 +77,12 @@ void GamePlayManager::Lose(bool isDead) {
     Start(&GamePlayManager::ILoseProcess, isDead);
 }
 
-bool GamePlayManager::IsShowRevive() {
-    if (!Remote().AB_Revive) return false;
-    if (!IsEndlessMode()) return true;
-    UserData& doc = Doc();
-    if (doc.isPayUser) return totalRevive < 5;
-    GameConfigManager::Instance()->GamePlayConfig->TotalRevivePerMap = doc.isGetRevideCharm ? 2 : 1;
-    return totalRevive < Tuning().TotalRevivePerMap && doc.reviveInEndless < Tuning().EndlessReviveCap;
-}
-
-void GamePlayManager::RevivePlayer() {
-    if (outcomeDecided) return;
-    loseRunning = false;
-    PushBotsAway();
-    if (Player) Player->Revive(Tuning().ReviveShieldTimeout);
-    totalRevive += 1;
-    CurState(GameState::Playing);
-    AllowPausePopup(true);
-    ShowUIWithState(GameState::Playing);
-    ShowRelicSkillButtonAgain();
-    PlaySfx("bgStartGame");
-}
-
-void GamePlayManager::ReviveFromPassiveSkill() {
-    if (outcomeDecided) return;
-    if (Player) Player->Revive(Tuning().TimeSheildAfterReviveFromPassiveSkill);
-    ShowRelicSkillButtonAgain();
-    CurState(GameState::Playing);
-    ShowUIWithState(GameState::Playing);
-    PlaySfx("bgStartGame");
-}
-
-void GamePlayManager::ShowRelicSkillButtonAgain() {
-    if (CurMapData().MapMode != MapMode::Relic || skillBlade == SkillsBladeEnum::None) return;
-    ShowActiveSkillButton(true);
-    OnSkillSliderReset.Invoke();
-}
-
-void GamePlayManager::CheckDiamondReviveForPayUser() {
-    if (!Doc().isPayUser) return;
-    payUserReviveCount += 1;
-    // Doubles at each offer, held at the largest whole number instead of overflowing.
-    if (payUserReviveCount == 1)
-        diamondUserPayForRevive = 1;
-    else if (diamondUserPayForRevive > std::numeric_limits<int>::max() / 2)
-        diamondUserPayForRevive = std::numeric_limits<int>::max();
-    else
-        diamondUserPayForRevive *= 2;
-}
-
 void GamePlayManager::CheckFirstWin() {
     UserData& doc = Doc();
     if (GameService::Instance()->TutorialSession() >= 0 || doc.isFirstWin) return;
     doc.isFirstWin = true;
     engine::Log::Info("----> Check first win :: {}", doc.isFirstWin);
 }
-
-void GamePlayManager::EnableReviveCharm(bool isOn) { Doc().isGetRevideCharm = isOn; }
 
 bool GamePlayManager::IsWaitForMiniFish() {
     return IsEndlessMode() && Doc().levelEndless < Tuning().EndlessCapLevel;
@@ -212,34 +159,13 @@ engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
         co_await ITimedOutcome(isDead);
 }
 
-void GamePlayManager::OnReviveAccepted() {
-    if (!isReviveShowing) return;
-    EndPlayerBladeEffects();
-    RevivePlayer();
-    isReviveAccepted = true;
-    isReviveShowing = false;
-    AllowPausePopup(true);
-    if (IsEndlessMode()) {
-        UserData& doc = Doc();
-        doc.reviveInEndless += 1;
-        engine::Log::Info("Count Revive: {0}", doc.reviveInEndless);
-        UserDataService::Instance()->Save(true);
-    }
-}
-
 engine::Routine GamePlayManager::ITimedOutcome(bool isDead) {
     bool isWin = !isDead && PlayerRanking == 1;
     EndPlayerBladeEffects();
     if (Player) RemovePlayer(Player->Data.Id);
     if (isWin) {
         CheckFirstWin();
-        curState = GameState::Win;
-        RemoveAllPlayer();
-        co_await engine::Wait::Seconds(0.5);
-        HudNotice(HudNoticeKind::Win);
-        StopMusic();
-        PlaySfx("win");
-        co_await engine::Wait::Seconds(2.5);
+        co_await IWinBeat(HudNoticeKind::Win);
         if (CurMapData().MapMode == MapMode::Relic)
             AnalyticService::Instance()->WinNomalRelic(Doc().BladeIdSelected);
         else
@@ -249,17 +175,9 @@ engine::Routine GamePlayManager::ITimedOutcome(bool isDead) {
             if (Player) Player->SetActive(false);
             AnalyticService::Instance()->WinTimeOut(SessionMapId());
         }
-        if (isShowEndGameEffect) {
-            HudNotice(HudNoticeKind::GameOver);
-            co_await engine::Wait::Seconds(2.0);
-        }
-        StopMusic();
-        PlaySfx("GameOver");
-        CurState(GameState::End);
+        co_await IGameOverBeat();
     }
-    if (Remote().AB_EnableBannerAdsGameplay)
-        if (auto ads = AdsManager::instance()) ads->HideBannerAdsGamePlay(true);
-    co_await IShowFullAds();
+    co_await IEndGameAds();
     UpdateEndGame(isWin);
     ShowEndGame(isWin);
     CurState(GameState::Pausing);
@@ -269,21 +187,9 @@ engine::Routine GamePlayManager::ITimedOutcome(bool isDead) {
 engine::Routine GamePlayManager::ILoseEndless(bool isDead) {
     if (Player) RemovePlayer(Player->Data.Id);
     if (isDead) {
-        if (isShowEndGameEffect) {
-            HudNotice(HudNoticeKind::GameOver);
-            co_await engine::Wait::Seconds(2.0);
-        }
-        StopMusic();
-        PlaySfx("GameOver");
-        CurState(GameState::End);
+        co_await IGameOverBeat();
     } else {
-        curState = GameState::Win;
-        RemoveAllPlayer();
-        co_await engine::Wait::Seconds(0.5);
-        HudNotice(HudNoticeKind::WinEndless);
-        StopMusic();
-        PlaySfx("win");
-        co_await engine::Wait::Seconds(2.5);
+        co_await IWinBeat(HudNoticeKind::WinEndless);
         AnalyticService::Instance()->WinNormal(SessionMapId());
         if (IsWaitForMiniFish()) {
             AddRandomMiniFish();
@@ -316,11 +222,38 @@ engine::Routine GamePlayManager::ILoseEndless(bool isDead) {
     } else {
         doc.isFinishEndless = false;
     }
-    if (Remote().AB_EnableBannerAdsGameplay)
-        if (auto ads = AdsManager::instance()) ads->HideBannerAdsGamePlay(true);
-    co_await IShowFullAds();
+    co_await IEndGameAds();
     UpdateEndGame(!isDead);
     ShowEndgameEndless(isDead);
     CurState(GameState::Pausing);
     ClearAll();
+}
+
+// The arena empties, the win notice shows and the fanfare plays out.
+engine::Routine GamePlayManager::IWinBeat(HudNoticeKind notice) {
+    curState = GameState::Win;
+    RemoveAllPlayer();
+    co_await engine::Wait::Seconds(0.5);
+    HudNotice(notice);
+    StopMusic();
+    PlaySfx("win");
+    co_await engine::Wait::Seconds(2.5);
+}
+
+// The game-over notice (when the effect is on), its sound and the end state.
+engine::Routine GamePlayManager::IGameOverBeat() {
+    if (isShowEndGameEffect) {
+        HudNotice(HudNoticeKind::GameOver);
+        co_await engine::Wait::Seconds(2.0);
+    }
+    StopMusic();
+    PlaySfx("GameOver");
+    CurState(GameState::End);
+}
+
+// The gameplay banner goes before the full-screen ad between match and results.
+engine::Routine GamePlayManager::IEndGameAds() {
+    if (Remote().AB_EnableBannerAdsGameplay)
+        if (auto ads = AdsManager::instance()) ads->HideBannerAdsGamePlay(true);
+    co_await IShowFullAds();
 }

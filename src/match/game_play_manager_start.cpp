@@ -13,6 +13,7 @@
 #include "fish/player_controller.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
+#include "offers/popup_manager.h"
 #include "match/camera_controller.h"
 #include "match/coin_gameplay_manager.h"
 #include "match/environment_manager.h"
@@ -88,6 +89,8 @@ engine::Routine GamePlayManager::IStartGame() {
     auto service = GameService::Instance();
     startRealTime = e.Time().realtimeSinceStartup;
     engine::Log::Error("On IStartGame {}", ModeName(service->GameplayMode));
+    // The offer chain counts every match outside the tutorial.
+    if (auto* popups = e.FindComponent<PopupManager>()) popups->CountMatchStart();
 
     // 2. The map's own scene, beside this one.
     std::string assetId = CurMapData().AssetId;

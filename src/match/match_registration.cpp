@@ -1,6 +1,7 @@
 #include "match/match_registration.h"
 
 #include "engine/core/engine.h"
+#include "engine/scene/attribute_reader.h"
 #include "engine/scene/component_registry.h"
 #include "match/algae_energy.h"
 #include "match/camera_controller.h"
@@ -12,66 +13,41 @@
 #include "match/environment_manager.h"
 #include "match/environment_ruins.h"
 #include "match/game_play_manager.h"
+#include "match/map_ruins_mode.h"
 #include "match/sushi_collect.h"
 #include "match/time_manager.h"
 #include "match/treasure_collect.h"
 #include "save/user_data_hooks.h"
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 
 namespace {
 
-float Number(const std::string& owner, const std::string& key, const std::string& value) {
-    try {
-        std::size_t used = 0;
-        float f = std::stof(value, &used);
-        if (used == value.size()) return f;
-    } catch (const std::exception&) {
-    }
-    throw std::invalid_argument(owner + " " + key + ": '" + value + "' is not a number");
-}
-
-bool Flag(const std::string& owner, const std::string& key, const std::string& value) {
-    if (value == "true") return true;
-    if (value == "false") return false;
-    throw std::invalid_argument(owner + " " + key + ": '" + value + "' is not true or false");
-}
-
-[[noreturn]] void Unknown(const std::string& owner, const std::string& key) {
-    throw std::invalid_argument(owner + " has no setting '" + key + "'");
-}
-
 void ConfigureArena(EnvironmentManager& env, const engine::Attributes& attributes) {
-    for (const auto& [key, value] : attributes) {
-        if (key == "PaddingLeft") env.PaddingLeft = Number("EnvironmentManager", key, value);
-        else if (key == "PaddingRight") env.PaddingRight = Number("EnvironmentManager", key, value);
-        else if (key == "PaddingTop") env.PaddingTop = Number("EnvironmentManager", key, value);
-        else if (key == "PaddingBottom") env.PaddingBottom = Number("EnvironmentManager", key, value);
-        else Unknown("EnvironmentManager", key);
-    }
+    engine::AttributeReader read(attributes, "EnvironmentManager");
+    read.Float("PaddingLeft", env.PaddingLeft);
+    read.Float("PaddingRight", env.PaddingRight);
+    read.Float("PaddingTop", env.PaddingTop);
+    read.Float("PaddingBottom", env.PaddingBottom);
+    read.Done();
 }
 
 void ConfigureCamera(CameraController& camera, const engine::Attributes& attributes) {
-    for (const auto& [key, value] : attributes) {
-        if (key == "SnapWithBoundEnvironment") camera.SnapWithBoundEnvironment = Flag("CameraController", key, value);
-        else Unknown("CameraController", key);
-    }
+    engine::AttributeReader read(attributes, "CameraController");
+    read.Bool("SnapWithBoundEnvironment", camera.SnapWithBoundEnvironment);
+    read.Done();
 }
 
 void ConfigureCoin(CoinCollect& coin, const engine::Attributes& attributes) {
-    for (const auto& [key, value] : attributes) {
-        if (key == "DropSpeed") coin.DropSpeed = Number("CoinCollect", key, value);
-        else if (key == "BotPos") coin.BotPos = Number("CoinCollect", key, value);
-        else Unknown("CoinCollect", key);
-    }
+    engine::AttributeReader read(attributes, "CoinCollect");
+    read.Float("DropSpeed", coin.DropSpeed);
+    read.Float("BotPos", coin.BotPos);
+    read.Done();
 }
 
 template <class T> std::function<void(T&, const engine::Attributes&)> NoSettings(const char* name) {
-    return [name](T&, const engine::Attributes& attributes) {
-        if (!attributes.empty()) Unknown(name, attributes.begin()->first);
-    };
+    return [name](T&, const engine::Attributes& attributes) { engine::AttributeReader(attributes, name).Done(); };
 }
 
 }  // namespace
@@ -88,6 +64,7 @@ void RegisterMatchComponents(engine::ComponentRegistry& registry) {
     registry.Register<EnvironmentManager>("EnvironmentManager", ConfigureArena);
     registry.Register<EnvironmentRuins>("EnvironmentRuins", NoSettings<EnvironmentRuins>("EnvironmentRuins"));
     registry.Register<GamePlayManager>("GamePlayManager", NoSettings<GamePlayManager>("GamePlayManager"));
+    registry.Register<MapRuinsMode>("MapRuinsMode", NoSettings<MapRuinsMode>("MapRuinsMode"));
     registry.Register<SushiCollect>("SushiCollect", NoSettings<SushiCollect>("SushiCollect"));
     registry.Register<TimeManager>("TimeManager", NoSettings<TimeManager>("TimeManager"));
     registry.Register<TreasureCollect>("TreasureCollect", NoSettings<TreasureCollect>("TreasureCollect"));

@@ -1,6 +1,6 @@
 // The user data service: ownership, road reach and the one-time lists.
 #include "data/fish_data_config.h"
-#include "data/game_config_manager.h"
+#include "data/game_config_lookup.h"
 #include "save/user_data_hooks.h"
 #include "save/user_data_service.h"
 #include "services/remote_values.h"
@@ -18,7 +18,7 @@ bool Has(const std::vector<std::string>& list, const std::string& id) {
 // owned only once it has one entry per required video; anything else (an item
 // without a shop record included) is owned by one entry.
 const FishDataConfig* Tables() {
-    auto config = GameConfigManager::GetInstance(false);
+    GameConfigManager* config = FindGameConfig();
     return config && config->FishDataConfig ? config->FishDataConfig.get() : nullptr;
 }
 

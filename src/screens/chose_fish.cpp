@@ -98,6 +98,8 @@ void ChoseFish::Bind(engine::Binder& bind) {
     bind.Action("OnClickReviveCharmIcon", &ChoseFish::OnClickReviveCharmIcon);
     bind.Action("OnClickXmasIcon", &ChoseFish::OnClickXmasIcon);
     bind.Action("OnClickVurozurazBanner", &ChoseFish::OnClickVurozurazBanner);
+    bind.Action("OnNewbiePackClicked", &ChoseFish::OnNewbiePackClicked);
+    bind.Action("OnNewbieDiscountPackClicked", &ChoseFish::OnNewbieDiscountPackClicked);
 }
 
 bool ChoseFish::Show(const GUIParams& parameters) {

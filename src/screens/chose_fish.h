@@ -88,6 +88,8 @@ public:
     void OnClickReviveCharmIcon();
     void OnClickXmasIcon();
     void OnClickVurozurazBanner();
+    void OnNewbiePackClicked();
+    void OnNewbieDiscountPackClicked();
     // The end of editing the name field.
     void OnFishNameFisnishEdit(const std::string& text);
 

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
+#include "offers/wellcome_newbie_popup.h"
 #include "save/user_data_service.h"
 #include "services/leaderboard_manager.h"
 
@@ -104,6 +105,18 @@ void ChoseFish::OnClickCoinPlus() { Open(GUIName::GUI_CoinPackOfferHandler); }
 void ChoseFish::OnClickDiamondPlus() { Open(GUIName::GUI_DiamondPackOfferHandler); }
 void ChoseFish::OnClickReviveCharmIcon() { Open(GUIName::GUI_ReviveCharmPopupHandler); }
 void ChoseFish::OnClickVurozurazBanner() { Open(GUIName::GUI_VurozurazOfferHandler); }
+
+void ChoseFish::OnNewbiePackClicked() {
+    WellcomeNewbiePopup::Data data;
+    data.IsDiscount = false;
+    if (auto gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_WellcomeNewbiePopupHandler, {data});
+}
+
+void ChoseFish::OnNewbieDiscountPackClicked() {
+    WellcomeNewbiePopup::Data data;
+    data.IsDiscount = true;
+    if (auto gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_WellcomeNewbiePopupHandler, {data});
+}
 
 void ChoseFish::OnClickXmasIcon() {
     if (auto gui = GUIManagerBase::instance()) gui->ShowGUIQueue(GUIName::GUI_XmasEventHandler);

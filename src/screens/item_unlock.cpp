@@ -3,7 +3,7 @@
 #include "screens/item_unlock.h"
 
 #include "data/fish_data_config.h"
-#include "data/game_config_manager.h"
+#include "data/game_config_lookup.h"
 #include "engine/core/log.h"
 #include "save/user_data_service.h"
 #include "screens/chose_fish.h"
@@ -13,7 +13,7 @@
 namespace {
 
 const FishDataConfig* Tables() {
-    auto config = GameConfigManager::GetInstance(false);
+    GameConfigManager* config = FindGameConfig();
     return config && config->FishDataConfig ? config->FishDataConfig.get() : nullptr;
 }
 

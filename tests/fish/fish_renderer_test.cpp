@@ -67,7 +67,7 @@ TEST(FishRenderer, ABossArrowIsRedAndLargerABountyNameYellow) {
     EXPECT_FLOAT_EQ(big->fishRenderer->SignTran->transform.localScale.x, 0.8f);
     EXPECT_FLOAT_EQ(rich->fishRenderer->SignTran->transform.localScale.x, 0.5f);
     ASSERT_TRUE(rich->fishRenderer->UserName);
-    EXPECT_EQ(rich->fishRenderer->UserName->NameText->color, FishRenderer::kBountyYellow);
+    EXPECT_EQ(rich->fishRenderer->UserName->NameText->color, glm::vec4(1, 235 / 255.0f, 4 / 255.0f, 1));
     EXPECT_EQ(big->fishRenderer->UserName->NameText->color, glm::vec4(1, 1, 1, 1));
 }
 

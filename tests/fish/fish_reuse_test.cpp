@@ -2,6 +2,7 @@
 // its last life may leak into the next one.
 #include "fish_world.h"
 
+#include "engine/animation/rig_renderer.h"
 #include "fish/blade.h"
 #include "fish/fish_body.h"
 
@@ -59,6 +60,25 @@ TEST(FishReuse, APooledBodyComesBackWithItsBladeMountAtScaleOne) {
     FishBehavior* second = w.Spawn("Second", w.Record("101"), {10, 0});
     ASSERT_EQ(second->fishRenderer->fishBody.Get(), body);
     EXPECT_FLOAT_EQ(body->BladeParent->transform.localScale.x, 1);
+}
+
+// A bot is set up in its pool while hidden, so its body is asked to play before it
+// was ever active: it must find its rig then, not complain and take the clip path.
+TEST(FishReuse, ABodyFirstSetUpWhileHiddenPlaysItsRig) {
+    FishWorld w;
+    testing_support::LogLines log;
+    FishBehavior* fish = w.MakeFish("Bot");
+    fish->GetObject().SetActive(false);
+    fish->Init(w.Record("100"), {0, 0});
+    FishBody* body = fish->fishRenderer->fishBody.Get();
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    EXPECT_TRUE(body->isSpine);
+    fish->GetObject().SetActive(true);
+    w.Frames(1);
+    EXPECT_TRUE(body->skeletonAnim->IsPlaying("Swim")) << "a set-up fish swims";
+    // The drawing order is the rig's alone; the effects keep theirs.
+    EXPECT_EQ(body->skeletonAnim->orderInLayer, 9);
 }
 
 TEST(FishReuse, ReviveEndsARushWithItsRushEndSkills) {

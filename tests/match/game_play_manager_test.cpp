@@ -1,67 +1,32 @@
 // The match driver on its own (no fish, no head-up display): the state setter,
 // the clock of each mode, the frame order at time-up, the outcome that runs once,
 // the results booked once, the revive rules and the saturated diamond price.
+#include "driver_fixture.h"
+
 #include "app/game_mode.h"
-#include "app/game_service.h"
-#include "data/game_config_manager.h"
 #include "data/game_play_config.h"
-#include "engine/core/engine.h"
-#include "engine/core/log.h"
-#include "engine/core/object.h"
-#include "engine/storage/pref_store.h"
 #include "framework/names/player_pref_keys.h"
 #include "match/coin_gameplay_manager.h"
 #include "match/game_play_manager.h"
-#include "save/player_prefs_helper.h"
-#include "save/user_data_service.h"
-
-#include <gtest/gtest.h>
 
 #include <limits>
-#include <memory>
 #include <vector>
 
 namespace {
 
-class DriverTest : public ::testing::Test {
+class DriverTest : public testing_match::DriverFixture {
 protected:
     DriverTest() {
-        engine::Log::SetQuiet(true);
-        PlayerPrefsHelper::Install(&store);
-        engine::Faults::Reset();
-        e.SetContentDir(BLADEFIN_CONTENT_DIR);
-        service = e.CreateObject("GameService")->AddComponent<GameService>();
-        users = e.CreateObject("UserDataService")->AddComponent<UserDataService>();
-        users->Start(&UserDataService::Init);
-        config = e.CreateObject("GameConfigManager")->AddComponent<GameConfigManager>();
         Frame();
         service->CurrentSession.MapId = "default";
         service->GameplayMode = GameMode::Offline;
         driver = e.CreateObject("GamePlayManager")->AddComponent<GamePlayManager>();
         driver->OnGameStateChanged.Add(driver, [this](GameState s) { heard.push_back(s); });
     }
-    ~DriverTest() override {
-        EXPECT_EQ(engine::Faults::Count(), 0);
-        PlayerPrefsHelper::Install(nullptr);
-        engine::Log::SetQuiet(false);
-    }
-    void Frame() {
-        clock->Advance(1.0 / 60);
-        e.Frame();
-    }
-    void Seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) Frame();
-    }
     // Matches played so far, as the remote list of three tutorial fish counts them.
     void Played(int count) { users->UserPlayedCount(count); }
     void FinishTutorial() { service->IsFinishTutorial(true); }
 
-    engine::PrefStore store;
-    engine::VirtualRealClock* clock = new engine::VirtualRealClock;
-    engine::Engine e{std::unique_ptr<engine::RealClock>(clock)};
-    GameService* service = nullptr;
-    UserDataService* users = nullptr;
-    GameConfigManager* config = nullptr;
     GamePlayManager* driver = nullptr;
     std::vector<GameState> heard;
 };

@@ -1,41 +1,25 @@
 // Pickups and the coin spawner: one take per pickup, barriers make pickups
 // uncatchable, coins sink until taken or gone (freeing their place under the cap),
 // and the spawner's clocks, caps and modes.
+#include "driver_fixture.h"
+
 #include "app/game_mode.h"
 #include "app/registration.h"
-#include "app/game_service.h"
-#include "data/game_config_manager.h"
 #include "data/game_pool_manager.h"
-#include "engine/core/engine.h"
-#include "engine/core/log.h"
-#include "engine/core/object.h"
 #include "engine/physics/circle_collider2d.h"
-#include "engine/storage/pref_store.h"
 #include "match/coin_collect.h"
 #include "match/coin_gameplay_manager.h"
 #include "match/environment_manager.h"
 #include "match/game_play_manager.h"
 #include "match/arena/arena_templates.h"
-#include "save/player_prefs_helper.h"
-#include "save/user_data_service.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
+#include <tuple>
 
 namespace {
 
-class PickupTest : public ::testing::Test {
+class PickupTest : public testing_match::DriverFixture {
 protected:
     PickupTest() {
-        engine::Log::SetQuiet(true);
-        PlayerPrefsHelper::Install(&store);
-        engine::Faults::Reset();
-        e.SetContentDir(BLADEFIN_CONTENT_DIR);
-        service = e.CreateObject("GameService")->AddComponent<GameService>();
-        users = e.CreateObject("UserDataService")->AddComponent<UserDataService>();
-        users->Start(&UserDataService::Init);
-        e.CreateObject("GameConfigManager")->AddComponent<GameConfigManager>();
         pools = e.CreateObject("GamePoolManager")->AddComponent<GamePoolManager>();
         bladefin::RegisterGameClasses();  // the pickups are templates of scene components
         pools->Registry().AddPool("coincollect", "coincollect", 2);
@@ -50,29 +34,12 @@ protected:
         driver->CoinManager = spawner;
         Frame();
     }
-    ~PickupTest() override {
-        EXPECT_EQ(engine::Faults::Count(), 0);
-        PlayerPrefsHelper::Install(nullptr);
-        engine::Log::SetQuiet(false);
-    }
-    void Frame() {
-        clock->Advance(1.0 / 60);
-        e.Frame();
-    }
-    void Seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) Frame();
-    }
     int CoinsOut() const {
         int n = 0;
         for (const auto& child : spawner->GetObject().Children()) n += child->ActiveSelf() ? 1 : 0;
         return n;
     }
 
-    engine::PrefStore store;
-    engine::VirtualRealClock* clock = new engine::VirtualRealClock;
-    engine::Engine e{std::unique_ptr<engine::RealClock>(clock)};
-    GameService* service = nullptr;
-    UserDataService* users = nullptr;
     GamePoolManager* pools = nullptr;
     GamePlayManager* driver = nullptr;
     CoinGameplayManager* spawner = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "match/ui/second_look.h"
 #include "match/ui/ui_controller_manager.h"
 #include "match/ui/ui_endless_begin_controller.h"
 #include "match/ui/ui_game_play.h"
@@ -183,8 +184,9 @@ TEST_F(HudTest, ShownValues) {
     ASSERT_FALSE(hud->energyRings.empty());
     for (auto& ring : hud->energyRings) {
         ASSERT_EQ(ring.size(), 12u);
-        EXPECT_GT(ring[5]->color.g, 0.8f) << "half the ring is lit";
-        EXPECT_LT(ring[6]->color.g, 0.5f);
+        auto tint = [&](std::size_t i) { return ring[i]->GetObject().GetComponent<engine::Graphic>()->color; };
+        EXPECT_GT(tint(5).g, 0.8f) << "half the ring is lit";
+        EXPECT_LT(tint(6).g, 0.5f);
     }
 }
 

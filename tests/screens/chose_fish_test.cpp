@@ -49,14 +49,17 @@ TEST(HomeScreen, ShowsTheLevelTheNameAndTheBalancesAndOnlyButtonsThatLeadSomewhe
     for (auto& v : engine::UiSystem::Get(*w.t.engine).VisibleTexts()) texts.push_back(v.text);
     EXPECT_TRUE(Has(texts, "2450") && Has(texts, "18"));
 
-    // Only Play and the settings remain to touch.
+    // Play, the settings and the offers that exist remain to touch.
+    const std::vector<std::string> leadSomewhere = {"ChoseFish/NewbieButtonEffect", "ChoseFish/btnCoinPlus",
+                                                    "ChoseFish/btnDiamondPlus",     "ChoseFish/btnPlay",
+                                                    "ChoseFish/btnSetting",         "ChoseFish/vurozurazBannerButton"};
     std::vector<std::string> tappable = w.Tappable();
     std::sort(tappable.begin(), tappable.end());
-    EXPECT_EQ(tappable, (std::vector<std::string>{"ChoseFish/btnPlay", "ChoseFish/btnSetting"}));
+    EXPECT_EQ(tappable, leadSomewhere);
     for (auto* hidden : {&home->MapButton, &home->LeagueButton, &home->PlayOnlineGO, &home->xmasIcon,
-                         &home->vurozurazBannerButton, &home->iapShopIcon, &home->iap_NoAds, &home->btnShop,
+                         &home->iapShopIcon, &home->iap_NoAds, &home->btnShop,
                          &home->btnShopFish, &home->btnShopBlade, &home->btnNextSkin, &home->btnPreSkin,
-                         &home->btnPlayTrySkin, &home->MegaButton, &home->NewbieButtonEffect})
+                         &home->btnPlayTrySkin, &home->MegaButton})
         EXPECT_FALSE((*hidden)->ActiveInHierarchy()) << (*hidden)->name;
     EXPECT_TRUE(home->noInternetGo && !home->noInternetGo->ActiveSelf());
 
@@ -67,7 +70,7 @@ TEST(HomeScreen, ShowsTheLevelTheNameAndTheBalancesAndOnlyButtonsThatLeadSomewhe
     EXPECT_FALSE(home->GetObject().ActiveSelf());
     w.OpenHome();
     EXPECT_EQ(w.Home(), home);
-    EXPECT_EQ(w.Tappable().size(), 2u);
+    EXPECT_EQ(w.Tappable().size(), leadSomewhere.size());
     EXPECT_EQ(engine::Faults::Count(), 0);
 }
 

@@ -37,10 +37,8 @@ struct UnlockWorld : testing_support::ScreenFixture {
     std::vector<MessageBusType> announced;
 
     UnlockWorld() {
-        engine::Object* holder = t->CreateUnderConstruction("GameConfigManager");
-        config = holder->AddComponent<GameConfigManager>();
-        config->tablesFolder = "/nonexistent";
-        t->FinishConstruction(holder);
+        // The holder the game code finds, whether the fixture's start made one or not.
+        config = GameConfigManager::Instance().Get();
         FishDataConfig& c = *config->FishDataConfig;
         c = FishDataConfig{};
         using F = FishUnlockType;
@@ -78,6 +76,7 @@ struct UnlockWorld : testing_support::ScreenFixture {
         ChoseFish::LastSelectFishAssetID().clear();
         ChoseFish::LastSelectBladeAssetID().clear();
         ChoseFish::LastSelectTrailAssetID().clear();
+        log.errors.clear();  // the fixture's own start-up
     }
     ~UnlockWorld() {
         RemoteValues::Use(nullptr);
@@ -267,6 +266,7 @@ TEST(ItemUnlock, WithTheSwitchOffOneVideoTakesTheItemAndAPassedRoadItemTakesOne)
     EXPECT_EQ(ItemUnlock(Fish, "video3").OnFinishWatchedVideo(true, ""), ItemUnlockResult::Unlocked);
     EXPECT_TRUE(w.Logged("Unlock_Ads(1/3)fish_video3"));
     w.remote.AB_MultibleVideoUnlockAD = true;
+    w.Doc().isWatchingAds = false;
     w.Passed(Trail).push_back("roadlegend");
     EXPECT_EQ(ItemUnlock(Trail, "roadlegend").OnFinishWatchedVideo(true, ""), ItemUnlockResult::Unlocked);
     EXPECT_EQ(w.Doc().TrailIdSelected, "roadlegend");

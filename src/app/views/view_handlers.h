@@ -15,8 +15,21 @@
     X(EndGameV2Handler)           \
     X(PauseGameHandler)           \
     X(RandomNationalityHandler)   \
-    X(ReviveHandler)              \
-    X(OfferProgressionHandler)    \
+    X(ReviveHandler)                    \
+    X(TheFirstRarePopupHandler)         \
+    X(WellcomeNewbiePopupHandler)       \
+    X(OfferLengendPackHandler)          \
+    X(CoinPackOfferHandler)             \
+    X(RareElementalPopupHandler)        \
+    X(LegendElementalPopupHandler)      \
+    X(YinYangPopupHandler)              \
+    X(MightyMarinePopupHandler)         \
+    X(VurozurazOfferHandler)            \
+    X(OfferLegendWeaponHandler)         \
+    X(FirstDiamondGiftHandler)          \
+    X(DiamondPackOfferHandler)          \
+    X(EndMidAutumnHandler)              \
+    X(OfferProgressionHandler)          \
     X(NpcTutorialHandler)
 
 #define BLADEFIN_DECLARE_HANDLER(Name) \

@@ -1,7 +1,7 @@
 #include "engine/animation/animation_registration.h"
 
 #include "engine/animation/animator.h"
-#include "engine/animation/attribute_reader.h"
+#include "engine/scene/attribute_reader.h"
 #include "engine/animation/line_trail.h"
 #include "engine/animation/particle_system.h"
 #include "engine/animation/rig_renderer.h"

@@ -32,8 +32,6 @@ public:
     // such pool.
     static engine::Object* Play(const std::string& poolName, glm::vec3 worldPosition, engine::Object* parent = nullptr);
 
-    float Age() const { return age_; }
-
     void OnEnabled() override;
     void Update() override;
 

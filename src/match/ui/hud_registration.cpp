@@ -5,6 +5,7 @@
 #include "framework/utils/field_attributes.h"
 #include "match/ui/fading_joystick.h"
 #include "match/ui/mermaid_guide.h"
+#include "match/ui/second_look.h"
 #include "match/ui/tutorial_change_fish.h"
 #include "match/ui/ui_controller_manager.h"
 #include "match/ui/ui_endless_begin_controller.h"
@@ -24,6 +25,7 @@
 void RegisterHudClasses(engine::ComponentRegistry& scene) {
     GFramework::RegisterWithFields<FadingJoystick>(scene, "FadingJoystick");
     scene.Register<MermaidGuide>("MermaidGuide");
+    scene.Register<SecondLook>("SecondLook", SecondLook::Read);
 
     engine::ViewRegistry::Register<EndGameV2>("EndGameV2");
     engine::ViewRegistry::Register<PauseGame>("PauseGame");

@@ -21,6 +21,7 @@
 #include "match/effect_wow_controller.h"
 #include "match/game_play_manager.h"
 #include "match/ui/hud_match.h"
+#include "match/ui/second_look.h"
 #include "match/ui/ui_controller_manager.h"
 #include "match/ui/ui_name.h"
 #include "match/ui/ui_ranking.h"
@@ -57,14 +58,6 @@ void SetShown(const engine::Ref<engine::Object>& o, bool shown) {
     if (o) o->SetActive(shown);
 }
 
-// The clock's height under the top edge, alone and below a top banner.
-constexpr float ClockTop = -66;
-constexpr float ClockUnderBanner = -180;
-constexpr glm::vec4 ClockRed{1, 0, 0, 1};
-constexpr glm::vec4 ClockYellow{1, 0.92156863f, 0.015686275f, 1};
-constexpr glm::vec4 RingLit{0.55f, 0.95f, 0.35f, 1};
-constexpr glm::vec4 RingDim{0.08f, 0.13f, 0.24f, 0.55f};
-
 }  // namespace
 
 void UIGamePlay::Bind(engine::Binder& bind) {
@@ -72,6 +65,9 @@ void UIGamePlay::Bind(engine::Binder& bind) {
     bind.Field("TimeSurviveText", TimeSurviveText).Field("killCountText", killCountText);
     bind.Field("EnergySlider", EnergySlider).Field("snowBar", snowBar);
     bind.Field("energyPart", energyPart).Field("skillBar", skillBar).Field("clockPanel", clockPanel);
+    // The other places and tints the view file gives these elements.
+    bind.Field("energyPart", energyPartLook).Field("snowBar", snowBarLook).Field("clockPanel", clockPanelLook);
+    bind.Field("TimeSurviveText", clockTextLook);
     bind.Field("BossAppear", BossAppear).Field("BossRuinsNotice", BossRuinsNotice).Field("WinGo", WinGo);
     bind.Field("GameOverGo", GameOverGo).Field("InkOnCamera", InkOnCamera).Field("WinEndlessGo", WinEndlessGo);
     bind.Field("EndlessBeginGo", EndlessBeginGo).Field("UIRuinsMode", UIRuinsMode);
@@ -100,10 +96,10 @@ void UIGamePlay::OnCreated() {
     std::vector<engine::Object*> all = Utils::GetAllChilds(GetObject());
     for (engine::Object* ring : all) {
         if (ring->name != "EnergyRing") continue;
-        std::vector<engine::Ref<engine::Graphic>> segments;
+        std::vector<engine::Ref<SecondLook>> segments;
         for (engine::Object* o : Utils::GetAllChilds(*ring))
             if (o->name == "EnergySegment")
-                if (auto* g = o->GetComponent<engine::Graphic>()) segments.emplace_back(g);
+                if (auto* look = o->GetComponent<SecondLook>()) segments.emplace_back(look);
         energyRings.push_back(std::move(segments));
     }
     UpdateEnergy(0, 1);
@@ -162,7 +158,7 @@ void UIGamePlay::UpdateCoin(int coin) {
 void UIGamePlay::UpdateTimeSurvive(float time) {
     if (!TimeSurviveText) return;
     TimeSurviveText->SetText(Utils::CalTime(time));
-    TimeSurviveText->color = time <= 10 ? ClockRed : ClockYellow;
+    if (clockTextLook) clockTextLook->Tint(time <= 10);
 }
 
 void UIGamePlay::UpdateEnergy(float current, float max) {
@@ -171,7 +167,7 @@ void UIGamePlay::UpdateEnergy(float current, float max) {
     for (auto& ring : energyRings) {
         int lit = static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * static_cast<float>(ring.size())));
         for (std::size_t i = 0; i < ring.size(); ++i)
-            if (ring[i]) ring[i]->color = static_cast<int>(i) < lit ? RingLit : RingDim;
+            if (ring[i]) ring[i]->Tint(static_cast<int>(i) < lit);
     }
 }
 
@@ -195,15 +191,12 @@ void UIGamePlay::OnDefaultGameplay() {
     SetShown(engine::Ref<engine::Object>(PointText ? &PointText->GetObject() : nullptr), false);
 }
 
+// The bars' file place is at the bottom and the clock's at the top edge; with a
+// banner at the top the bars stay down and the clock takes its place under it.
 void UIGamePlay::SetEnergyBarPosition(bool isTop) {
-    for (engine::Object* bar : {energyPart.Get(), snowBar ? &snowBar->GetObject() : nullptr}) {
-        auto* rt = bar ? bar->GetComponent<engine::RectTransform>() : nullptr;
-        if (!rt) continue;
-        float y = isTop ? 1.0f : 0.0f;
-        rt->SetAnchors({0.5f, y}, {0.5f, y});
-        rt->anchoredPosition = {0, isTop ? -100.0f : 70.0f};
-    }
-    if (clockPanel) clockPanel->anchoredPosition.y = isTop ? ClockTop : ClockUnderBanner;
+    for (auto* bar : {energyPartLook.Get(), snowBarLook.Get()})
+        if (bar) bar->Place(isTop);
+    if (clockPanelLook) clockPanelLook->Place(!isTop);
 }
 
 void UIGamePlay::ShowInputBtn(bool isActive) {
@@ -257,89 +250,3 @@ void UIGamePlay::StopAllEffect() {
     StopNotice(winEndlessEffect, WinEndlessGo.Get());
     StopNotice(endlessBeginEffect, EndlessBeginGo.Get());
 }
-
-// --- Buttons ---
-
-void UIGamePlay::OnRushDown() {
-    if (IsSnowBallMap())
-        OnPushAction.Invoke(true);
-    else
-        OnRushAction.Invoke(true);
-}
-
-void UIGamePlay::OnRushUp() {
-    if (IsSnowBallMap())
-        OnPushAction.Invoke(false);
-    else
-        OnRushAction.Invoke(false);
-}
-
-void UIGamePlay::OnClickActiveSkill() {
-    OnActiveSkillAction.Invoke();
-    if (timeSkillBlade) timeSkillBlade->isActive = true;
-}
-
-bool UIGamePlay::CanPause() const {
-    return Match().IsRunning() && Match().State() == GameState::Playing && CanShowPausePopup && !pauseOpen_;
-}
-
-void UIGamePlay::OnRestartClicked() {
-    // The button and the back key share one guard: only a running match, while
-    // the driver allows it, and not twice.
-    if (!CanPause()) return;
-    GameService* game = FindService<GameService>();
-    bool pause = Mode() == GameMode::Offline;
-    if (game && (!game->IsFinishTutorial() || game->TutorialSession() >= 0)) pause = true;
-    if (game && game->FirebaseRemoteConfig.IsDiRectRating) pause = true;
-    pausedMatch_ = pause;
-    if (pause) Match().SetState(GameState::Pausing);
-    ShowInputBtn(false);
-    CanShowPausePopup = false;
-    pauseOpen_ = true;
-    homeChosen_ = false;
-    PauseGame::Data data;
-    data.OnResumClicked = {this, [this] { OnResume(); }};
-    data.OnHomeClicked = {this, [this] { OnHome(); }};
-    if (auto gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_PauseGameHandler, {data});
-}
-
-void UIGamePlay::OnResume() {
-    if (!pauseOpen_ || homeChosen_) return;
-    pauseOpen_ = false;
-    resumedFrame_ = GetEngine().Time().frameCount;
-    // Only the pause this display made is undone: a match that ended meanwhile stays ended.
-    if (pausedMatch_ && Match().State() == GameState::Pausing) Match().SetState(GameState::Playing);
-    pausedMatch_ = false;
-    if (auto gui = GUIManagerBase::instance()) gui->HideGUI(GUIName::GUI_PauseGameHandler);
-    bool playing = Match().IsRunning() && Match().State() == GameState::Playing;
-    ShowInputBtn(playing);
-    CanShowPausePopup = playing;
-}
-
-void UIGamePlay::OnHome() {
-    if (!pauseOpen_ || homeChosen_) return;
-    homeChosen_ = true;
-    GameService* game = FindService<GameService>();
-    const FirebaseConfig* remote = game ? &game->FirebaseRemoteConfig : nullptr;
-    auto ads = AdsManager::Instance();
-    if (remote && remote->AB_EnableBannerAdsGameplay) ads->HideBannerAdsGamePlay(false);
-    Match().SetState(GameState::End);
-    if (Mode() == GameMode::Multiplayer) {
-        engine::Log::Info("Leaving the room from the pause popup");
-    } else {
-        Match().ClearAll();
-        if (game) game->Home();
-        // Only a suspended endless run is closed by going home.
-        if (UserData* d = Document(); d && (Mode() == GameMode::EndlessOnline || Mode() == GameMode::EndlessOffline)) {
-            d->isFinishEndless = true;
-            UserDataService::Instance()->Save(false);
-        }
-    }
-    if (remote && remote->AB_ShowAdsBackHome && ads->CooldownIntervalAds > remote->AdsInterval &&
-        UserDataService::Instance()->UserPlayedCount() >= remote->AdsFirstShow)
-        ads->ShowInterstitialAds("", {});
-}
-
-void UIGamePlay::DisconnectBtn() { engine::Log::Info("Leaving the room"); }
-
-void UIGamePlay::KillPlayer() { Match().KillPlayer(); }

@@ -20,6 +20,7 @@ class UIControllerManager;
 class UIName;
 class UIRanking;
 class UITimeSkillBlade;
+class SecondLook;
 class UITimeout;
 namespace engine {
 class Binder;
@@ -49,6 +50,7 @@ public:
     engine::Ref<engine::Object> energyPart, skillBar;
     // The clock's panel: it moves below a banner at the top of the screen.
     engine::Ref<engine::RectTransform> clockPanel;
+    engine::Ref<SecondLook> energyPartLook, snowBarLook, clockPanelLook, clockTextLook;
     engine::Ref<engine::Object> BossAppear, BossRuinsNotice, WinGo, GameOverGo, InkOnCamera, WinEndlessGo,
         EndlessBeginGo;
     engine::Ref<engine::Object> UIRuinsMode, killBossRuinsCount, PingOnlinePvPGo, X2headBp;
@@ -65,7 +67,7 @@ public:
     engine::Ref<UIName> uiName;
     engine::Ref<UITimeout> uiTimeout;
     // The energy rings of the rush faces, each its segments in lighting order.
-    std::vector<std::vector<engine::Ref<engine::Graphic>>> energyRings;
+    std::vector<std::vector<engine::Ref<SecondLook>>> energyRings;  // a segment's second tint is lit
 
     // One running routine per notice.
     engine::RoutineHandle bossAppearEffect, bossRuinsAppearEffect, winEffect, gameOverEffect, inkEffect,
@@ -116,9 +118,6 @@ public:
     void OnRestartClicked();
     void DisconnectBtn();
     void KillPlayer();
-
-    // Whether the pause popup this display opened is open now.
-    bool PausePopupOpen() const { return pauseOpen_; }
 
 private:
     void StartNotice(engine::RoutineHandle& handle, engine::Object* notice, double seconds);

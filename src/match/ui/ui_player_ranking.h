@@ -4,8 +4,6 @@
 #include "data/fish_point.h"
 #include "engine/core/component.h"
 
-#include <glm/glm.hpp>
-
 #include <optional>
 
 namespace engine {
@@ -13,6 +11,8 @@ class Binder;
 class Label;
 class Object;
 }  // namespace engine
+
+class SecondLook;
 
 class UIPlayerRanking : public engine::Component {
 public:
@@ -27,5 +27,5 @@ public:
     bool WantsUpdate() const override { return false; }
 
 private:
-    std::optional<glm::vec4> nameColor_, pointColor_;
+    engine::Ref<SecondLook> nameLook_, pointLook_;  // the player's tint
 };

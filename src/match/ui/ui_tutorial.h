@@ -63,8 +63,6 @@ public:
     void OnMoveRushUp() {}
     void ShowFishChange(bool isDead, engine::Callback<bool, std::string> onFunctionCallback);
 
-    bool StepStarted() const { return started_; }
-
 private:
     enum class Timed { Step2, Step3, Finish };
     void InitCurTutorialStep();

@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstddef>
 #include <initializer_list>
 #include <set>
 #include <string>
@@ -30,6 +31,8 @@ public:
     bool Int(const std::string& name, int& out);
     bool Bool(const std::string& name, bool& out);
     bool Color(const std::string& name, glm::vec4& out);
+    // "x y" or "x,y".
+    bool Vec2(const std::string& name, glm::vec2& out);
     // "a" (a fixed value) or "a b" (drawn between them).
     bool Range(const std::string& name, FloatRange& out);
     // Numbers, or colours, separated by spaces.
@@ -49,13 +52,26 @@ public:
         for (auto& [n, v] : choices) names += (names.empty() ? "" : ", ") + std::string(n);
         Fail(name, *text, names);
     }
+    // One of the given names, standing for its place in the list (an enum in order).
+    template <class E, std::size_t N> bool Named(const std::string& name, E& out, const char* const (&names)[N]) {
+        const std::string* text = Find(name);
+        if (!text) return false;
+        for (std::size_t i = 0; i < N; ++i)
+            if (*text == names[i]) {
+                out = static_cast<E>(i);
+                return true;
+            }
+        std::string list;
+        for (const char* n : names) list += (list.empty() ? "" : ", ") + std::string(n);
+        Fail(name, *text, list);
+    }
     // sortingLayer, orderInLayer and color, for every world drawable.
     void Renderer(Renderer2D& renderer);
 
     void Done() const;
+    [[noreturn]] void Fail(const std::string& name, const std::string& text, const std::string& expected) const;
 
 private:
-    [[noreturn]] void Fail(const std::string& name, const std::string& text, const std::string& expected) const;
 
     const Attributes& attributes_;
     std::string type_;

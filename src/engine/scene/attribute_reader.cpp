@@ -1,4 +1,4 @@
-#include "engine/animation/attribute_reader.h"
+#include "engine/scene/attribute_reader.h"
 
 #include "engine/animation/particle_system.h"
 #include "engine/ui/xml/value_parsing.h"
@@ -46,12 +46,12 @@ bool AttributeReader::Int(const std::string& name, int& out) {
     return true;
 }
 
+// Scene files write switches one way only, so a "yes" or "1" is taken for a slip.
 bool AttributeReader::Bool(const std::string& name, bool& out) {
     const std::string* text = Find(name);
     if (!text) return false;
-    auto v = ParseBool(*text);
-    if (!v) Fail(name, *text, "true or false");
-    out = *v;
+    if (*text != "true" && *text != "false") Fail(name, *text, "true or false");
+    out = *text == "true";
     return true;
 }
 
@@ -60,6 +60,15 @@ bool AttributeReader::Color(const std::string& name, glm::vec4& out) {
     if (!text) return false;
     auto v = ParseColor(*text);
     if (!v) Fail(name, *text, "a colour, #rrggbb or #rrggbbaa");
+    out = *v;
+    return true;
+}
+
+bool AttributeReader::Vec2(const std::string& name, glm::vec2& out) {
+    const std::string* text = Find(name);
+    if (!text) return false;
+    auto v = ParseVec2(*text);
+    if (!v) Fail(name, *text, "two numbers");
     out = *v;
     return true;
 }

@@ -1,0 +1,25 @@
+#include "offers/offer_registration.h"
+
+#include "engine/scene/component_registry.h"
+#include "engine/ui/xml/view_registry.h"
+#include "offers/currency_pack_offer.h"
+#include "offers/first_diamond_gift.h"
+#include "offers/instant_unlock.h"
+#include "offers/pack_offer_popup.h"
+#include "offers/popup_manager.h"
+#include "offers/queued_notice_popup.h"
+#include "offers/store_sheet.h"
+#include "offers/wellcome_newbie_popup.h"
+
+void RegisterOfferClasses(engine::ComponentRegistry& scene) {
+    scene.Register<PopupManager>("PopupManager");
+    scene.Register<StoreSheetOverlay>("StoreSheetOverlay");
+    engine::ViewRegistry::Register<PackOfferPopup>("PackOfferPopup");
+    engine::ViewRegistry::Register<WellcomeNewbiePopup>("WellcomeNewbiePopup");
+    engine::ViewRegistry::Register<CoinPackOffer>("CoinPackOffer");
+    engine::ViewRegistry::Register<DiamondPackOffer>("DiamondPackOffer");
+    engine::ViewRegistry::Register<FirstDiamondGift>("FirstDiamondGift");
+    engine::ViewRegistry::Register<QueuedNoticePopup>("QueuedNoticePopup");
+    engine::ViewRegistry::Register<StoreSheet>("StoreSheet");
+    engine::ViewRegistry::Register<InstantUnlock>("InstantUnlock");
+}

@@ -1,0 +1,129 @@
+// The pack popups as a player meets them: Buy asks the store once however often it
+// is tapped, the store's sheet says nothing is charged, a declined purchase leaves
+// everything as it was and the popup closable, and the first-diamond gift stays due
+// until it is claimed, once.
+#include "offer_world.h"
+
+#include "framework/gui/gui_name.h"
+#include "offers/first_diamond_gift.h"
+#include "offers/pack_offer_popup.h"
+#include "save/player_prefs_helper.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using GFramework::GUI::GUIName;
+using offertest::OfferWorld;
+
+namespace {
+int Count(const std::vector<std::string>& list, const std::string& id) {
+    return static_cast<int>(std::count(list.begin(), list.end(), id));
+}
+}  // namespace
+
+TEST(PackPopups, ADoubleTappedBuyAsksOnceAndGrantsOnce) {
+    OfferWorld w;
+    w.gui->ShowGUIQueue(GUIName::GUI_TheFirstRarePopupHandler);
+    w.gui->ShowGUIQueue(GUIName::GUI_MightyMarinePopupHandler);
+    w.Settle();
+    auto* popup = w.gui->GetGUI<PackOfferPopup>(GUIName::GUI_TheFirstRarePopupHandler);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->PackId(), IAPManager::thefirstrare);
+    EXPECT_EQ(popup->Items->Children().size(), 1u) << "the pack's one fish";
+
+    popup->OnBuyClicked();
+    popup->OnBuyClicked();
+    w.t.Frames(2);
+    auto sheet = w.Store().Sheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->product.id, IAPManager::thefirstrare);
+    w.Tap("StoreSheet", "OnBuyClicked");
+    w.Settle();
+
+    EXPECT_EQ(Count(w.Doc().listIAPPurchared, IAPManager::thefirstrare), 1);
+    EXPECT_EQ(w.Doc().CoinBalance, 500);
+    EXPECT_TRUE(w.service->IsFishUnlocked("coelacanth"));
+    EXPECT_EQ(w.unlockedPacks, (std::vector<std::string>{IAPManager::thefirstrare}));
+    EXPECT_FALSE(w.Shown(GUIName::GUI_TheFirstRarePopupHandler));
+    EXPECT_FALSE(w.Shown(GUIName::GUI_LoadingAdsHandler));
+    EXPECT_TRUE(w.Shown(GUIName::GUI_MightyMarinePopupHandler)) << "the queue goes on";
+}
+
+TEST(PackPopups, ADeclinedPurchaseGrantsNothingAndThePopupStillCloses) {
+    OfferWorld w;
+    w.gui->ShowGUIQueue(GUIName::GUI_YinYangPopupHandler);
+    w.gui->ShowGUIQueue(GUIName::GUI_OfferLengendPackHandler);
+    w.Settle();
+    w.Tap("PackOfferPopup", "OnBuyClicked");
+    w.t.Frames(2);
+    ASSERT_TRUE(w.Store().Sheet());
+    w.Back();  // the back key answers the sheet, not the popup under it
+    w.Settle();
+    EXPECT_FALSE(w.Store().Sheet());
+    EXPECT_TRUE(w.Shown(GUIName::GUI_YinYangPopupHandler));
+    EXPECT_TRUE(w.Doc().listIAPPurchared.empty());
+    EXPECT_EQ(w.Doc().CoinBalance, 0);
+    EXPECT_TRUE(w.unlockedPacks.empty());
+
+    // Buy again, cancel on the sheet, then leave.
+    w.Tap("PackOfferPopup", "OnBuyClicked");
+    w.t.Frames(2);
+    w.Tap("StoreSheet", "OnCancelClicked");
+    w.Settle();
+    EXPECT_TRUE(w.Doc().listIAPPurchared.empty());
+    w.Tap("PackOfferPopup", "OnCloseClicked");
+    w.Settle();
+    EXPECT_FALSE(w.Shown(GUIName::GUI_YinYangPopupHandler));
+    EXPECT_TRUE(w.Shown(GUIName::GUI_OfferLengendPackHandler));
+}
+
+TEST(PackPopups, TheCoinPacksStayOpenForAnotherPurchase) {
+    OfferWorld w("accept");
+    w.gui->ShowGUI(GUIName::GUI_CoinPackOfferHandler);
+    w.Settle();
+    w.Tap("CoinPackOffer", "OnBuy1");
+    w.Settle();
+    EXPECT_EQ(w.Doc().CoinBalance, 2000);
+    EXPECT_TRUE(w.Shown(GUIName::GUI_CoinPackOfferHandler));
+    w.Back();
+    w.Settle();
+    EXPECT_FALSE(w.Shown(GUIName::GUI_CoinPackOfferHandler));
+}
+
+TEST(FirstDiamondGift, StaysDueThroughADroppedQueueAndPaysOnce) {
+    OfferWorld w;
+    EXPECT_FALSE(FirstDiamondGift::IsDue());
+    w.Doc().listIAPPurchared.push_back(IAPManager::NoAdsID);
+    ASSERT_TRUE(FirstDiamondGift::IsDue());
+
+    // Queued behind another popup, then the queue is emptied (a tutorial's close-all).
+    w.gui->ShowGUIQueue(GUIName::GUI_EndMidAutumnHandler);
+    FirstDiamondGift::CheckPayUser();
+    FirstDiamondGift::CheckPayUser();  // a second home showing queues no second gift
+    EXPECT_TRUE(w.Doc().isPayUser);
+    EXPECT_EQ(std::count_if(w.gui->popupQueues.begin(), w.gui->popupQueues.end(),
+                            [](const auto& q) { return q.Index == GUIName::GUI_FirstDiamondGiftHandler; }),
+              1);
+    w.gui->CloseAll();
+    w.Settle();
+    EXPECT_TRUE(FirstDiamondGift::IsDue()) << "still owed";
+
+    // The next home showing brings it; the back key cannot skip it.
+    FirstDiamondGift::CheckPayUser();
+    w.Settle();
+    ASSERT_TRUE(w.Shown(GUIName::GUI_FirstDiamondGiftHandler));
+    w.Back();
+    EXPECT_TRUE(w.Shown(GUIName::GUI_FirstDiamondGiftHandler));
+    auto* gift = w.gui->GetGUI<FirstDiamondGift>(GUIName::GUI_FirstDiamondGiftHandler);
+    gift->OnClickClaimDiamond();
+    gift->OnClickClaimDiamond();
+    w.Settle();
+    EXPECT_EQ(w.Doc().DiamondBalance, 150);
+    ASSERT_TRUE(w.Stored());
+    EXPECT_EQ(w.Stored()->DiamondBalance, 150) << "saved at once";
+    EXPECT_FALSE(FirstDiamondGift::IsDue());
+    FirstDiamondGift::CheckPayUser();
+    w.Settle();
+    EXPECT_FALSE(w.Shown(GUIName::GUI_FirstDiamondGiftHandler));
+}
