@@ -348,7 +348,11 @@ TEST_F(OfferTest, APayingPlayerPaysTheRoadPriceOnceAndTooFewCoinsChargeNothing) 
     ASSERT_TRUE(w.Tap("OfferProgressionPopup", "OnClickCoinUnlock"));
     EXPECT_EQ(Doc().CoinBalance, 249) << "too few coins: nothing charged";
     EXPECT_EQ(Owned(Doc().listBladeUnlocked, "katana"), 0);
+    w.Seconds(0.6);
+    EXPECT_TRUE(w.Shown(GUIName::GUI_CoinPackOfferHandler)) << "the coin packs open over the offer";
     EXPECT_TRUE(w.Shown(GUIName::GUI_OfferProgressionHandler)) << "the offer stays";
+    w.gui->HideGUI(GUIName::GUI_CoinPackOfferHandler);
+    w.Seconds(0.6);
 
     Doc().CoinBalance = 600;
     ASSERT_TRUE(w.Tap("OfferProgressionPopup", "OnClickCoinUnlock"));
