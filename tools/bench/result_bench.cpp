@@ -3,7 +3,7 @@
 // heads, and the match ends; the work of the frame that opens the screen (the
 // bar's set-up, the result fish, the heads on its blade) and the longest frame of
 // the next three seconds (the intro, the head flight, the slide) are timed against
-// the median frame of the match before. Prints medians over the runs, and the load.
+// the median frame of the match before. Prints medians over the runs.
 #include "app/game.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -38,7 +38,7 @@ double Median(std::vector<double> v) {
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 struct Result {
-    double matchFrame = 0, openFrame = 0, worstAfter = 0;
+    double matchFrame = 0, openCall = 0, openFrame = 0, worstAfter = 0;
     bool ok = false;
 };
 
@@ -104,6 +104,7 @@ Result One(const std::string& content, bool window, int run) {
         driver->Player->CloneFish();
         auto t = Clock::now();
         driver->ShowEndGame(false);
+        r.openCall = Ms(Clock::now() - t);
         game.Frame();
         r.openFrame = Ms(Clock::now() - t);
         if (!shown(GUIName::GUI_EndGameV2Handler)) {
@@ -128,7 +129,7 @@ int main(int argc, char** argv) {
     std::string content = argc > 2 ? argv[2] : "";
     bool window = argc > 3 && std::strcmp(argv[3], "--window") == 0;
     engine::Log::SetQuiet(true);
-    std::vector<double> match, open, worst;
+    std::vector<double> match, call, open, worst;
     for (int run = 0; run < runs; ++run) {
         Result r = One(content, window, run);
         if (!r.ok) {
@@ -137,10 +138,12 @@ int main(int argc, char** argv) {
         }
         match.push_back(r.matchFrame);
         open.push_back(r.openFrame);
+        call.push_back(r.openCall);
         worst.push_back(r.worstAfter);
     }
-    std::printf("opening the result screen (%s): the opening frame's work median %.1f ms, the longest frame of the "
-                "next 3 s median %.1f ms, against a match frame's median %.1f ms, over %d runs\n",
-                window ? "window" : "headless", Median(open), Median(worst), Median(match), runs);
+    std::printf("opening the result screen (%s): the opening frame's work median %.1f ms (of which the screen's "
+                "set-up %.1f ms), the longest frame of the next 3 s median %.1f ms, against a match frame's median "
+                "%.1f ms, over %d runs\n",
+                window ? "window" : "headless", Median(open), Median(call), Median(worst), Median(match), runs);
     return 0;
 }
