@@ -83,6 +83,7 @@ bool Game::Boot() {
         window_->CloseRequested().Add(window_.get(), [this] { quitRequested_ = true; });
         graphics_ = std::make_unique<engine::Graphics>(*window_);
         graphics_->SetClearColor({0.02f, 0.18f, 0.36f, 1});
+        graphics_->FitPagesToWindow(true);
         graphics_->Install(*engine_);
     } catch (const std::exception& e) {
         engine::Log::Error("No screen to draw on: {}", e.what());

@@ -47,6 +47,10 @@ public:
     int TutorialSession();
     // Native ads may show: enabled by the ad configuration, and no-ads not bought.
     bool IsEnableNativeAd();
+    // A new day of play: the next day to mark is below the whole days played.
+    bool IsNewDay();
+    // The mega pack's home button: the pack not owned and the road level above 9.
+    bool IsCanShowMegaButton();
     // Whether this build runs in a browser (it never does).
     bool IsWebGLFlow() const { return false; }
 
@@ -88,6 +92,10 @@ public:
     // Leave for the menu scene and open the home screen or the shop.
     void Home();
     void Shop();
+    // The mega pack's content: every fish, blade and trail (mini-game rewards
+    // aside) passed and owned, every pack but the coin packs recorded, 100 road
+    // fragments, the road refreshed, saved at once.
+    void UnlockAllConten();
     void TryDisconnect() {}
     // The one scene loader: replaces the loaded scenes, then calls back.
     engine::Routine ILoadScene(std::string sceneName, engine::Callback<> onCompleteCallback);

@@ -5,6 +5,8 @@
 #include "save/user_data_service.h"
 #include "services/ads/google_ads_manager.h"
 
+#include <cmath>
+
 bool GameService::TutorialFlag(std::optional<bool>& cache, const char* key) {
     if (!cache) cache = PlayerPrefsHelper::GetInt(key, 0) == 1;
     return *cache;
@@ -40,4 +42,16 @@ bool GameService::IsEnableNativeAd() {
     auto users = UserDataService::Instance();
     bool noAds = users->userData && users->userData->IsNoAds;
     return GoogleAdsManager::Instance()->Config().EnableNativeAds && !noAds;
+}
+
+bool GameService::IsNewDay() {
+    auto users = UserDataService::Instance();
+    if (!users->userData) return false;
+    return users->userData->nextDay < std::floor(users->DayUserPlayed());
+}
+
+bool GameService::IsCanShowMegaButton() {
+    auto users = UserDataService::Instance();
+    if (!users->userData) return false;
+    return !users->CheckPackagePurchared("com.velmor.megapack") && users->userData->CurrentIndexProgression + 1 > 9;
 }

@@ -44,9 +44,14 @@
 #include "screens/npc_tutorial.h"
 #include "screens/offer_progression_popup.h"
 #include "screens/language_child.h"
+#include "screens/notification_icon.h"
 #include "screens/online_offer_popup.h"
+#include "screens/online_tutorial_popup.h"
 #include "screens/quit_game_popup.h"
 #include "screens/setting_popup.h"
+#include "screens/sroll_view_controller.h"
+#include "screens/tutorial_try_skin.h"
+#include "screens/shop/shop_registration.h"
 #include "services/locale/localized_manager.h"
 #include "services/locale/location_service.h"
 #include "services/service_registration.h"
@@ -86,6 +91,21 @@ void RegisterGameClasses() {
     scene.Register<CoinUpdate>("CoinUpdate");
     scene.Register<DiamondUpdate>("DiamondUpdate");
     scene.Register<CallbackAnimEndGameV2>("CallbackAnimEndGameV2");
+    scene.Register<NotificationIcon>("NotificationIcon", [](NotificationIcon& c, const engine::Attributes& a) {
+        for (auto& [key, value] : a) {
+            if (key != "minimum") throw std::invalid_argument("NotificationIcon takes only minimum");
+            c.minimum = std::stoi(value);
+        }
+    });
+    scene.Register<SrollViewController>("SrollViewController", [](SrollViewController& c, const engine::Attributes& a) {
+        for (auto& [key, value] : a) {
+            if (key == "offsetPerClick") c.offsetPerClick = std::stof(value);
+            else if (key == "upArrow") c.upArrowName = value;
+            else if (key == "downArrow") c.downArrowName = value;
+            else if (key == "scroll") c.scrollName = value;
+            else throw std::invalid_argument("SrollViewController has no setting '" + key + "'");
+        }
+    });
     scene.Register<GameService>("GameService", [](GameService& g, const engine::Attributes& a) {
         for (auto& [key, value] : a) {
             if (key != "IsDebug" || (value != "true" && value != "false"))
@@ -116,9 +136,15 @@ void RegisterGameClasses() {
     engine::ViewRegistry::Register<QuitGamePopup>("QuitGamePopup");
     engine::ViewRegistry::Register<ChangeLanguage>("ChangeLanguage");
     engine::ViewRegistry::Register<LanguageChild>("LanguageChild");
+<<<<<<< HEAD
     engine::ViewRegistry::Register<GUI_ContentProgression>("GUI_ContentProgression");
     engine::ViewRegistry::Register<OfferProgressionPopup>("OfferProgressionPopup");
     engine::ViewRegistry::Register<NpcTutorial>("NpcTutorial");
+=======
+    engine::ViewRegistry::Register<TutorialTrySkin>("TutorialTrySkin");
+    engine::ViewRegistry::Register<OnlineTutorialPopup>("OnlineTutorialPopup");
+    RegisterShopClasses(scene);
+>>>>>>> main
 
     auto& handlers = GFramework::GUI::HandlerRegistry::Get();
 #define BLADEFIN_REGISTER_HANDLER(Name) handlers.Register<Name>(#Name);

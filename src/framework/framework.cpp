@@ -5,6 +5,9 @@
 #include "engine/ui/button_key.h"
 #include "engine/ui/hold_button.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/recycling_grid.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/scroll_rect.h"
 #include "framework/bus/message_bus.h"
 #include "framework/components/auto_disable.h"
 #include "framework/components/auto_rotate.h"
@@ -37,6 +40,9 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     RegisterWithFields<engine::ButtonKey>(registry, "ButtonKey");
     RegisterWithFields<engine::HoldButton>(registry, "HoldButton");
     RegisterWithFields<engine::Joystick>(registry, "Joystick");
+    RegisterWithFields<engine::ScrollRect>(registry, "ScrollRect");
+    RegisterWithFields<engine::RecyclingGrid>(registry, "RecyclingGrid");
+    registry.Register<engine::RectMask>("RectMask");
     // Its resting-scale choice is a record of its own, written "scaleOption.<field>".
     registry.Register<EffectButtonCtrl2>("EffectButtonCtrl2", [](EffectButtonCtrl2& c, const engine::Attributes& a) {
         const std::string prefix = "scaleOption.";

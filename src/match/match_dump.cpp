@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "fish/fish_behavior.h"
+#include "fish/player_controller.h"
 #include "match/game_play_manager.h"
 
 #include <nlohmann/json.hpp>
@@ -62,8 +63,14 @@ std::optional<std::string> MatchDump::Json(engine::Engine& engine) {
                         {"bladeLevel", f.CurBladeLevel},
                         {"points", f.Data.Point},
                         {"energy", f.CurEnergy},
-                        {"dead", f.isDead}});
+                        {"dead", f.isDead},
+                        {"boss", f.Data.IsBoss}});
     }
     j["fish"] = fish;
+    // The player's own figures stay readable after the outcome takes it off the table.
+    j["revives"] = driver->totalRevive;
+    if (const PlayerController* me = driver->Player.Get())
+        j["player"] = {{"kills", me->CurKill}, {"bladeLevel", me->CurBladeLevel}, {"points", me->Data.Point},
+                       {"dead", me->isDead}};
     return j.dump();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the playtest shows of a running match: its state, mode, map, clock and
-// every fish of the fish table, as JSON text.
+// every fish of the fish table, the revives taken and the player's own figures,
+// as JSON text.
 #include <optional>
 #include <string>
 

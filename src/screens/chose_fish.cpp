@@ -20,8 +20,10 @@
 #include "platform/services.h"
 #include "save/player_prefs_helper.h"
 #include "save/user_data_service.h"
+#include "screens/notification_icon.h"
 
 #include <algorithm>
+#include <cmath>
 
 using GFramework::GUI::GUIManagerBase;
 using GFramework::GUI::GUIName;
@@ -87,6 +89,17 @@ void ChoseFish::Bind(engine::Binder& bind) {
     bind.Field("FishModel", FishModel);
 
     bind.Action("OnPlayClicked", &ChoseFish::OnPlayClicked);
+    bind.Action("OnClickPlayTrySkin", &ChoseFish::OnClickPlayTrySkin);
+    bind.Action("OnClickNextSkin", &ChoseFish::OnClickNextSkin);
+    bind.Action("OnClickPreSkin", &ChoseFish::OnClickPreSkin);
+    // Each shop button carries its tab: fish, blade, packs.
+    bind.Action("OnClickOpenShopFish", &ChoseFish::OnClickOpenShopFish);
+    bind.Action("OnClickOpenShopBlade", &ChoseFish::OnClickOpenShopBlade);
+    bind.Action("OnClickOpenShopPacks", &ChoseFish::OnClickOpenShopPacks);
+    bind.Action("OnMapOceanClicked", &ChoseFish::OnMapOceanClicked);
+    bind.Action("OnNewbiePackClicked", &ChoseFish::OnNewbiePackClicked);
+    bind.Action("OnNewbieDiscountPackClicked", &ChoseFish::OnNewbieDiscountPackClicked);
+    bind.Action("OnClickShowPopUpItem", &ChoseFish::OnClickShowPopUpItem);
     bind.Action("OnClickSetting", &ChoseFish::OnClickSetting);
     bind.Action("OnClickLeaderboard", &ChoseFish::OnClickLeaderboard);
     bind.Action("OnClickChristmas", &ChoseFish::OnClickChristmas);
@@ -98,16 +111,14 @@ void ChoseFish::Bind(engine::Binder& bind) {
     bind.Action("OnClickReviveCharmIcon", &ChoseFish::OnClickReviveCharmIcon);
     bind.Action("OnClickXmasIcon", &ChoseFish::OnClickXmasIcon);
     bind.Action("OnClickVurozurazBanner", &ChoseFish::OnClickVurozurazBanner);
-    bind.Action("OnNewbiePackClicked", &ChoseFish::OnNewbiePackClicked);
-    bind.Action("OnNewbieDiscountPackClicked", &ChoseFish::OnNewbieDiscountPackClicked);
 }
 
 bool ChoseFish::Show(const GUIParams& parameters) {
     AudioController::Instance()->PlayBgMusic(SoundName::BgMusic);
     RefreshScreen();
-    // The relic tutorial's chooser and the first-purchase diamond gift are queued
-    // here once their popups exist.
-    if (const UserData* data = Document()) SetShown(xmasIcon, data->xmas.curLevel > 0);
+    QueueRelicChooser();
+    ApplyPayUserCheck();
+    ApplyNewDayRule();
     HideUnbuiltDestinations();
     return GUIBase::Show(parameters);
 }
@@ -117,15 +128,6 @@ void ChoseFish::Hide(const GUIParams& parameters) {
         bus->Unsubscribe(MessageBusType::RequestUpdateShopItem, shopItemSubscription_);
     shopItemSubscription_ = 0;
     GUIBase::Hide(parameters);
-}
-
-void ChoseFish::OnEndShowing() {
-    GUIBase::OnEndShowing();
-    // Coins gathered while the player was away are offered on arrival. The ocean
-    // map's tutorial (before them), the welcome gifts, the banner and the rating
-    // prompt join here as their parts arrive.
-    if (auto events = EventManager::instance(); events && events->HasSleepingAward())
-        if (auto gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_DailyCollectCoinHandler);
 }
 
 void ChoseFish::OnBackKeyAndroid() {
@@ -159,7 +161,7 @@ void ChoseFish::RefreshScreen() {
     SetGroupAlpha(MapButton, 1);
     SetShown(btnPlay, true);
     SetShown(LeagueButton, service->GetMapIdSelected() == MapName::endless);
-    ShowRankAndName();
+    if (YourNameInput) YourNameInput->SetText(data->PlayerName);
     SetShown(PopupUnlock, false);
     auto coordinator = GameService::instance();
     SetShown(PlayOnlineGO, service->IsMapPassProgression(MapName::atlantic) && coordinator &&
@@ -167,8 +169,11 @@ void ChoseFish::RefreshScreen() {
 
     RefreshFishRender();
     AudioController::Instance()->PlayBgMusic(SoundName::BgMusic);
+    ShowRank();
     SetShown(btnSetting, true);
     SetShown(topRightFunction, true);
+    CheckItemCanUnlock();
+    RefreshListNotifyUnlocked();
 
     if (data->isShowPopupVurozurazOffer && !service->CheckPackagePurchared("com.velmor.vurozurazofferdiscount"))
         SetShown(vurozurazBannerButton, true);
@@ -182,9 +187,8 @@ void ChoseFish::RefreshScreen() {
     HideUnbuiltDestinations();
 }
 
-void ChoseFish::ShowRankAndName() {
+void ChoseFish::ShowRank() {
     const UserData* data = Document();
-    if (YourNameInput) YourNameInput->SetText(data->PlayerName);
     if (txtRank) txtRank->SetText(engine::Localization::Substitute("{0}", {std::to_string(data->CurrentIndexProgression + 1)}));
 }
 
@@ -199,7 +203,29 @@ void ChoseFish::ApplyNoAdsRule() {
     SetShown(iapShopIcon, data->IsUnlockIAP);
 }
 
-void ChoseFish::OnUpdateShopItem(const Message&) { RefreshFishRender(); }
+void ChoseFish::OnUpdateShopItem(const Message&) {
+    CheckItemCanUnlock();
+    RefreshListNotifyUnlocked();
+    RefreshFishRender();
+}
+
+void ChoseFish::ApplyNewDayRule() {
+    auto service = UserDataService::instance();
+    UserData* data = Document();
+    if (!data) return;
+    if (service->CheckPackagePurchared("com.velmor.welcomenewbiediscount")) {
+        SetShown(MegaButton, false);
+        auto coordinator = GameService::Instance();
+        if (coordinator->IsNewDay()) {
+            data->nextDay = static_cast<float>(std::floor(service->DayUserPlayed()) + 1);
+            service->Save(false);
+        }
+        SetShown(NewbieButtonEffect, false);
+        SetShown(MegaButton, coordinator->IsCanShowMegaButton());
+    }
+    // Shown once the pass has a level; never hidden here.
+    if (data->xmas.curLevel > 0) SetShown(xmasIcon, true);
+}
 
 void ChoseFish::SetShown(const engine::Ref<engine::Object>& element, bool shown) {
     if (element && element->ActiveSelf() != shown) element->SetActive(shown);

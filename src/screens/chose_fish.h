@@ -1,7 +1,9 @@
 #pragma once
-// The home screen: the player's level and name, the balances, the selected fish
-// with its blade and trail, Play, and a button for every place the player can go
-// from here. Buttons whose destination does not exist in this build stay hidden.
+// The home screen: the player's level and name, the balances, the fish carousel
+// with the selected blade, Play or the try-skin play, the unlock hints, and a
+// button for every place the player can go from here. On arrival it runs the
+// sequence of tutorials, gifts and prompts. Buttons whose destination does not
+// exist in this build stay hidden.
 #include "data/blade_data.h"
 #include "data/fish_data.h"
 #include "data/trail_data.h"
@@ -12,7 +14,9 @@
 #include <vector>
 
 class FishRenderTexture;
+class LocalizedTextEvent;
 class Message;
+class NotificationIcon;
 
 namespace engine {
 class Binder;
@@ -34,8 +38,11 @@ public:
     std::vector<FishData> fishDataList;
     std::vector<BladeData> bladeDataList;
     std::vector<TrailData> trailDataList;
+    // The carousel, each fish once, and the position shown.
     std::vector<std::string> listFishIdTrySkin;
     int fishIndex = 0;
+    // The blade of the next match started here: taken at each refresh of the
+    // screen, so one equipped since then waits for the next showing.
     std::string bladeId;
     int countListFishUnlockByVideoAds = 0;
     int countListFishUnlockByCoin = 0;
@@ -43,12 +50,16 @@ public:
     int countListBladeUnlockByCoin = 0;
     bool isFishPlayable = false;
     bool isBladePlayable = false;
+    bool isHaveItemReceive = false;
     double timeoutLeft = 0;
+    // The booster expiry label's localized text, once the label has been found to carry one.
+    engine::Ref<LocalizedTextEvent> expireTimeLocalizedText;
 
     // Elements.
     engine::Ref<engine::Object> btnPlay, btnPlayGroup, btnPlayTrySkin;
     engine::Ref<engine::Object> FishRender, tagGroup, tagRare, tagLegend;
-    engine::Ref<engine::Object> fishNoti, bladeNoti, fishCanUnlock, bladeCanUnlock, NativeAdGo;
+    engine::Ref<NotificationIcon> fishNoti, bladeNoti;
+    engine::Ref<engine::Object> fishCanUnlock, bladeCanUnlock, NativeAdGo;
     engine::Ref<engine::Label> YourNameInput, txtRank;
     engine::Ref<engine::Object> MapButton, LeagueButton, PlayOnlineGO, btnSetting, topRightFunction;
     engine::Ref<engine::Object> iap_NoAds, iapShopIcon, NewbieButtonEffect, MegaButton, xmasIcon;
@@ -60,6 +71,8 @@ public:
     // The loadout: the model node and the live fish under it.
     engine::Ref<engine::Object> FishModel;
     engine::Ref<FishRenderTexture> FishPreview;
+    // The can-unlock card's live cell, made from the shop's cell template.
+    engine::Ref<engine::Object> canUnlockCell;
 
     void Bind(engine::Binder& bind);
 
@@ -70,32 +83,66 @@ public:
     void Update() override;
 
     void RefreshScreen();
+    void OnUpdateShopItem(const Message& message);
+
+    // The carousel, the try-skin play and the unlock hints.
     void RefreshFishRender();
     void CheckTag(const std::string& fishId);
-    void OnUpdateShopItem(const Message& message);
+    void OnClickNextSkin();
+    void OnClickPreSkin();
+    void OnClickPlayTrySkin();
+    void OnSuccessVideoAdsTrySkin(bool isSuccess, const std::string& error);
+    void CheckItemCanUnlock();
+    void ShowFishCanUnlock(const std::string& fishId);
+    void ShowBladeCanUnlock(const std::string& id);
+    void HideCanUnlock();
+    void RefreshListNotifyUnlocked();
+    // The fish the carousel shows now (empty while it is empty).
+    std::string CurrentCarouselFish() const;
 
     // Buttons.
     void OnPlayClicked();
     void PlayGame();
+    // The shop on a tab: 0 fish, 1 blade, 2 packs, 3 trail; a negative tab only clicks.
+    void OnClickOpenShop(int tab);
+    void OnClickOpenShopFish() { OnClickOpenShop(0); }
+    void OnClickOpenShopBlade() { OnClickOpenShop(1); }
+    void OnClickOpenShopPacks() { OnClickOpenShop(2); }
+    void OnClickCloseShop();
+    void OnMapOceanClicked();
     void OnClickSetting();
     void OnClickLeaderboard();
     void OnClickChristmas();
     void OnClickMidAutumnBanner();
     void OnclickHelloChrismasDiscount();
+    void OnNewbiePackClicked();
+    void OnNewbieDiscountPackClicked();
     void OnClickMegaBtn();
     void OnClickCoinPlus();
     void OnClickDiamondPlus();
     void OnClickReviveCharmIcon();
     void OnClickXmasIcon();
     void OnClickVurozurazBanner();
-    void OnNewbiePackClicked();
-    void OnNewbieDiscountPackClicked();
+    void OnClickShowPopUpItem();
     // The end of editing the name field.
     void OnFishNameFisnishEdit(const std::string& text);
 
+    // Operations that the show and button flows do not call.
+    void ShowTutorialTrySkin();
+    void ExPireX2Head();
+    void ShowReviveCharmButton();
+    void CheckAndShowMegaPack();
+    void CheckShowIAPPopup();
+    void OpenCheckUnlockPopup();
+
 private:
-    void ShowRankAndName();
+    void ShowRank();
+    void QueueRelicChooser();
     void ApplyNoAdsRule();
+    void ApplyPayUserCheck();
+    void ApplyNewDayRule();
+    void ShowCarouselFish();
+    void ShowCard(bool fish, const std::string& id);
     // Hides every button whose destination view is not part of this build.
     void HideUnbuiltDestinations();
     static void SetShown(const engine::Ref<engine::Object>& element, bool shown);

@@ -2,14 +2,20 @@
 #include "screens/chose_fish.h"
 
 #include "app/game_service.h"
+#include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
 #include "offers/wellcome_newbie_popup.h"
 #include "save/user_data_service.h"
+#include "screens/home_links.h"
+#include "services/analytics/analytic_service.h"
 #include "services/leaderboard_manager.h"
 
+#include <cmath>
 #include <string_view>
 
 using GFramework::GUI::GUIManagerBase;
@@ -17,8 +23,12 @@ using GFramework::GUI::GUIName;
 
 namespace {
 
-void Open(int view) {
-    if (auto gui = GUIManagerBase::instance()) gui->ShowGUI(view);
+void Open(int view, const GFramework::GUI::GUIParams& parameters = {}) {
+    if (auto gui = GUIManagerBase::instance()) gui->ShowGUI(view, parameters);
+}
+
+void PressSound() {
+    if (auto coordinator = GameService::instance()) coordinator->PlayBtnPress();
 }
 
 std::string Trimmed(std::string_view text) {
@@ -54,7 +64,6 @@ constexpr Destination kDestinations[] = {
     {&ChoseFish::HelloChristmasButton, GUIName::GUI_ChristmasHappyPopupHandler},
     {&ChoseFish::vurozurazBannerButton, GUIName::GUI_VurozurazOfferHandler},
     {&ChoseFish::reviveButton, GUIName::GUI_ReviveCharmPopupHandler},
-    {&ChoseFish::btnReceiveItemWaiting, GUIName::GUI_PopupReceiveItemWaitingHandler},
 };
 
 }  // namespace
@@ -63,18 +72,15 @@ void ChoseFish::HideUnbuiltDestinations() {
     auto gui = GUIManagerBase::instance();
     for (const Destination& d : kDestinations)
         if (!gui || !gui->Handler(d.view)) SetShown(this->*d.element, false);
-    // The fish carousel's arrows and the item badges come with the carousel.
-    SetShown(btnNextSkin, false);
-    SetShown(btnPreSkin, false);
 }
 
 void ChoseFish::OnPlayClicked() {
+    PressSound();
     auto service = UserDataService::instance();
-    // On the relic map with its tutorial done, the relic message starts the match;
-    // the check that would let Play go on as well is never made, so Play stops here.
     if (service->GetMapIdSelected() == "relic" && service->userData->Relic.isFinishTutorial) {
         Open(GUIName::GUI_MapRelicMessageHandler);
-        return;
+        // While the flag is off the relic message's own buttons start the match.
+        if (!HomeLinks::IsCanPlayGame()) return;
     }
     PlayGame();
 }
@@ -84,42 +90,137 @@ void ChoseFish::PlayGame() {
     RefreshFishRender();
     if (YourNameInput && Trimmed(YourNameInput->Text()).empty()) YourNameInput->SetText("Player1");
     std::string fish = service->userData->FishIdSelected;
-    if (service->isUseTrySkin && fishIndex >= 0 && fishIndex < static_cast<int>(listFishIdTrySkin.size()))
-        fish = listFishIdTrySkin[fishIndex];
+    if (service->isUseTrySkin && !CurrentCarouselFish().empty()) {
+        fish = CurrentCarouselFish();
+        AnalyticService::Instance()->TrySkin(fish);
+    }
     std::string name = YourNameInput ? Trimmed(YourNameInput->Text()) : service->userData->PlayerName;
     GameService::Instance()->PlayGame(name, fish, bladeId, service->GetMapIdSelected());
 }
 
-void ChoseFish::OnClickSetting() { Open(GUIName::GUI_SettingHandler); }
+void ChoseFish::OnClickOpenShop(int tab) {
+    PressSound();
+    if (tab < 0) return;
+    HomeLinks::OpenShop(tab, engine::Callback<>(this, [this] { OnClickCloseShop(); }));
+    if (auto gui = GUIManagerBase::instance()) gui->HideGUI(GUIName::GUI_ChoseFishHandler);
+    auto service = UserDataService::instance();
+    if (tab == 2 && service->userData->CurrentIndexProgression + 1 <= 3) {
+        service->userData->isShowShopIAP = true;
+        service->Save(true);
+    }
+}
+
+void ChoseFish::OnClickCloseShop() {
+    PressSound();
+    auto gui = GUIManagerBase::instance();
+    if (!gui) return;
+    gui->ShowGUI(GUIName::GUI_ChoseFishHandler);
+    gui->HideGUI(GUIName::GUI_ShopHandler);
+    RefreshFishRender();
+}
+
+void ChoseFish::OnMapOceanClicked() {
+    PressSound();
+    HomeLinks::OpenOceanMap();
+}
+
+void ChoseFish::OnClickSetting() {
+    PressSound();
+    Open(GUIName::GUI_SettingHandler);
+}
 
 void ChoseFish::OnClickLeaderboard() {
+    PressSound();
     if (auto board = LeaderboardManager::instance()) board->isNeedUpPoint = false;
     Open(GUIName::GUI_LeaderboardHandler);
 }
 
-void ChoseFish::OnClickChristmas() { Open(GUIName::GUI_ChristmasEventHandler); }
-void ChoseFish::OnClickMidAutumnBanner() { Open(GUIName::GUI_MidAutumnEventHandler); }
-void ChoseFish::OnclickHelloChrismasDiscount() { Open(GUIName::GUI_ChristmasHappyPopupHandler); }
-void ChoseFish::OnClickMegaBtn() { Open(GUIName::GUI_MegaPopupHandler); }
-void ChoseFish::OnClickCoinPlus() { Open(GUIName::GUI_CoinPackOfferHandler); }
-void ChoseFish::OnClickDiamondPlus() { Open(GUIName::GUI_DiamondPackOfferHandler); }
-void ChoseFish::OnClickReviveCharmIcon() { Open(GUIName::GUI_ReviveCharmPopupHandler); }
-void ChoseFish::OnClickVurozurazBanner() { Open(GUIName::GUI_VurozurazOfferHandler); }
+void ChoseFish::OnClickChristmas() {
+    PressSound();
+    Open(GUIName::GUI_ChristmasEventHandler);
+    AnalyticService::Instance()->HomeClickBp();
+}
+
+void ChoseFish::OnClickMidAutumnBanner() {
+    PressSound();
+    Open(GUIName::GUI_MidAutumnEventHandler);
+}
+
+void ChoseFish::OnclickHelloChrismasDiscount() {
+    PressSound();
+    Open(GUIName::GUI_ChristmasHappyPopupHandler);
+}
 
 void ChoseFish::OnNewbiePackClicked() {
+    PressSound();
     WellcomeNewbiePopup::Data data;
     data.IsDiscount = false;
-    if (auto gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_WellcomeNewbiePopupHandler, {data});
+    Open(GUIName::GUI_WellcomeNewbiePopupHandler, {data});
 }
 
 void ChoseFish::OnNewbieDiscountPackClicked() {
+    PressSound();
     WellcomeNewbiePopup::Data data;
     data.IsDiscount = true;
-    if (auto gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_WellcomeNewbiePopupHandler, {data});
+    Open(GUIName::GUI_WellcomeNewbiePopupHandler, {data});
+}
+
+void ChoseFish::OnClickMegaBtn() {
+    PressSound();
+    Open(GUIName::GUI_MegaPopupHandler);
+}
+
+void ChoseFish::OnClickCoinPlus() {
+    PressSound();
+    Open(GUIName::GUI_CoinPackOfferHandler);
+}
+
+void ChoseFish::OnClickDiamondPlus() {
+    PressSound();
+    Open(GUIName::GUI_DiamondPackOfferHandler);
+}
+
+void ChoseFish::OnClickReviveCharmIcon() {
+    PressSound();
+    Open(GUIName::GUI_ReviveCharmPopupHandler);
+}
+
+void ChoseFish::OnClickVurozurazBanner() {
+    PressSound();
+    Open(GUIName::GUI_VurozurazOfferHandler);
 }
 
 void ChoseFish::OnClickXmasIcon() {
     if (auto gui = GUIManagerBase::instance()) gui->ShowGUIQueue(GUIName::GUI_XmasEventHandler);
+}
+
+void ChoseFish::OnClickShowPopUpItem() {
+    // Nothing sets the flag, so the button only says the items are not ready.
+    if (isHaveItemReceive) {
+        Open(GUIName::GUI_PopupReceiveItemWaitingHandler);
+        return;
+    }
+    if (!textItemNotReady || !btnReceiveItemWaiting) return;
+    auto& tweens = GetEngine().Tweens();
+    tweens.Kill(textItemNotReady.Get());
+    SetShown(textItemNotReady, true);
+    // One world unit is a hundred canvas units here, as for the fish models.
+    float canvasUnit = glm::length(glm::vec3(GetObject().WorldMatrix()[1]));
+    glm::vec3 start = btnReceiveItemWaiting->WorldPosition();
+    start.y += 100 * canvasUnit;
+    textItemNotReady->SetWorldPosition(start);
+    auto* group = textItemNotReady->GetComponent<engine::CanvasGroup>();
+    if (group) group->alpha = 1;
+    engine::Ref<engine::Object> note = textItemNotReady;
+    float rise = 50 * canvasUnit;
+    tweens.Progress(note.Get(), 0.5, [note, start, rise](float p) {
+        if (note) note->SetWorldPosition({start.x, start.y + rise * p, start.z});
+    });
+    tweens.Progress(note.Get(), 1.5, [note, group](float p) {
+        // An ease-in over five powers: the note stays, then fades quickly.
+        float faded = std::pow(p, 5.0f);
+        if (note && group) group->alpha = 1 - faded;
+    }).SetEase(engine::Ease::Linear);
 }
 
 void ChoseFish::OnFishNameFisnishEdit(const std::string& text) {

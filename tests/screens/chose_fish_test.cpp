@@ -31,7 +31,7 @@ TEST(HomeScreen, ShowsTheLevelTheNameAndTheBalancesAndOnlyButtonsThatLeadSomewhe
     w.Data().PlayerName = "Finn";
     w.Data().CoinBalance = 2450;
     w.Data().DiamondBalance = 18;
-    // Every rule that would show a button holds, yet none of their screens is built.
+    // Every rule that would show a button holds, whether or not its screen is built.
     w.Data().IsActiveMapOcean = true;
     w.Data().MapIdSelected = "endless";
     w.Data().listMapPassProgression = {"atlantic"};
@@ -49,18 +49,23 @@ TEST(HomeScreen, ShowsTheLevelTheNameAndTheBalancesAndOnlyButtonsThatLeadSomewhe
     for (auto& v : engine::UiSystem::Get(*w.t.engine).VisibleTexts()) texts.push_back(v.text);
     EXPECT_TRUE(Has(texts, "2450") && Has(texts, "18"));
 
-    // Play, the settings and the offers that exist remain to touch.
-    const std::vector<std::string> leadSomewhere = {"ChoseFish/NewbieButtonEffect", "ChoseFish/btnCoinPlus",
-                                                    "ChoseFish/btnDiamondPlus",     "ChoseFish/btnPlay",
-                                                    "ChoseFish/btnSetting",         "ChoseFish/vurozurazBannerButton"};
+    // Every button a finger can touch leads to a view in the build; the rest hide.
+    const std::pair<const char*, int> leads[] = {
+        {"MapButton", GUIName::GUI_MapOceanHandler},       {"LeagueButton", GUIName::GUI_LeaderboardHandler},
+        {"PlayOnlineGO", GUIName::GUI_LobbyHandler},       {"xmasIcon", GUIName::GUI_XmasEventHandler},
+        {"vurozurazBannerButton", GUIName::GUI_VurozurazOfferHandler},
+        {"iapShopIcon", GUIName::GUI_ShopHandler},         {"btnShop", GUIName::GUI_ShopHandler},
+        {"btnShopFish", GUIName::GUI_ShopHandler},         {"btnShopBlade", GUIName::GUI_ShopHandler},
+        {"iap_NoAds", GUIName::GUI_IAPNoAdsConfirmHandler}, {"MegaButton", GUIName::GUI_MegaPopupHandler},
+        {"btnCoinPlus", GUIName::GUI_CoinPackOfferHandler}, {"btnDiamondPlus", GUIName::GUI_DiamondPackOfferHandler},
+        {"NewbieButtonEffect", GUIName::GUI_WellcomeNewbiePopupHandler},
+    };
     std::vector<std::string> tappable = w.Tappable();
-    std::sort(tappable.begin(), tappable.end());
-    EXPECT_EQ(tappable, leadSomewhere);
-    for (auto* hidden : {&home->MapButton, &home->LeagueButton, &home->PlayOnlineGO, &home->xmasIcon,
-                         &home->iapShopIcon, &home->iap_NoAds, &home->btnShop,
-                         &home->btnShopFish, &home->btnShopBlade, &home->btnNextSkin, &home->btnPreSkin,
-                         &home->btnPlayTrySkin, &home->MegaButton})
-        EXPECT_FALSE((*hidden)->ActiveInHierarchy()) << (*hidden)->name;
+    for (auto& [name, view] : leads)
+        EXPECT_EQ(Has(tappable, std::string("ChoseFish/") + name), w.gui->Handler(view) != nullptr) << name;
+    for (const char* always : {"btnPlay", "btnSetting", "btnNextSkin", "btnPreSkin"})
+        EXPECT_TRUE(Has(tappable, std::string("ChoseFish/") + always)) << always;
+    EXPECT_FALSE(home->btnPlayTrySkin->ActiveInHierarchy()) << "the selected fish shows first, with Play";
     EXPECT_TRUE(home->noInternetGo && !home->noInternetGo->ActiveSelf());
 
     // A second showing after a hide keeps them hidden; the view is kept, not destroyed.
@@ -70,7 +75,7 @@ TEST(HomeScreen, ShowsTheLevelTheNameAndTheBalancesAndOnlyButtonsThatLeadSomewhe
     EXPECT_FALSE(home->GetObject().ActiveSelf());
     w.OpenHome();
     EXPECT_EQ(w.Home(), home);
-    EXPECT_EQ(w.Tappable().size(), leadSomewhere.size());
+    EXPECT_EQ(w.Tappable(), tappable);
     EXPECT_EQ(engine::Faults::Count(), 0);
 }
 
@@ -89,33 +94,37 @@ TEST(HomeScreen, ShowsTheSelectedFishAliveWithItsBladeAndFollowsShopUpdatesWhile
     EXPECT_EQ(preview.bladeGo->name, "katana");
     // The blade sits in the fish's mouth, in front of its middle.
     EXPECT_GT(preview.bladeGo->WorldPosition().x, preview.fishGo->WorldPosition().x);
-    // The home screen is no trail tab: the trail is there but not shown.
-    ASSERT_TRUE(preview.trailGo);
-    EXPECT_FALSE(preview.trailGo->ActiveSelf());
+    // The home screen is no trail tab: the preview carries no trail.
+    EXPECT_FALSE(preview.trailGo);
     EXPECT_FALSE(home->tagRare->ActiveSelf());
     // It swims: its body plays the idle clip.
     auto* rig = preview.fishGo->GetComponentInChildren<engine::RigRenderer>();
     ASSERT_TRUE(rig);
     EXPECT_TRUE(rig->IsPlaying("Idle"));
 
-    // An item equipped elsewhere announces it; the shown home screen follows.
-    engine::Ref<engine::Object> oldFish = preview.fishGo;
-    w.Data().FishIdSelected = "orca";  // a rare fish
+    // An item equipped elsewhere announces it; the shown home screen follows: the
+    // blade at once, the fish where the carousel keeps it.
+    w.Data().FishIdSelected = "orca";  // a rare fish, already in the carousel
     w.Data().BladeIdSelected = "steel";
     MessageBus::Annouce(Message(MessageBusType::RequestUpdateShopItem));
     w.t.Frames(2);
-    EXPECT_FALSE(oldFish);
-    EXPECT_EQ(preview.fishGo->name, "orca");
     ASSERT_TRUE(preview.bladeGo);
     EXPECT_EQ(preview.bladeGo->name, "steel");
     EXPECT_TRUE(preview.bladeGo->IsAlive());
+    EXPECT_EQ(preview.fishGo->name, "shark") << "the carousel keeps its place";
+    EXPECT_TRUE(home->btnPlayTrySkin->ActiveSelf()) << "the old choice is a try-out now";
+    while (home->CurrentCarouselFish() != "orca") home->OnClickNextSkin();
+    EXPECT_EQ(preview.fishGo->name, "orca");
+    EXPECT_TRUE(home->btnPlay->ActiveSelf());
     EXPECT_TRUE(home->tagRare->ActiveSelf());
     EXPECT_FALSE(home->tagLegend->ActiveSelf());
 
-    // A fish with no record shows nothing, and its blade and trail went with the last one.
+    // A fish with no record goes first and shows nothing, and its blade went with the last one.
     w.Data().FishIdSelected = "nosuchfish";
     MessageBus::Annouce(Message(MessageBusType::RequestUpdateShopItem));
     w.t.Frames(2);
+    home->fishIndex = 1;
+    home->OnClickPreSkin();
     EXPECT_FALSE(preview.fishGo);
     EXPECT_FALSE(preview.bladeGo);
     EXPECT_FALSE(preview.trailGo);

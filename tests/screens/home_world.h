@@ -6,6 +6,7 @@
 
 #include "engine/render/sprites.h"
 #include "engine/ui/sprite_source.h"
+#include "offers/popup_manager.h"
 #include "screens/chose_fish.h"
 
 #include <optional>
@@ -38,17 +39,22 @@ struct InstalledPictures {
     ~InstalledPictures() { engine::SpriteSource::Install(nullptr); }
 };
 
-inline testing_support::GameViewsWorld::Setup HomeSetup() {
+inline testing_support::GameViewsWorld::Setup HomeSetup(platform::Settings settings = {}) {
     testing_support::GameViewsWorld::Setup s;
     s.folder = "bladefin_home";
+    s.settings = std::move(settings);
     return s;
 }
 
 struct HomeWorld : InstalledPictures, testing_support::GameViewsWorld {
-    HomeWorld() : GameViewsWorld(HomeSetup()) {}
+    explicit HomeWorld(platform::Settings settings = {}) : GameViewsWorld(HomeSetup(std::move(settings))) {}
 
     ChoseFish* Home() { return gui->GetGUI<ChoseFish>(GFramework::GUI::GUIName::GUI_ChoseFishHandler); }
+    // Most tests look at the screen alone: the newbie pack that the run's first
+    // arrival offers is taken as already offered unless a test clears this.
+    bool newbieOffered = true;
     ChoseFish* OpenHome() {
+        if (newbieOffered) PopupManager::Instance()->isShowNewbiePopup = true;
         gui->ShowGUI(GFramework::GUI::GUIName::GUI_ChoseFishHandler);
         t.Frames(2);
         return Home();

@@ -1,7 +1,8 @@
-// The playtest's autoplay answers what it sees only with keys: it turns from a
-// bigger blade and rushes away when it is close, hunts a weaker fish that swims
-// away and rushes in from behind, never charges an equal blade head-on, and lets
-// go of every key when the match is not playing.
+// The playtest's autoplay answers what it sees only with keys and taps: it turns
+// from a blade that outreaches it and rushes away when it is close, hunts a fish
+// its own blade outreaches and rushes in to finish, never charges an equal blade
+// head-on, goes round a wall for prey behind it, takes a revive offer once and
+// skips the next, and lets go of every key when the match is not playing.
 #include "../fish/bot_world.h"
 
 #include "autoplayer.h"
@@ -11,22 +12,31 @@
 
 using testing_bots::BotWorld;
 using testing_bots::BotWorldOptions;
+using testing_fish::Face;
 
 namespace {
 
-// The playtest's view of a bare match: frames, input, and nothing on screen to tap.
+// The playtest's view of a bare match: frames, input, and whatever popup the
+// test puts on screen.
 class MatchWorld final : public bladefin::PlaytestWorld {
 public:
     explicit MatchWorld(BotWorld& w) : w_(w) {}
     engine::Engine& GetEngine() override { return w_.E(); }
     void Step() override { w_.Frames(1); }
     bool QuitRequested() const override { return false; }
-    std::vector<std::string> ShownViews() override { return {}; }
-    std::vector<bladefin::TappableControl> Tappable() override { return {}; }
+    std::vector<std::string> ShownViews() override { return shown; }
+    std::vector<bladefin::TappableControl> Tappable() override { return controls; }
     std::vector<std::string> VisibleTexts() override { return {}; }
-    bladefin::TappableControl ControlAt(float, float) override { return {}; }
+    bladefin::TappableControl ControlAt(float x, float y) override {
+        for (const auto& c : controls)
+            if (c.x == x && c.y == y) return c;
+        return {};
+    }
     bool SaveShot(const std::string&, std::string&) override { return false; }
     void Close() override {}
+
+    std::vector<std::string> shown;
+    std::vector<bladefin::TappableControl> controls;
 
 private:
     BotWorld& w_;
@@ -47,32 +57,46 @@ public:
     testing_support::TestEngine t;
 };
 
+// Angles of Face: 0 up, 90 left, 180 down, 270 right.
+constexpr float kUp = 0, kLeft = 90, kDown = 180, kRight = 270;
+
 struct Arena : BotWorld {
     PlayerController* me = nullptr;
     MatchWorld world{*this};
     bladefin::Autoplayer autoplay{world};
 
-    Arena() : BotWorld(Options()) {
-        me = Spawn<PlayerController>("Player", Record("0", "shark"), {-20, 0});
+    explicit Arena(float wallHalf = 0, glm::vec2 at = {-20, 0}) : BotWorld(Options(wallHalf)) {
+        me = Spawn<PlayerController>("Player", Record("0", "shark"), at);
+        Face(*me, kRight);
         driver->Player = me;
         driver->AddPlayer("0", engine::Ref<FishBehavior>(me));
         // The match plays for the autoplay, while the fish stand still for the test.
         driver->CurState(GameState::Playing);
     }
-    static BotWorldOptions Options() {
+    static BotWorldOptions Options(float wallHalf) {
         BotWorldOptions o;
-        o.wallHalf = 0;
+        o.wallHalf = wallHalf;
         o.spawner = false;
         return o;
     }
-    // A fish at a place, swimming one way, with a blade of a level.
-    FishBehavior* Other(glm::vec2 at, glm::vec2 heading, int bladeLevel) {
+    // A fish at a place, facing and swimming one way, with a blade of a level.
+    FishBehavior* Other(glm::vec2 at, float angle, int bladeLevel) {
         std::string id = std::to_string(100 + count++);
         FishBehavior* fish = Spawn(id, Record(id, "nemo"), at);
-        fish->Move(heading);
-        fish->CurBladeLevel = bladeLevel;
+        if (bladeLevel != 1) {
+            fish->CurBladeLevel = bladeLevel;
+            fish->fishRenderer->CreateBlade(fish->Data.BladeData.AssetId, bladeLevel, false);
+        }
+        float radians = glm::radians(angle);
+        fish->Move({-std::sin(radians), std::cos(radians)});
+        Face(*fish, angle);
         driver->AddPlayer(id, engine::Ref<FishBehavior>(fish));
         return fish;
+    }
+    void MyBlade(int level) {
+        me->CurBladeLevel = level;
+        me->fishRenderer->CreateBlade(me->Data.BladeData.AssetId, level, false);
+        Face(*me, kRight);
     }
     // Lets it look and act for a few frames; what it holds then.
     void Think() {
@@ -84,19 +108,29 @@ struct Arena : BotWorld {
 
 }  // namespace
 
-TEST(Autoplayer, TurnsFromABiggerBladeAndRushesAwayWhenItIsClose) {
+TEST(Autoplayer, TurnsFromABladeThatOutreachesItAndRushesAwayWhenItIsClose) {
     Arena a;
-    a.Other({-16, 0}, {-1, 0}, 2);  // four units to the right, coming at me
+    a.Other({-12, 0}, kLeft, 3);  // eight units to the right, a long blade coming at me
     a.Think();
-    EXPECT_TRUE(a.Holds(engine::Key::A));
+    // Away, to the side or back, never on towards it; and fast.
     EXPECT_FALSE(a.Holds(engine::Key::D));
+    EXPECT_TRUE(a.Holds(engine::Key::A) || a.Holds(engine::Key::W) || a.Holds(engine::Key::S));
     EXPECT_TRUE(a.Holds(engine::Key::Space));
 }
 
-TEST(Autoplayer, HuntsAWeakerFishFromBehindAndRushesInWhenClose) {
+TEST(Autoplayer, KeepsClearOfTheBossEvenWithTheLongerBlade) {
     Arena a;
-    a.me->CurBladeLevel = 2;
-    FishBehavior* prey = a.Other({-20, 12}, {0, 1}, 1);  // above me, swimming away
+    a.MyBlade(3);
+    FishBehavior* boss = a.Other({-13, 0}, kUp, 1);  // seven units to the right, looking away
+    boss->Data.IsBoss = true;
+    a.Think();
+    EXPECT_FALSE(a.Holds(engine::Key::D));
+}
+
+TEST(Autoplayer, HuntsAFishItOutreachesAndRushesInWhenClose) {
+    Arena a;
+    a.MyBlade(3);
+    FishBehavior* prey = a.Other({-20, 14}, kUp, 1);  // above me, swimming away
     a.Think();
     EXPECT_TRUE(a.Holds(engine::Key::W));
     EXPECT_FALSE(a.Holds(engine::Key::S));
@@ -107,19 +141,90 @@ TEST(Autoplayer, HuntsAWeakerFishFromBehindAndRushesInWhenClose) {
     EXPECT_TRUE(a.Holds(engine::Key::Space));
 }
 
-TEST(Autoplayer, NeverChargesAnEqualBladeHeadOnButHuntsAWeakerOne) {
+TEST(Autoplayer, NeverChargesAnEqualBladeHeadOnButHuntsOneSwimmingAway) {
     Arena a;
-    a.me->CurBladeLevel = 2;
-    a.Other({-20, 14}, {0, -1}, 2);   // above, an equal blade coming my way
-    a.Other({-20, -12}, {0, -1}, 1);  // below, a weaker one swimming off
+    a.Other({-20, 12}, kDown, 1);  // above, an equal blade coming my way
+    a.Other({-20, -12}, kDown, 1);  // below, an equal one swimming off
     a.Think();
     EXPECT_TRUE(a.Holds(engine::Key::S));
     EXPECT_FALSE(a.Holds(engine::Key::W));
 }
 
+TEST(Autoplayer, GoesRoundAWallForPreyBehindIt) {
+    // The wall stands from x = -1 to 1 over y = -14..14; the prey is straight
+    // across it, so the way is round an end of the wall, not into it.
+    Arena a(14, {-6, 0});
+    a.MyBlade(3);
+    a.Other({6, 0}, kRight, 1);
+    a.Think();
+    EXPECT_TRUE(a.Holds(engine::Key::W) || a.Holds(engine::Key::S));
+    EXPECT_FALSE(a.Holds(engine::Key::W) && a.Holds(engine::Key::S));
+}
+
+TEST(Autoplayer, TakesTheReviveOfferOnceThenSkipsTheNext) {
+    Arena a;
+    a.autoplay.revivesToTake = 1;
+    const bladefin::TappableControl revive{"RevivePopup", "btnRevive", "OnClickRevive", 640, 500};
+    const bladefin::TappableControl skip{"RevivePopup", "btnSkip", "OnClickSkip", 640, 620};
+    a.driver->CurState(GameState::End);
+    a.world.shown = {"GUI_ReviveHandler"};
+    a.world.controls = {revive};
+    auto pressedAt = [&](const bladefin::TappableControl& c) {
+        for (const auto& t : a.E().Input().Touches())
+            if (t.phase == engine::TouchPhase::Began && t.position == glm::vec2(c.x, c.y)) return true;
+        return false;
+    };
+    int revivePresses = 0;
+    // A first offer: after a moment it asks for the video, once, and waits for it.
+    for (int i = 0; i < 300; ++i) {
+        a.autoplay.BeforeFrame();
+        revivePresses += pressedAt(revive);
+        a.Frames(1);
+    }
+    EXPECT_EQ(revivePresses, 1);
+    EXPECT_EQ(a.autoplay.RevivesAsked(), 1);
+    EXPECT_EQ(a.autoplay.RevivesSkipped(), 0);
+    // The video played: the popup went. A second death offers again; it skips,
+    // once the skip button has come up.
+    a.world.shown.clear();
+    a.Think();
+    a.world.shown = {"GUI_ReviveHandler"};
+    for (int i = 0; i < 120; ++i) a.autoplay.BeforeFrame();
+    EXPECT_EQ(a.autoplay.RevivesSkipped(), 0);
+    a.world.controls = {revive, skip};
+    bool skipped = false;
+    for (int i = 0; i < 12 && !skipped; ++i) {
+        a.autoplay.BeforeFrame();
+        skipped = pressedAt(skip);
+        a.Frames(1);
+    }
+    EXPECT_TRUE(skipped);
+    EXPECT_EQ(a.autoplay.RevivesAsked(), 1);
+    EXPECT_EQ(a.autoplay.RevivesSkipped(), 1);
+}
+
+TEST(Autoplayer, SkipsWhenNoVideoCanBeShown) {
+    Arena a;
+    a.driver->CurState(GameState::End);
+    a.world.shown = {"GUI_ReviveHandler"};
+    a.world.controls = {{"RevivePopup", "btnRevive", "OnClickRevive", 640, 500}};
+    for (int i = 0; i < 60; ++i) a.autoplay.BeforeFrame();
+    ASSERT_EQ(a.autoplay.RevivesAsked(), 1);
+    // The notice over the offer: it closes it, then skips rather than asking again.
+    a.world.shown = {"GUI_ReviveHandler", "GUI_MessagePopupHandler"};
+    a.world.controls = {{"MessagePopup", "OkButton", "OnOkClicked", 640, 400}};
+    for (int i = 0; i < 60; ++i) a.autoplay.BeforeFrame();
+    a.world.shown = {"GUI_ReviveHandler"};
+    a.world.controls = {{"RevivePopup", "btnRevive", "OnClickRevive", 640, 500},
+                        {"RevivePopup", "btnSkip", "OnClickSkip", 640, 620}};
+    for (int i = 0; i < 60; ++i) a.autoplay.BeforeFrame();
+    EXPECT_EQ(a.autoplay.RevivesAsked(), 1);
+    EXPECT_EQ(a.autoplay.RevivesSkipped(), 1);
+}
+
 TEST(Autoplayer, LetsGoOfEveryKeyWhenTheMatchStopsPlaying) {
     Arena a;
-    a.Other({-16, 0}, {-1, 0}, 2);
+    a.Other({-15, 0}, kLeft, 3);
     a.Think();
     ASSERT_TRUE(a.Holds(engine::Key::Space));
     a.driver->CurState(GameState::Pausing);

@@ -50,13 +50,15 @@ TEST(PlaytestCommands, RefusesBadInputWithoutCrashing) {
     Playtest p(w);
     for (const char* line : {"jump", "wait", "wait -1", "wait 1.5x", "wait nan", "until view", "until mood happy",
                              "press 10", "press a b", "press 1 2 99", "release 3", "key hyperspace", "tap nothing",
-                             "tap /x", "autoplay maybe", "monkey", "dump extra", "shot", "type"}) {
+                             "tap /x", "autoplay maybe", "monkey", "dump extra", "shot", "type", "expect",
+                             "expect scene == Main", "expect views has GUI_MessagePopupHandler"}) {
         auto j = Reply(p, line);
         EXPECT_FALSE(j["ok"].get<bool>()) << line;
         EXPECT_TRUE(j.contains("error")) << line;
     }
     EXPECT_TRUE(Reply(p, "")["ok"].get<bool>());
     EXPECT_TRUE(Reply(p, "# a comment")["ok"].get<bool>());
+    EXPECT_TRUE(Reply(p, "expect texts has Oops!")["ok"].get<bool>());
 }
 
 TEST(PlaytestCommands, WaitsOnTheVirtualFrameAndUntilReportsTimeouts) {

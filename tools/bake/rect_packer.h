@@ -1,6 +1,7 @@
 #pragma once
-// Places rectangles on pages of at most a given size, shelf by shelf, tallest
-// first; each page is the smallest power-of-two size that holds what lands on it.
+// Places rectangles on pages of at most a given size with a skyline packer, tallest
+// first. A page is cut to what lands on it (sides a multiple of 4, not powers of
+// two): the renderer keeps every page drawn in memory, so empty page is wasted memory.
 #include <string>
 #include <vector>
 

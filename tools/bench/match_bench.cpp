@@ -45,7 +45,11 @@ struct Run {
 
 Run PlayOne(const std::string& playtest, const std::filesystem::path& profile, int seed) {
     const std::string script = profile.string() + "/bench.txt";
+    // The first arrival of a run offers the newbie pack; it is closed first.
     std::ofstream(script) << "until view GUI_ChoseFishHandler 60\n"
+                             "until view GUI_WellcomeNewbiePopupHandler 10\n"
+                             "tap WellcomeNewbiePopup/OnCloseClicked\n"
+                             "wait 1\n"
                              "tap ChoseFish/btnPlay\n"
                              "until state Playing 60\n"
                              "autoplay on\n"
@@ -66,7 +70,7 @@ Run PlayOne(const std::string& playtest, const std::filesystem::path& profile, i
     pid_t pid;
     if (posix_spawn(&pid, playtest.c_str(), &actions, nullptr, args, environ) != 0) return {};
     close(out[1]);
-    // One answer a command: the fourth answer ends "autoplay on", the fifth "wait 120".
+    // One answer a command: the seventh answer ends "autoplay on", the eighth "wait 120".
     std::vector<Clock::time_point> at;
     std::vector<std::string> lines;
     std::string pending;
@@ -85,20 +89,20 @@ Run PlayOne(const std::string& playtest, const std::filesystem::path& profile, i
     waitpid(pid, &status, 0);
     posix_spawn_file_actions_destroy(&actions);
     Run run;
-    if (lines.size() < 6) {
+    if (lines.size() < 9) {
         std::fprintf(stderr, "seed %d: the script stopped after %zu answers: %s\n", seed, lines.size(),
                      lines.empty() ? "" : lines.back().c_str());
         return run;
     }
-    for (std::size_t i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < 8; ++i) {
         auto answer = nlohmann::json::parse(lines[i], nullptr, false);
         if (answer.is_discarded() || !answer.value("ok", false)) {
             std::fprintf(stderr, "seed %d: command %zu failed: %s\n", seed, i + 1, lines[i].c_str());
             return run;
         }
     }
-    run.wall = std::chrono::duration<double>(at[4] - at[3]).count();
-    auto dump = nlohmann::json::parse(lines[5], nullptr, false);
+    run.wall = std::chrono::duration<double>(at[7] - at[6]).count();
+    auto dump = nlohmann::json::parse(lines[8], nullptr, false);
     if (!dump.is_discarded() && dump.contains("match")) run.match = dump["match"];
     return run;
 }
@@ -113,6 +117,7 @@ int main(int argc, char** argv) {
     const std::string playtest = argv[1];
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     std::vector<double> multiples;
+    int lives = 0;
     for (int i = 0; i < runs; ++i) {
         auto profile = std::filesystem::temp_directory_path() / ("bladefin_match_bench_" + std::to_string(::getpid()));
         MakeProfile(profile);
@@ -126,9 +131,18 @@ int main(int argc, char** argv) {
                 kills += f.value("kills", 0);
             }
         multiples.push_back(120.0 / run.wall);
-        std::printf("seed %d: 120 s of match in %.2f s (%.0fx real time); %d fish, %d kills, state %s\n", i + 1,
-                    run.wall, 120.0 / run.wall, fish, kills, run.match.value("state", std::string("?")).c_str());
+        // The player's own figures, kept by the match after the table lets it go.
+        auto player = run.match.value("player", nlohmann::json::object());
+        bool lived = !player.value("dead", true);
+        lives += lived;
+        std::printf("seed %d: 120 s of match in %.2f s (%.0fx real time); %d fish, %d kills, state %s; "
+                    "player: %d kills, blade %d, %d revives, %s (clock %d at the end)\n",
+                    i + 1, run.wall, 120.0 / run.wall, fish, kills, run.match.value("state", std::string("?")).c_str(),
+                    player.value("kills", 0), player.value("bladeLevel", 0), run.match.value("revives", 0),
+                    lived ? "alive" : "dead", run.match.value("clock", -1));
     }
-    std::printf("match headless: median %.0fx real time over %d runs (aim: at least 100x)\n", Median(multiples), runs);
+    std::printf("match headless: median %.0fx real time over %d runs (aim: at least 100x); the player lived "
+                "through %d of them\n",
+                Median(multiples), runs, lives);
     return 0;
 }

@@ -1,15 +1,11 @@
 #include "autoplayer.h"
 
 #include "engine/core/engine.h"
-#include "engine/core/object.h"
-#include "engine/navigation/nav_mesh.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
 #include "fish/find_manager.h"
 #include "fish/fish_behavior.h"
 #include "fish/player_controller.h"
-#include "match/collectable.h"
-#include "match/environment_manager.h"
 #include "match/game_play_manager.h"
 #include "match/ui/ui_game_play.h"
 #include "match/ui/ui_tutorial.h"
@@ -18,10 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace bladefin {
 namespace {
@@ -32,20 +25,13 @@ constexpr int kStickFinger = 6;  // the steering drag
 constexpr float kAxisShare = 0.38f;
 // It thinks again every few frames, as a person would, not every frame.
 constexpr int kThinkEvery = 3;
+// A popup gets this long a look before its buttons are touched.
+constexpr int kReadFrames = 40;
+// A video that neither plays nor fails within this long is given up for the skip.
+constexpr int kVideoPatienceFrames = 60 * 15;
 
 bool Alive(const FishBehavior& fish) {
     return fish.isInited && !fish.isDead && fish.GetObject().ActiveInHierarchy();
-}
-
-float EnergyFraction(const FishBehavior& fish) {
-    float max = static_cast<float>(fish.Data.FishData.MaxEnergy);
-    return max > 0 ? fish.CurEnergy / max : 0.0f;
-}
-
-// A blade that outranks mine: a higher level, or the same level on a clearly bigger fish.
-bool Outranks(const FishBehavior& other, const FishBehavior& me) {
-    if (other.CurBladeLevel != me.CurBladeLevel) return other.CurBladeLevel > me.CurBladeLevel;
-    return other.CurScale > me.CurScale * 1.15f || other.Data.IsBoss;
 }
 
 }  // namespace
@@ -129,6 +115,24 @@ bool Autoplayer::TapFirstControlOf(const char* viewPart) {
     return false;
 }
 
+bool Autoplayer::TapControl(const char* view, const char* action) {
+    for (const TappableControl& c : world_.Tappable()) {
+        if (c.view != view || c.action != action) continue;
+        TappableControl top = world_.ControlAt(c.x, c.y);
+        if (top.view != c.view || top.name != c.name) continue;
+        Input().Press(kFinger, {c.x, c.y});
+        fingerDown_ = true;
+        ++taps_;
+        return true;
+    }
+    return false;
+}
+
+bool Autoplayer::Shown(const char* viewId) {
+    auto views = world_.ShownViews();
+    return std::find(views.begin(), views.end(), viewId) != views.end();
+}
+
 void Autoplayer::BeforeFrame() {
     ++frame_;
     // A tap is a press in one frame and a release in the next.
@@ -145,13 +149,54 @@ void Autoplayer::BeforeFrame() {
         return;
     }
     auto manager = FindManager<GamePlayManager>();
-    GameState state = manager ? manager->CurState() : GameState::Ready;
-    PlayerController* me = manager && manager->Player ? manager->Player.Get() : nullptr;
+    if (!manager) {
+        LetGo();
+        return;
+    }
+    if (AnswerPopups()) return;
+    GameState state = manager->CurState();
+    PlayerController* me = manager->Player ? manager->Player.Get() : nullptr;
     if (state != GameState::Playing || !me || !Alive(*me)) {
         LetGo();
         return;
     }
     PlayMatch(*me);
+}
+
+bool Autoplayer::AnswerPopups() {
+    bool offer = Shown("GUI_ReviveHandler");
+    bool notice = Shown("GUI_MessagePopupHandler");
+    if (!offer && !notice) {
+        popupSince_ = -1;
+        askedThisOffer_ = false;
+        skippedThisOffer_ = false;
+        videoFailed_ = false;
+        return false;
+    }
+    LetGo();
+    if (popupSince_ < 0) popupSince_ = frame_;
+    if (frame_ - popupSince_ < kReadFrames) return true;
+    // The notice that no video could be shown: read it, close it, and skip.
+    if (notice) {
+        if (TapControl("MessagePopup", "OnOkClicked")) videoFailed_ = askedThisOffer_;
+        return true;
+    }
+    bool wantRevive = revivesAsked_ < revivesToTake && !videoFailed_;
+    if (!askedThisOffer_ && wantRevive) {
+        if (TapControl("RevivePopup", "OnClickRevive")) {
+            askedThisOffer_ = true;
+            ++revivesAsked_;
+            popupSince_ = frame_;
+        }
+        return true;
+    }
+    // Asked and waiting: the video plays over everything and answers by itself.
+    if (askedThisOffer_ && !videoFailed_ && frame_ - popupSince_ < kVideoPatienceFrames) return true;
+    if (!skippedThisOffer_ && TapControl("RevivePopup", "OnClickSkip")) {
+        skippedThisOffer_ = true;
+        ++revivesSkipped_;
+    }
+    return true;
 }
 
 void Autoplayer::FollowPrompts(int step) {
@@ -178,135 +223,6 @@ void Autoplayer::FollowPrompts(int step) {
         way += AwayFromEdges(manager->Player->Position());
     Steer(way);
     Rush(step == rushing);
-}
-
-glm::vec2 Autoplayer::WayTo(glm::vec2 from, glm::vec2 to) const {
-    engine::NavMesh* mesh = engine::NavMesh::Current();
-    engine::NavPath path;
-    if (mesh && mesh->CalculatePath(from, to, path))
-        for (glm::vec2 corner : path.corners)
-            if (glm::distance(corner, from) > 0.75f) return corner - from;
-    return to - from;
-}
-
-glm::vec2 Autoplayer::WanderPoint(glm::vec2 from) {
-    auto arena = FindManager<EnvironmentManager>();
-    if (!wander_ || frame_ >= wanderUntil_ || glm::distance(*wander_, from) < 3) {
-        auto& random = world_.GetEngine().Random("autoplay");
-        float minX = arena ? arena->MinXBound() + 8 : -30, maxX = arena ? arena->MaxXBound() - 8 : 30;
-        float minY = arena ? arena->MinYBound() + 8 : -20, maxY = arena ? arena->MaxYBound() - 8 : 20;
-        wander_ = glm::vec2(random.Range(minX, maxX), random.Range(minY, maxY));
-        wanderUntil_ = frame_ + 60 * 6;
-    }
-    return *wander_;
-}
-
-bool Autoplayer::NearestPickup(glm::vec2 from, float within, glm::vec2& out) const {
-    float best = within;
-    bool found = false;
-    for (Collectable* pickup : world_.GetEngine().FindComponents<Collectable>()) {
-        if (!pickup->CanCatch()) continue;
-        glm::vec2 p(pickup->GetObject().WorldPosition());
-        float d = glm::distance(p, from);
-        if (d < best) {
-            best = d;
-            out = p;
-            found = true;
-        }
-    }
-    return found;
-}
-
-glm::vec2 Autoplayer::AwayFromEdges(glm::vec2 at) const {
-    auto arena = FindManager<EnvironmentManager>();
-    if (!arena) return {0, 0};
-    const float margin = 6;
-    glm::vec2 push{0, 0};
-    push.x += std::max(0.0f, arena->MinXBound() + margin - at.x) - std::max(0.0f, at.x - (arena->MaxXBound() - margin));
-    push.y += std::max(0.0f, arena->MinYBound() + margin - at.y) - std::max(0.0f, at.y - (arena->MaxYBound() - margin));
-    return push / margin;
-}
-
-// The way out of reach: of sixteen headings, the one that keeps me furthest from
-// where the threats will be over the next moment, with open water ahead.
-glm::vec2 Autoplayer::Escape(glm::vec2 at, const std::vector<std::pair<glm::vec2, glm::vec2>>& threats) const {
-    engine::NavMesh* mesh = engine::NavMesh::Current();
-    const float step = 4;
-    glm::vec2 best{1, 0};
-    float bestScore = -std::numeric_limits<float>::max();
-    for (int i = 0; i < 16; ++i) {
-        float angle = 6.2831853f * static_cast<float>(i) / 16;
-        glm::vec2 u{std::cos(angle), std::sin(angle)};
-        float free = 8;
-        engine::NavMeshHit hit;
-        if (mesh && mesh->Raycast(at, at + u * free, hit)) free = hit.distance;
-        // Halfway and at the end, so that a way past a blade counts as the blade.
-        float nearest = std::numeric_limits<float>::max();
-        for (float t : {0.5f, 1.0f}) {
-            glm::vec2 q = at + u * std::min(free, step * t);
-            for (const auto& [p, heading] : threats) nearest = std::min(nearest, glm::distance(q, p + heading * step * t));
-        }
-        float score = nearest + 0.4f * free;
-        if (score > bestScore) {
-            bestScore = score;
-            best = u;
-        }
-    }
-    return best;
-}
-
-void Autoplayer::PlayMatch(PlayerController& me) {
-    auto manager = FindManager<GamePlayManager>();
-    glm::vec2 at = me.Position();
-    std::vector<std::pair<glm::vec2, glm::vec2>> threats;
-    float nearestThreat = std::numeric_limits<float>::max();
-    FishBehavior* prey = nullptr;
-    float nearestPrey = std::numeric_limits<float>::max();
-    for (const auto& [id, ref] : manager->PlayerList.Entries()) {
-        FishBehavior* other = ref.Get();
-        if (!other || other == &me || !Alive(*other)) continue;
-        glm::vec2 offset = at - other->Position();
-        float d = std::max(glm::length(offset), 0.1f);
-        // How squarely its blade points at me: 1 straight at me, -1 away.
-        float facing = glm::dot(other->CurDirection, offset / d);
-        float reach = 5 + 2.5f * other->CurScale * static_cast<float>(other->CurBladeLevel);
-        bool bigger = Outranks(*other, me);
-        bool weaker = other->CurBladeLevel < me.CurBladeLevel;
-        bool bladeOnMe = !weaker && facing > 0.3f && d < reach + 2;
-        if (me.CanCatch() && ((bigger && d < reach + 4) || bladeOnMe)) {
-            threats.emplace_back(other->Position(), other->CurDirection);
-            nearestThreat = std::min(nearestThreat, d);
-        } else if (!bigger && other->CanCatch() && (weaker || facing < -0.2f) && d < nearestPrey) {
-            // Never head-on with an equal blade: only one swimming away from me.
-            nearestPrey = d;
-            prey = other;
-        }
-    }
-
-    glm::vec2 direction;
-    glm::vec2 pickup;
-    bool rush = false;
-    float energy = EnergyFraction(me);
-    if (!threats.empty()) {
-        direction = Escape(at, threats);
-        // Rush away only when a blade is about to reach, so the energy lasts.
-        rush = nearestThreat < 5.5f && energy > 0.1f;
-    } else if (energy < 0.6f && NearestPickup(at, energy < 0.3f ? 30.0f : 12.0f, pickup)) {
-        // Low on energy: eat first, so that the next chase can rush.
-        direction = WayTo(at, pickup);
-    } else if (prey && nearestPrey < 40) {
-        // Come at it from behind its blade: aim at its tail until close, then at
-        // where it is going.
-        glm::vec2 tail = prey->Position() - prey->CurDirection * 2.5f;
-        glm::vec2 aim = nearestPrey > 5 ? tail : prey->Position() + prey->CurDirection * 1.5f;
-        direction = WayTo(at, aim);
-        bool behind = glm::dot(prey->CurDirection, glm::normalize(at - prey->Position())) < 0.2f;
-        rush = behind && nearestPrey < 8 && energy > 0.3f;
-    } else {
-        direction = WayTo(at, WanderPoint(at));
-    }
-    Steer(direction);
-    Rush(rush);
 }
 
 }  // namespace bladefin

@@ -1,10 +1,16 @@
 #pragma once
 // The playtest's competent player. Before every frame it looks at the match as a
-// player sees it (where the fish are, how big their blades are, the walls, the
-// prompts on screen) and answers only as a player can: it holds the joystick keys,
-// holds the rush key (Space) and taps prompts. It hunts fish its blade outranks,
-// flees bigger blades and rushes to close in or to get away. Its few choices draw
-// from the "autoplay" random stream, so they never shift the game's own draws.
+// player sees it (where the fish are and where their blades point, how far those
+// blades reach, the walls, the prompts and popups on screen) and answers only as a
+// player can: it drags the joystick or holds its keys, holds the rush key (Space)
+// and taps buttons. It keeps clear of the boss and of blades that would reach it
+// first, hunts fish its own blade outreaches, eats when it runs low, rushes to
+// finish a chase or to get away, and keeps off the walls. After a death it takes
+// the revive offer a couple of times (watching the video) and then skips it, so a
+// match always comes to its result; the result screen it leaves to the script.
+// Its few random choices draw from the "autoplay" stream, so they never shift the
+// game's own draws.
+#include "autoplay_sight.h"
 #include "playtest_world.h"
 
 #include "engine/input/input.h"
@@ -13,7 +19,6 @@
 
 #include <optional>
 #include <set>
-#include <utility>
 #include <vector>
 
 namespace engine {
@@ -36,22 +41,50 @@ public:
     // Lets go of every key and finger it holds.
     void LetGo();
 
+    // How many revive offers it takes before it skips them.
+    int revivesToTake = 2;
+
     // What it did, for the tests and the log.
     int Taps() const { return taps_; }
     int Rushes() const { return rushes_; }
+    int RevivesAsked() const { return revivesAsked_; }
+    int RevivesSkipped() const { return revivesSkipped_; }
 
 private:
+    // One way to swim for the next moment, and how it scored.
+    struct Move {
+        glm::vec2 direction{1, 0};
+        bool rush = false;
+        float score = 0;
+    };
+
     void PlayMatch(PlayerController& me);
+    // Answers the popups a death brings (the revive offer, the no-video notice);
+    // true while one of them is on screen.
+    bool AnswerPopups();
     // step: the first match's tutorial step on screen.
     void FollowPrompts(int step);
-    // Steers towards a point over the walkable area (round walls, not into them).
+
+    // What it wants to reach: prey, food or open water, and the way there.
+    std::optional<glm::vec2> ChooseGoal(const SeenFish& me, float energy, const std::vector<SeenFish>& others,
+                                        const SeenFish*& prey);
+    // Of sixteen headings, walking or rushing, the one that keeps its body out of
+    // every blade's way over the next second while it makes way to the goal.
+    Move ChooseMove(const SeenFish& me, float walk, float rush, float energy, const std::vector<SeenFish>& others,
+                    std::optional<glm::vec2> goalWay, const SeenFish* prey);
+    // How far its body stays from the blade of one fish, at a place and time to
+    // come, heading one way; large when its own blade would get there first.
+    float Clearance(const SeenFish& me, glm::vec2 at, glm::vec2 heading, float t, const SeenFish& other) const;
+    // The first step towards a point over the walkable area (round walls, not into them).
     glm::vec2 WayTo(glm::vec2 from, glm::vec2 to) const;
-    glm::vec2 WanderPoint(glm::vec2 from);
+    // Open water out of the way of the boss and the crowd.
+    glm::vec2 WanderPoint(glm::vec2 from, const std::vector<SeenFish>& others);
     glm::vec2 AwayFromEdges(glm::vec2 at) const;
-    // The heading away from threats (their places and headings).
-    glm::vec2 Escape(glm::vec2 at, const std::vector<std::pair<glm::vec2, glm::vec2>>& threats) const;
     // The nearest pickup that can be eaten within a distance.
-    bool NearestPickup(glm::vec2 from, float within, glm::vec2& out) const;
+    bool NearestPickup(glm::vec2 from, float within, const std::vector<SeenFish>& others, glm::vec2& out) const;
+    // How far it can swim from a point one way before a wall.
+    float FreeWater(glm::vec2 from, glm::vec2 direction, float upTo) const;
+
     void Steer(glm::vec2 direction);
     // The head-up display's stick while it can be dragged.
     engine::Joystick* MatchStick();
@@ -59,9 +92,12 @@ private:
     void Rush(bool on);
     void Hold(engine::Key key, bool down);
     bool TapFirstControlOf(const char* viewPart);
+    bool TapControl(const char* view, const char* action);
+    bool Shown(const char* viewId);
     engine::Input& Input();
 
     PlaytestWorld& world_;
+    AutoplaySight sight_;
     std::set<engine::Key> held_;
     bool fingerDown_ = false;
     bool stickDown_ = false;
@@ -70,10 +106,17 @@ private:
     int nextTapFrame_ = 0;
     std::optional<glm::vec2> wander_;  // the point it roams to when nothing is near
     int wanderUntil_ = 0;
+    bool wandering_ = false;  // the goal is only open water
     glm::vec2 heading_{1, 0};  // its swimming direction while the prompts teach
     int headingUntil_ = 0;
+    int popupSince_ = -1;      // the frame the revive offer came up
+    bool videoFailed_ = false; // this offer's video did not play
+    bool askedThisOffer_ = false;
+    bool skippedThisOffer_ = false;
     int taps_ = 0;
     int rushes_ = 0;
+    int revivesAsked_ = 0;
+    int revivesSkipped_ = 0;
 };
 
 }  // namespace bladefin

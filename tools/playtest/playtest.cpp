@@ -1,5 +1,7 @@
 #include "playtest.h"
 
+#include "expectation.h"
+
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 
@@ -163,6 +165,16 @@ std::string Playtest::Run(const std::string& raw) {
     if (cmd == "dump") {
         if (a.size() != 1) return Fail("usage: dump");
         return Dump();
+    }
+    if (cmd == "expect") {
+        std::vector<std::string> words(a.begin() + 1, a.end());
+        ExpectationResult result = CheckExpectation(Dump(), words);
+        if (!result.ok) {
+            std::string asked = "expect";
+            for (const std::string& w : words) asked += " " + w;
+            return Fail(asked + ": " + result.message);
+        }
+        return Ok();
     }
     if (cmd == "quit") {
         world_.Close();

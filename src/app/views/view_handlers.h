@@ -29,6 +29,9 @@
     X(FirstDiamondGiftHandler)          \
     X(DiamondPackOfferHandler)          \
     X(EndMidAutumnHandler)              \
+    X(TutorialTrySkinHandler)           \
+    X(OnlineTutorialHandler)            \
+    X(ShopHandler)                      \
     X(OfferProgressionHandler)          \
     X(NpcTutorialHandler)
 

@@ -30,6 +30,7 @@ void Input::BeginFrame() {
 }
 
 void Input::Press(int finger, glm::vec2 position) {
+    pointer_ = position;
     for (auto& t : touches_) {
         if (t.finger == finger) {  // a press without release: restart the touch
             t = Touch{finger, position, {0, 0}, position, TouchPhase::Began};
@@ -42,6 +43,7 @@ void Input::Press(int finger, glm::vec2 position) {
 void Input::Move(int finger, glm::vec2 position) {
     for (auto& t : touches_) {
         if (t.finger != finger || t.phase == TouchPhase::Ended) continue;
+        pointer_ = position;
         t.delta += position - t.position;
         t.position = position;
         if (t.phase != TouchPhase::Began) t.phase = TouchPhase::Moved;

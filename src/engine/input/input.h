@@ -3,6 +3,7 @@
 // the game read it. The mouse is finger 0, Escape is the back key.
 #include <glm/glm.hpp>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ public:
     void KeyDown(Key key);
     void KeyUp(Key key);
     void Wheel(float amount) { wheel_ += amount; }
+    // Where the mouse is, pressed or not (the wheel scrolls what lies under it).
+    void Hover(glm::vec2 position) { pointer_ = position; }
     void TextInput(const std::string& text) { text_ += text; }
 
     const std::vector<Touch>& Touches() const { return touches_; }
@@ -43,12 +46,15 @@ public:
     bool GetKeyUp(Key key) const { return up_.count(key) > 0; }
     bool BackPressed() const { return GetKeyDown(Key::Escape); }
     float WheelDelta() const { return wheel_; }
+    // The mouse's last place, or a touch's; none before the first.
+    const std::optional<glm::vec2>& PointerPosition() const { return pointer_; }
     const std::string& TypedText() const { return text_; }
 
 private:
     std::vector<Touch> touches_;
     std::set<Key> held_, down_, up_;
     float wheel_ = 0;
+    std::optional<glm::vec2> pointer_;
     std::string text_;
 };
 

@@ -2,7 +2,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/render/heap_trim.h"
 #include "engine/render/textures.h"
+#include "engine/ui/canvas.h"
 #include "engine/window/window.h"
 
 #include <SDL2/SDL.h>
@@ -15,9 +17,15 @@ namespace {
 // Unused pages are looked for every two seconds and go after ten (at 60 frames a second).
 constexpr std::uint64_t kEvictCheckFrames = 120;
 constexpr std::uint64_t kEvictAfterFrames = 600;
+// After a scene loaded alone, the older pages are looked at every half second for
+// ten seconds, and go when undrawn for that half second.
+constexpr std::uint64_t kSceneSweepFrames = 30;
+constexpr std::uint64_t kSceneSweepWindow = 600;
 }  // namespace
 
 Graphics::Graphics(Window& window) : window_(window), everyFrame_(!window.Headless()) {
+    HeapTrim::MapLargeBlocks();
+    Textures::SetDisplayScale(1);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     Uint32 flags = SDL_RENDERER_ACCELERATED | (window.Headless() ? 0 : SDL_RENDERER_PRESENTVSYNC);
     renderer_ = SDL_CreateRenderer(window.Native(), -1, flags);
@@ -32,9 +40,17 @@ Graphics::~Graphics() {
     for (auto& t : textures_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     if (renderer_) SDL_DestroyRenderer(renderer_);
+    Textures::SetDisplayScale(1);
 }
 
-void Graphics::Install(Engine& engine) { engine.AddSystem(Phase::Draw, this, [this] { FrameSystem(); }); }
+void Graphics::Install(Engine& engine) {
+    engine.AddSystem(Phase::Draw, this, [this] { FrameSystem(); });
+    engine.SceneLoaded().Add(this, [this](Scene&, LoadMode mode) {
+        if (mode != LoadMode::Single) return;
+        sceneStart_ = framesDrawn_;
+        sceneSweepUntil_ = framesDrawn_ + kSceneSweepWindow;
+    });
+}
 
 CallbackId Graphics::AddDrawer(const Tracked* owner, Drawer fn) {
     CallbackId id = NextCallbackId();
@@ -117,20 +133,39 @@ std::optional<Bitmap> Graphics::ReadBack() {
 void Graphics::Present() {
     SDL_RenderPresent(renderer_);
     ++framesDrawn_;
-    if (framesDrawn_ % kEvictCheckFrames == 0) EvictUnused();
+    if (framesDrawn_ <= sceneSweepUntil_ && (framesDrawn_ - sceneStart_) % kSceneSweepFrames == 0)
+        EvictDrawnBefore(framesDrawn_ - kSceneSweepFrames, sceneStart_);
+    if (framesDrawn_ % kEvictCheckFrames == 0) {
+        if (framesDrawn_ > kEvictAfterFrames) EvictDrawnBefore(framesDrawn_ - kEvictAfterFrames);
+        // Decoded pages freed since the last look leave holes in the heap too.
+        if (trimDue_) HeapTrim::Trim();
+        trimDue_ = false;
+    }
 }
+
+void Graphics::FollowWindowScale() {
+    int w = 0, h = 0;
+    if (!fitPages_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    // Pages read at the old scale go; the next draw reads them at the new one.
+    if (Textures::SetDisplayScale(Canvas::ScaleFor(w, h))) EvictDrawnBefore(framesDrawn_ + 1);
+}
+
+bool Graphics::IsResident(TextureId id) const { return id < textures_.size() && textures_[id].texture; }
 
 // Pages of pictures read from files (the home screen's art during a match, a
 // fish's atlas after it left) give their memory back when nothing has drawn them
 // for a while; the next draw reads the file again.
-void Graphics::EvictUnused() {
+void Graphics::EvictDrawnBefore(std::uint64_t frame, std::uint64_t madeBefore) {
+    bool freed = false;
     for (std::size_t id = 1; id < textures_.size(); ++id) {
         GpuTexture& gpu = textures_[id];
-        if (!gpu.texture || framesDrawn_ - gpu.lastDrawn < kEvictAfterFrames) continue;
+        if (!gpu.texture || gpu.lastDrawn >= frame || gpu.uploaded >= madeBefore) continue;
         if (!Textures::FromFile(static_cast<TextureId>(id))) continue;
         SDL_DestroyTexture(gpu.texture);
         gpu = GpuTexture{};
+        freed = true;
     }
+    if (freed) HeapTrim::Trim();
 }
 
 }  // namespace engine

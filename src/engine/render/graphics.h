@@ -3,7 +3,9 @@
 // fill the list in registration order; the list is sorted by key (stable), batched
 // into SDL_RenderGeometry calls with clips and blending, and presented. A window
 // draws every frame; a headless one only when a shot is asked for, so a run without
-// shots never touches GL. Textures are made from the CPU surfaces on first draw.
+// shots never touches GL. Textures are made from the CPU surfaces on first draw;
+// pages read from files are freed when nothing has drawn them for a while, and when
+// a new scene has drawn for a moment without them.
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/render/draw_list.h"
@@ -54,9 +56,15 @@ public:
     std::optional<Bitmap> DrawAndRead();
 
     void SetClearColor(const glm::vec4& color) { clearColor_ = color; }
+    // Atlas pages are read shrunk to the window's canvas scale (art is drawn for a
+    // 1920x1080 canvas) and read again when that scale changes. Off by default:
+    // pages are used as baked.
+    void FitPagesToWindow(bool on) { fitPages_ = on; }
     bool DrawsEveryFrame() const { return everyFrame_; }
     const std::string& RendererName() const { return rendererName_; }
     std::size_t TexturesUploaded() const { return uploads_; }
+    // Whether the texture has a copy in the renderer now.
+    bool IsResident(TextureId id) const;
     std::uint64_t FramesDrawn() const { return framesDrawn_; }
 
 private:
@@ -72,6 +80,7 @@ private:
         std::uint32_t version = 0;
         int width = 0, height = 0;
         std::uint64_t lastDrawn = 0;  // framesDrawn_ when it was last used
+        std::uint64_t uploaded = 0;   // framesDrawn_ when it was made
     };
 
     void FrameSystem();
@@ -84,12 +93,16 @@ private:
     SDL_Texture* TargetFor(GpuTexture& gpu, std::uint32_t version, int width, int height);
     std::optional<Bitmap> ReadBack();
     void Present();
-    void EvictUnused();
+    void FollowWindowScale();
+    // Frees the pages read from files that nothing has drawn since `frame` and
+    // that were made before `madeBefore`.
+    void EvictDrawnBefore(std::uint64_t frame, std::uint64_t madeBefore = UINT64_MAX);
 
     Window& window_;
     SDL_Renderer* renderer_ = nullptr;
     std::string rendererName_;
     bool everyFrame_ = true;
+    bool fitPages_ = false;
     glm::vec4 clearColor_{0, 0, 0, 1};
     DrawList list_;
     std::vector<RenderPass> passes_;
@@ -99,6 +112,11 @@ private:
     std::vector<GpuTexture> textures_;
     std::size_t uploads_ = 0;
     std::uint64_t framesDrawn_ = 0;
+    // For a while after a scene loaded alone, pages made before it that go a
+    // moment undrawn belong to the scenes left behind (a screen fading out over the
+    // new scene keeps its pages until it is gone).
+    std::uint64_t sceneStart_ = 0, sceneSweepUntil_ = 0;
+    bool trimDue_ = false;
     // Kept between frames so that drawing reuses their memory.
     std::vector<std::uint32_t> order_;
     std::vector<SDL_Vertex> stagedVertices_;

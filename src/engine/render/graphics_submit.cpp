@@ -38,6 +38,7 @@ SDL_BlendMode ToSdl(BlendMode mode) {
 }  // namespace
 
 void Graphics::Render() {
+    FollowWindowScale();
     BuildList();
     RenderPasses();
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -153,6 +154,7 @@ SDL_Texture* Graphics::TextureFor(TextureId id) {
         }
         gpu.width = surface->w;
         gpu.height = surface->h;
+        gpu.uploaded = framesDrawn_;
     }
     SDL_UpdateTexture(gpu.texture, nullptr, surface->pixels, surface->pitch);
     gpu.version = version;
@@ -160,6 +162,7 @@ SDL_Texture* Graphics::TextureFor(TextureId id) {
     // An atlas page lives on in the texture; keeping its decoded copy too would
     // double the memory of every page drawn.
     Textures::ReleasePixels(id);
+    trimDue_ = true;
     return gpu.texture;
 }
 

@@ -44,8 +44,17 @@ bool Sprites::LoadAtlas(const std::string& jsonPath) {
         return false;
     }
     try {
+        // A page may be shrunk only as far as its coarsest picture allows: the least scale on it.
+        std::vector<float> detail(doc["pages"].size(), 0);
+        for (auto& [name, s] : doc["sprites"].items()) {
+            std::size_t page = s.at("page").get<std::size_t>();
+            float scale = s.value("scale", 1.0f);
+            if (page < detail.size() && scale > 0 && (detail[page] == 0 || scale < detail[page])) detail[page] = scale;
+        }
         std::vector<TextureId> pages;
-        for (auto& page : doc["pages"]) pages.push_back(Textures::AddFile((path.parent_path() / page.at("file").get<std::string>()).string()));
+        for (std::size_t p = 0; p < detail.size(); ++p)
+            pages.push_back(Textures::AddFile((path.parent_path() / doc["pages"][p].at("file").get<std::string>()).string(),
+                                              detail[p] > 0 ? detail[p] : 1));
         std::map<std::string, SpriteRef, std::less<>> sprites;
         for (auto& [name, s] : doc["sprites"].items()) {
             std::size_t page = s.at("page").get<std::size_t>();

@@ -1,11 +1,13 @@
 #include "engine/render/textures.h"
 
 #include "engine/core/log.h"
+#include "engine/render/shrink_surface.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -22,7 +24,12 @@ struct Entry {
     std::uint32_t version = 1;
     bool failed = false;
     int targetWidth = 0, targetHeight = 0;  // non-zero for a render target
+    float detail = 1;
 };
+
+// Below this a shrunk page would lose more than the window gains.
+constexpr float kLeastFactor = 0.5f;
+float displayScale = 1;
 
 std::vector<Entry>& Store() {
     static std::vector<Entry> store(1);  // id 0 stands for the white texel
@@ -44,9 +51,9 @@ SDL_Surface* ToRgba(SDL_Surface* s) {
 
 }  // namespace
 
-TextureId Textures::AddFile(std::string path) {
+TextureId Textures::AddFile(std::string path, float detail) {
     auto& store = Store();
-    store.push_back(Entry{std::move(path), nullptr, 1, false});
+    store.push_back(Entry{std::move(path), nullptr, 1, false, 0, 0, detail > 0 ? detail : 1});
     return static_cast<TextureId>(store.size() - 1);
 }
 
@@ -90,6 +97,10 @@ SDL_Surface* Textures::Surface(TextureId id) {
         if (!e->surface) {
             e->failed = true;
             Log::Error("Couldn't load texture {}: {}", e->path, IMG_GetError());
+        } else if (float f = ShrinkFactor(id); f < 1) {
+            int w = std::max(1, static_cast<int>(std::lround(e->surface->w * f)));
+            int h = std::max(1, static_cast<int>(std::lround(e->surface->h * f)));
+            if (SDL_Surface* small = ShrinkSurface(e->surface.get(), w, h)) e->surface.reset(small);
         }
     }
     return e->surface.get();
@@ -113,6 +124,24 @@ void Textures::ReleasePixels(TextureId id) {
 bool Textures::FromFile(TextureId id) {
     Entry* e = Find(id);
     return e && !e->path.empty() && e->targetWidth == 0;
+}
+
+bool Textures::SetDisplayScale(float scale) {
+    if (!(scale > 0) || scale == displayScale) return false;
+    displayScale = scale;
+    for (Entry& e : Store())
+        if (!e.path.empty()) e.surface.reset();
+    return true;
+}
+
+float Textures::DisplayScale() { return displayScale; }
+
+float Textures::ShrinkFactor(TextureId id) {
+    Entry* e = Find(id);
+    if (!e || !FromFile(id)) return 1;
+    float f = displayScale / e->detail;
+    // Within a few percent of the baked size a copy gains nothing.
+    return f >= 0.95f ? 1 : std::max(f, kLeastFactor);
 }
 
 std::size_t Textures::Count() { return Store().size(); }

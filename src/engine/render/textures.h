@@ -2,6 +2,8 @@
 // The pictures behind every TextureId, kept as CPU surfaces: atlas pages load from
 // their PNG on first use, glyph pages are filled in memory. Each carries a version
 // so the renderer uploads a texture on first draw and again only after a change.
+// A page read from a file may be shrunk on loading to what the screen can show: the
+// art is drawn for a 1920x1080 canvas, and a smaller window shows it smaller.
 #include "engine/render/draw_list.h"
 
 #include <cstdint>
@@ -13,8 +15,10 @@ namespace engine {
 
 class Textures {
 public:
-    // A picture read from a PNG file when first needed.
-    static TextureId AddFile(std::string path);
+    // A picture read from a PNG file when first needed. `detail` is the least
+    // number of its pixels to a reference-canvas unit among its pictures (an
+    // atlas's scale): a page baked coarser than the canvas is never shrunk.
+    static TextureId AddFile(std::string path, float detail = 1);
     // A picture made in memory; the store owns the surface from now on.
     static TextureId AddSurface(SDL_Surface* surface);
     // A picture the renderer draws into (a camera's target): it has no surface;
@@ -37,6 +41,15 @@ public:
     static void ReleasePixels(TextureId id);
     // Whether the picture can be read again from its file.
     static bool FromFile(TextureId id);
+
+    // Window pixels to a reference-canvas unit. Pages read from now on are shrunk to
+    // this many pixels a unit of their finest picture (to no less than half their
+    // size, and never enlarged); 1 or more reads them as baked. Returns whether it
+    // changed; the caller frees what it holds so that pages are read again.
+    static bool SetDisplayScale(float scale);
+    static float DisplayScale();
+    // How much a page is shrunk on reading (1: as baked).
+    static float ShrinkFactor(TextureId id);
     static std::size_t Count();  // ids handed out, 0 included
 };
 

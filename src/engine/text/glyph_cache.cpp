@@ -6,15 +6,13 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
 
 namespace engine {
 namespace {
 
-std::uint64_t HandleKey(int font, int pixelSize, int outline) {
-    return (static_cast<std::uint64_t>(font) << 40) | (static_cast<std::uint64_t>(pixelSize) << 20) |
-           static_cast<std::uint64_t>(outline);
+std::uint64_t HandleKey(int font, int outline) {
+    return (static_cast<std::uint64_t>(font) << 32) | static_cast<std::uint32_t>(outline);
 }
 
 std::uint64_t GlyphKey(int font, int pixelSize, int outline, char32_t cp) {
@@ -44,32 +42,39 @@ SDL_Rect InkBox(SDL_Surface* s) {
 GlyphCache::GlyphCache(const std::vector<std::string>& files) : files_(files) {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf couldn't start: ") + TTF_GetError());
     for (auto& f : files_) {
-        std::ifstream in(f, std::ios::binary | std::ios::ate);
-        std::vector<std::uint8_t> bytes(in ? static_cast<std::size_t>(in.tellg()) : 0);
-        if (!in || !in.seekg(0).read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        try {
+            data_.emplace_back(f);
+        } catch (const std::exception& e) {
             TTF_Quit();
-            throw std::runtime_error("Couldn't read the font " + f);
+            throw std::runtime_error("Couldn't read the font " + f + ": " + e.what());
         }
-        data_.push_back(std::move(bytes));
     }
 }
 
 GlyphCache::~GlyphCache() {
-    for (auto& [key, handle] : handles_) TTF_CloseFont(handle);
+    for (auto& [key, handle] : handles_) TTF_CloseFont(handle.font);
     TTF_Quit();
 }
 
 TTF_Font* GlyphCache::Handle(int font, int pixelSize, int outline) {
-    std::uint64_t key = HandleKey(font, pixelSize, outline);
-    if (auto it = handles_.find(key); it != handles_.end()) return it->second;
-    auto& bytes = data_[font];
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    TTF_Font* handle = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
-    if (!handle) throw std::runtime_error("Couldn't open the font " + files_[font] + ": " + TTF_GetError());
-    // A second handle per outline width: SDL_ttf keeps the outline per handle.
-    if (outline > 0) TTF_SetFontOutline(handle, outline);
-    handles_[key] = handle;
-    return handle;
+    std::uint64_t key = HandleKey(font, outline);
+    auto it = handles_.find(key);
+    if (it == handles_.end()) {
+        const MappedFile& file = data_[font];
+        SDL_RWops* rw = SDL_RWFromConstMem(file.Data(), static_cast<int>(file.Size()));
+        TTF_Font* handle = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+        if (!handle) throw std::runtime_error("Couldn't open the font " + files_[font] + ": " + TTF_GetError());
+        // A second handle per outline width: SDL_ttf keeps the outline per handle.
+        if (outline > 0) TTF_SetFontOutline(handle, outline);
+        it = handles_.emplace(key, SizedFont{handle, pixelSize}).first;
+    }
+    SizedFont& sized = it->second;
+    if (sized.pixelSize != pixelSize) {
+        if (TTF_SetFontSize(sized.font, pixelSize) != 0)
+            throw std::runtime_error("Couldn't size the font " + files_[font] + ": " + TTF_GetError());
+        sized.pixelSize = pixelSize;
+    }
+    return sized.font;
 }
 
 bool GlyphCache::Provides(int font, char32_t codepoint) { return TTF_GlyphIsProvided32(Handle(font, 32, 0), codepoint) != 0; }

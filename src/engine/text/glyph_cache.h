@@ -1,8 +1,9 @@
 #pragma once
-// The fonts and their rasterised glyphs: font files read once into memory, one
-// SDL_ttf handle per pixel size (and outline width), and every glyph drawn once
+// The fonts and their rasterised glyphs: font files mapped into memory, one
+// SDL_ttf handle per font and outline width, and every glyph drawn once
 // into the glyph pages at the size it is shown.
 #include "engine/text/glyph_pages.h"
+#include "engine/text/mapped_file.h"
 
 #include <cstdint>
 #include <map>
@@ -47,8 +48,15 @@ private:
     Glyph Rasterise(int font, int pixelSize, int outline, char32_t codepoint);
 
     std::vector<std::string> files_;
-    std::vector<std::vector<std::uint8_t>> data_;
-    std::map<std::uint64_t, TTF_Font*> handles_;
+    std::vector<MappedFile> data_;
+    // One handle a font and outline width, set to each size as it is asked for: a
+    // handle holds its own copy of the font's tables, and fitting a label to its
+    // box measures it at many trial sizes.
+    struct SizedFont {
+        TTF_Font* font = nullptr;
+        int pixelSize = 0;
+    };
+    std::map<std::uint64_t, SizedFont> handles_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;  // looked up only, never walked
     std::unordered_map<std::uint64_t, int> advances_;
     GlyphPages pages_;

@@ -19,7 +19,9 @@ struct GlyphSlot {
 
 class GlyphPages {
 public:
-    static constexpr int kPageSize = 1024;
+    // Small pages, added as needed: the texts of a screen or two fill a few
+    // hundred rows, and every page is kept twice (here and in the renderer).
+    static constexpr int kPageSize = 512;
 
     // Copies `area` (x, y, w, h) of `source` into a page.
     GlyphSlot Add(SDL_Surface* source, const glm::ivec4& area);

@@ -24,6 +24,9 @@ public:
     virtual void OnPointerExit(const PointerEvent& e) {}   // dragged off while pressed
     virtual void OnDrag(const PointerEvent& e) {}
     virtual void OnPointerClick(const PointerEvent& e) {}  // released over it
+    // Controls that follow a drag themselves (a slider, a stick) keep a press
+    // that travels; others inside a scroll list hand it to the list.
+    virtual bool DragsItself() const { return false; }
 };
 
 }  // namespace engine

@@ -23,6 +23,24 @@ void RectTransform::Apply(const Rect& parentRect) {
     laidOut_ = true;
 }
 
+glm::vec2 RectTransform::CurrentAnchoredPosition() const {
+    const auto& local = GetObject().transform.localPosition;
+    glm::vec2 current{local.x, local.y};
+    return laidOut_ ? anchoredPosition + current - written_ : anchoredPosition;
+}
+
+void RectTransform::SetAnchoredPositionNow(glm::vec2 position) {
+    glm::vec2 shift = position - CurrentAnchoredPosition();
+    anchoredPosition = position;
+    if (!laidOut_) return;
+    auto& local = GetObject().transform.localPosition;
+    local.x += shift.x;
+    local.y += shift.y;
+    // The pending write is folded into the anchored position now, so the next
+    // pass must not add it again.
+    written_ = {local.x, local.y};
+}
+
 std::array<glm::vec2, 4> RectTransform::WorldCorners() const {
     glm::mat4 m = GetObject().WorldMatrix();
     auto at = [&](float x, float y) { return glm::vec2(m * glm::vec4(x, y, 0, 1)); };

@@ -33,6 +33,13 @@ public:
     // difference from the parent's span).
     void SetSize(glm::vec2 size) { sizeDelta = size; }
 
+    // The anchored position with a local position written since the last pass
+    // folded in (what the next pass will use).
+    glm::vec2 CurrentAnchoredPosition() const;
+    // Sets the anchored position and moves the element there at once, so reads
+    // before the next layout pass see it.
+    void SetAnchoredPositionNow(glm::vec2 position);
+
     // The rectangle from the last layout, relative to the pivot.
     const Rect& LocalRect() const { return rect_; }
     glm::vec2 Size() const { return rect_.Size(); }

@@ -26,6 +26,7 @@ public:
     void OnCreated() override { Place(); }
     void OnPointerDown(const PointerEvent& e) override;
     void OnDrag(const PointerEvent& e) override;
+    bool DragsItself() const override { return true; }
 
 private:
     void Place();

@@ -103,12 +103,17 @@ private:
     using Visitor = std::function<bool(const NodeState&)>;
     void Walk(const Visitor& visit) const;
     void WalkNode(Object* o, const NodeState& parent, const Visitor& visit) const;
+    static void ClipTo(const Object& o, NodeState& n);
     std::vector<Candidate> RaycastCandidates() const;
     static std::optional<UiHit> HitAmong(const std::vector<Candidate>& candidates, glm::vec2 world);
 
     void LayoutCanvas(Canvas& canvas, bool includeInactive);
     void LayoutNode(Object* o, const Rect& parentRect, float scale, bool includeInactive);
 
+    // Canvas units a press travels before a scroll list takes it from a button.
+    static constexpr float DragThreshold = 14;
+    bool HandDragToScroll(Press& press, glm::vec2 position);
+    void DispatchWheel();
     void PressTouch(int finger, glm::vec2 position);
     void MoveTouch(int finger, glm::vec2 position, glm::vec2 delta);
     void ReleaseTouch(int finger, glm::vec2 position);

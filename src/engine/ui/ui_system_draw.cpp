@@ -26,6 +26,15 @@ void UiSystem::DrawInto(DrawList& list) const {
     std::uint64_t order = 0;
     Walk([&](const NodeState& n) {
         if (n.alpha <= 0) return false;  // nothing below shows
+        if (n.clipped && (n.clip.max.x <= n.clip.min.x || n.clip.max.y <= n.clip.min.y)) return false;
+        struct ClipScope {
+            DrawList& list;
+            bool on;
+            ~ClipScope() {
+                if (on) list.PopClip();
+            }
+        } scope{list, n.clipped};
+        if (n.clipped) list.PushClip(WindowClip(n.clip, height));
         if (HoldsWorld(*n.object)) {
             WorldSystem::DrawHosted(*n.object, n.matrix, height, n.alpha, n.canvasOrder, order, list);
             return true;

@@ -5,6 +5,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_system_walk.h"
 #include "engine/ui/view_root.h"
@@ -49,7 +50,8 @@ std::vector<UiSystem::Candidate> UiSystem::RaycastCandidates() const {
         if (!n.blocksRaycasts) return false;  // nothing below takes touches either
         for (auto& c : n.object->Components()) {
             auto* g = dynamic_cast<Graphic*>(c.get());
-            if (g && g->raycastTarget && g->IsActiveAndEnabled() && g->Rect()) out.push_back({Ref<Graphic>(g), n.matrix});
+            if (g && g->raycastTarget && g->IsActiveAndEnabled() && g->Rect())
+                out.push_back({Ref<Graphic>(g), n.matrix, n.clipped, n.clip});
         }
         return true;
     });
@@ -60,6 +62,7 @@ std::optional<UiHit> UiSystem::HitAmong(const std::vector<Candidate>& candidates
     for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
         Graphic* g = it->graphic.Get();
         if (!g) continue;
+        if (it->clipped && !it->clip.Contains(world)) continue;  // masked away
         const glm::mat4& m = it->matrix;
         glm::mat2 a{glm::vec2(m[0]), glm::vec2(m[1])};
         float det = glm::determinant(a);
@@ -105,6 +108,7 @@ void UiSystem::DispatchInput() {
             break;
         }
     }
+    DispatchWheel();
     std::vector<int> stale;
     for (auto& [finger, press] : presses_)
         if (!present.count(finger)) stale.push_back(finger);
@@ -124,6 +128,7 @@ void UiSystem::PressTouch(int finger, glm::vec2 position) {
 void UiSystem::MoveTouch(int finger, glm::vec2 position, glm::vec2 delta) {
     auto it = presses_.find(finger);
     if (it == presses_.end() || !it->second.target) return;
+    if (HandDragToScroll(it->second, position)) return;
     Ref<PointerTarget> target = it->second.target;
     auto hit = HitTest(position);
     bool inside = hit && hit->target == target;
@@ -136,6 +141,46 @@ void UiSystem::MoveTouch(int finger, glm::vec2 position, glm::vec2 delta) {
             Send(target, "pointer exit", [&](PointerTarget& t) { t.OnPointerExit(e); });
     }
     Send(target, "drag", [&](PointerTarget& t) { t.OnDrag(e); });
+}
+
+// A press on a button inside a scroll list that travels further than a tap
+// becomes a drag of the list: the button hears it leave and lift (so it never
+// clicks), the list hears the press from where it began and the drag so far.
+bool UiSystem::HandDragToScroll(Press& press, glm::vec2 position) {
+    PointerTarget* target = press.target.Get();
+    if (!target || dynamic_cast<ScrollRect*>(target) || target->DragsItself()) return false;
+    ScrollRect* scroll = nullptr;
+    for (Object* o = target->GetObject().Parent(); o && !scroll; o = o->Parent())
+        if (auto* s = o->GetComponent<ScrollRect>(); s && s->IsActiveAndEnabled() && s->scrollEnabled) scroll = s;
+    if (!scroll || glm::length(position - press.start) < DragThreshold * Scale()) return false;
+    int finger = 0;
+    for (auto& [f, p] : presses_)
+        if (&p == &press) finger = f;
+    PointerEvent lift{finger, position, press.start, {0, 0}};
+    if (press.inside) Send(press.target, "pointer exit", [&](PointerTarget& t) { t.OnPointerExit(lift); });
+    Send(press.target, "pointer up", [&](PointerTarget& t) { t.OnPointerUp(lift); });
+    press.target = Ref<PointerTarget>(scroll);
+    press.inside = true;
+    PointerEvent down{finger, press.start, press.start, {0, 0}};
+    Send(press.target, "pointer down", [&](PointerTarget& t) { t.OnPointerDown(down); });
+    PointerEvent drag{finger, position, press.start, position - press.start};
+    Send(press.target, "drag", [&](PointerTarget& t) { t.OnDrag(drag); });
+    return true;
+}
+
+// The wheel scrolls the list under the mouse.
+void UiSystem::DispatchWheel() {
+    const Input& input = GetEngine().Input();
+    if (input.WheelDelta() == 0 || !input.PointerPosition()) return;
+    auto hit = HitTest(*input.PointerPosition());
+    if (!hit || !hit->graphic) return;
+    for (Object* o = &hit->graphic->GetObject(); o; o = o->Parent()) {
+        if (auto* s = o->GetComponent<ScrollRect>(); s && s->IsActiveAndEnabled() && s->scrollEnabled) {
+            Ref<ScrollRect> keep(s);
+            Guard("wheel", [&] { keep->Wheel(input.WheelDelta()); });
+            return;
+        }
+    }
 }
 
 void UiSystem::ReleaseTouch(int finger, glm::vec2 position) {
@@ -189,7 +234,8 @@ std::vector<VisibleText> UiSystem::VisibleTexts() const {
         auto* rt = n.object->GetComponent<RectTransform>();
         if (label && rt && label->IsActiveAndEnabled() && !label->Text().empty()) {
             glm::vec2 world = glm::vec2(n.matrix * glm::vec4(rt->LocalRect().Center(), 0, 1));
-            out.push_back({ViewOf(n.object), n.object->name, label->Text(), RectTransform::WorldToWindow(world, h)});
+            if (n.InsideClip(world))
+                out.push_back({ViewOf(n.object), n.object->name, label->Text(), RectTransform::WorldToWindow(world, h)});
         }
         return true;
     });

@@ -2,12 +2,22 @@
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system_walk.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
+
+ClipRect WindowClip(const Rect& c, float windowHeight) {
+    int x0 = static_cast<int>(std::floor(c.min.x)), x1 = static_cast<int>(std::ceil(c.max.x));
+    int top = static_cast<int>(std::floor(windowHeight - c.max.y)), bottom = static_cast<int>(std::ceil(windowHeight - c.min.y));
+    return {x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+}
 
 void UiSystem::Walk(const Visitor& visit) const {
     for (Canvas* c : Canvases()) {
@@ -37,8 +47,35 @@ void UiSystem::WalkNode(Object* o, const NodeState& parent, const Visitor& visit
         n.interactable = n.interactable && g->interactable;
         n.blocksRaycasts = n.blocksRaycasts && g->blocksRaycasts;
     }
+    if (auto* mask = o->GetComponent<RectMask>(); mask && mask->Enabled()) ClipTo(*o, n);
     if (!visit(n)) return;
     for (auto& child : o->Children()) WalkNode(child.get(), n, visit);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+// Narrows the node's clip to its own rectangle (its bounding box in UI world,
+// so a turned mask clips to the box around it).
+void UiSystem::ClipTo(const Object& o, NodeState& n) {
+    auto* rt = o.GetComponent<RectTransform>();
+    if (!rt) return;
+    const Rect& r = rt->LocalRect();
+    Rect box;
+    bool first = true;
+    for (glm::vec2 corner : {r.min, glm::vec2(r.min.x, r.max.y), r.max, glm::vec2(r.max.x, r.min.y)}) {
+        glm::vec2 w = glm::vec2(n.matrix * glm::vec4(corner, 0, 1));
+        box.min = first ? w : glm::min(box.min, w);
+        box.max = first ? w : glm::max(box.max, w);
+        first = false;
+    }
+    if (n.clipped) {
+        box.min = glm::max(box.min, n.clip.min);
+        box.max = glm::max(box.min, glm::min(box.max, n.clip.max));
+    }
+    n.clipped = true;
+    n.clip = box;
 }
 
 }  // namespace engine

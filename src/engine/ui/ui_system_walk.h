@@ -14,11 +14,20 @@ struct UiSystem::NodeState {
     bool interactable = true;
     bool blocksRaycasts = true;
     int canvasOrder = 0;
+    // Set under a mask: the UI world rectangle that drawing and touches keep to.
+    bool clipped = false;
+    Rect clip;
+    bool InsideClip(glm::vec2 world) const { return !clipped || clip.Contains(world); }
 };
 
 struct UiSystem::Candidate {
     Ref<Graphic> graphic;
     glm::mat4 matrix{1};
+    bool clipped = false;
+    Rect clip;
 };
+
+// The clip rectangle in window pixels for the draw list.
+ClipRect WindowClip(const Rect& worldClip, float windowHeight);
 
 }  // namespace engine

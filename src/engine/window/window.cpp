@@ -41,6 +41,9 @@ Window::Window(const WindowOptions& options) : headless_(options.headless) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("SDL video couldn't start: ") + SDL_GetError());
     HoldVideoForTheProcess();
+    // Drawing is flat and never tests depth: a depth buffer the size of the window
+    // would only take memory.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (headless_) flags |= SDL_WINDOW_HIDDEN;
     else flags |= SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

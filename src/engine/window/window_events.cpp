@@ -64,7 +64,9 @@ void Window::Translate(const SDL_Event& e, Engine& engine) {
             input.Press(0, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            input.Hover({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+            if (!mouseDown_) break;
             input.Move(0, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
             break;
         case SDL_MOUSEBUTTONUP:

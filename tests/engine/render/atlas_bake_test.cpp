@@ -5,9 +5,11 @@
 #include "engine/render/sprites.h"
 #include "engine/render/textures.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -138,6 +140,37 @@ TEST(Sprites, FindsByAtlasAndBareNameAndLoadsPagesLazily) {
     EXPECT_FALSE(Textures::IsLoaded(gem->texture));
     ASSERT_NE(Textures::Surface(gem->texture), nullptr);
     EXPECT_TRUE(Textures::IsLoaded(gem->texture));
+}
+
+TEST(Sprites, PagesAreReadShrunkToTheDisplayScaleButNeverBelowTheirCoarsestPicture) {
+    auto doc = ReadJson(kArt + "/packtest.json");
+    int pw = doc["pages"][0]["width"], ph = doc["pages"][0]["height"];
+    Sprites sprites;
+    ASSERT_EQ(sprites.LoadFolder(kArt), 1);
+    const SpriteRef* gem = sprites.Find("packtest/gem");
+    ASSERT_NE(gem, nullptr);
+    // The same page named again as if its pictures were baked at half the canvas's
+    // pixels: a window at half scale already shows those one to one.
+    TextureId coarse = Textures::AddFile(kArt + "/packtest.png", 0.5f);
+    struct Case {
+        float display;
+        TextureId id;
+        float factor;
+    };
+    for (Case c : {Case{1.0f, gem->texture, 1}, Case{0.5f, gem->texture, 0.5f}, Case{0.75f, gem->texture, 0.75f},
+                   Case{0.2f, gem->texture, 0.5f}, Case{0.97f, gem->texture, 1}, Case{0.5f, coarse, 1},
+                   Case{0.3f, coarse, 0.6f}}) {
+        Textures::SetDisplayScale(c.display);
+        EXPECT_FLOAT_EQ(Textures::ShrinkFactor(c.id), c.factor) << c.display;
+        SDL_Surface* s = Textures::Surface(c.id);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->w, std::lround(pw * c.factor)) << c.display;
+        EXPECT_EQ(s->h, std::lround(ph * c.factor)) << c.display;
+        // A new scale drops what was read at the old one.
+        Textures::SetDisplayScale(c.display == 1 ? 0.5f : 1.0f);
+        EXPECT_FALSE(Textures::IsLoaded(c.id));
+    }
+    Textures::SetDisplayScale(1);
 }
 
 TEST(Sprites, RejectsAnIndexThatIsNotAnAtlas) {

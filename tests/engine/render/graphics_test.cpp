@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -153,6 +154,82 @@ TEST_F(HeadlessDraw, PagesNotDrawnForTenSecondsAreFreedAndComeBackFromTheirFile)
     EXPECT_EQ(graphics_->TexturesUploaded(), before + 2);
     ASSERT_TRUE(soon && later);
     EXPECT_TRUE(Near(later->At(120, 120), {0, 0, 255, 255}));
+    graphics_->RemoveDrawer(id);
+    sprites.Clear();
+}
+
+TEST_F(HeadlessDraw, PagesFittedToASmallWindowAreReadSmallerAndStillDrawTheirPictures) {
+    Sprites& sprites = Sprites::Get();
+    sprites.Clear();
+    ASSERT_EQ(sprites.LoadFolder(std::string(BLADEFIN_TEST_ART_DIR) + "/art"), 1);
+    const SpriteRef* gem = sprites.Find("packtest/gem");  // red square with a blue middle
+    ASSERT_NE(gem, nullptr);
+    CallbackId id = graphics_->AddDrawer(owner_.get(), [gem](DrawList& list) {
+        Rect(list, Order(0), {100, 100}, {180, 180}, {1, 1, 1, 1}, BlendMode::Alpha, gem->texture, gem->uv);
+    });
+    graphics_->FitPagesToWindow(true);
+    auto frame = graphics_->DrawAndRead();
+    // This window is a sixth of the canvas; pages go no smaller than half.
+    EXPECT_FLOAT_EQ(Textures::DisplayScale(), std::min(kW / 1920.0f, kH / 1080.0f));
+    EXPECT_FLOAT_EQ(Textures::ShrinkFactor(gem->texture), 0.5f);
+    graphics_->FitPagesToWindow(false);
+    Textures::SetDisplayScale(1);
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(Near(frame->At(106, 106), {255, 0, 0, 255}, 12));
+    EXPECT_TRUE(Near(frame->At(140, 140), {0, 0, 255, 255}, 12));
+    EXPECT_TRUE(Near(frame->At(190, 140), {0, 0, 0, 255}));  // nothing bleeds past the picture
+    graphics_->RemoveDrawer(id);
+    sprites.Clear();
+}
+
+TEST_F(HeadlessDraw, AfterASceneLoadedAlonePagesItDoesNotDrawAreFreed) {
+    Sprites& sprites = Sprites::Get();
+    sprites.Clear();
+    ASSERT_EQ(sprites.LoadFolder(std::string(BLADEFIN_TEST_ART_DIR) + "/art-small"), 1);
+    const SpriteRef* gem = sprites.Find("packsmall/gem");  // red square with a blue middle
+    const SpriteRef* bar = sprites.Find("packsmall/bar");
+    ASSERT_TRUE(gem && bar);
+    ASSERT_NE(gem->texture, bar->texture) << "the fixture needs two pages";
+    Engine engine;
+    window_->Install(engine);
+    graphics_->Install(engine);
+    engine.RegisterScene("Next", [](Engine&, Scene&) {});
+    engine.RegisterScene("Extra", [](Engine&, Scene&) {});
+    bool showGem = true;
+    CallbackId id = graphics_->AddDrawer(owner_.get(), [&](DrawList& list) {
+        if (showGem) Rect(list, Order(0), {100, 100}, {140, 140}, {1, 1, 1, 1}, BlendMode::Alpha, gem->texture, gem->uv);
+        Rect(list, Order(0), {10, 10}, {40, 20}, {1, 1, 1, 1}, BlendMode::Alpha, bar->texture, bar->uv);
+    });
+    auto drawFrames = [&](int n) {
+        for (int i = 0; i < n; ++i) graphics_->DrawAndRead();
+    };
+    drawFrames(1);
+    ASSERT_TRUE(graphics_->IsResident(gem->texture) && graphics_->IsResident(bar->texture));
+    showGem = false;
+
+    // A scene added beside the others leaves the pages alone.
+    engine.LoadScene("Extra", LoadMode::Additive);
+    engine.Frame();
+    drawFrames(60);
+    EXPECT_TRUE(graphics_->IsResident(gem->texture));
+
+    // Loaded alone, the scene draws a moment; then what it never drew goes, and the
+    // page it keeps drawing stays.
+    engine.LoadScene("Next");
+    engine.Frame();
+    drawFrames(20);
+    EXPECT_TRUE(graphics_->IsResident(gem->texture)) << "freed before the new scene had a chance to draw it";
+    drawFrames(20);
+    EXPECT_FALSE(graphics_->IsResident(gem->texture));
+    EXPECT_TRUE(graphics_->IsResident(bar->texture));
+
+    // Drawn again, it is read from its file.
+    std::size_t uploads = graphics_->TexturesUploaded();
+    showGem = true;
+    auto frame = graphics_->DrawAndRead();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(graphics_->TexturesUploaded(), uploads + 1);
+    EXPECT_TRUE(Near(frame->At(120, 120), {0, 0, 255, 255}));
     graphics_->RemoveDrawer(id);
     sprites.Clear();
 }

@@ -65,8 +65,17 @@ struct ViewFixture {
         std::filesystem::create_directories(dir / "views");
         for (const char* shared : {"templates", "strings", "fonts"})
             std::filesystem::create_directory_symlink(std::string(BLADEFIN_CONTENT_DIR) + "/" + shared, dir / shared);
-        for (auto& f : std::filesystem::directory_iterator(std::string(BLADEFIN_CONTENT_DIR) + "/views"))
-            std::filesystem::copy(f.path(), dir / "views" / f.path().filename());
+        // Ids the test views below stand in; a game view built meanwhile with one of
+        // them stays out, so the test views keep their ids.
+        const char* taken[] = {"GUI_HomeHandler", "GUI_RatingHandler", "GUI_ShopHandler", "GUI_LuckydrawHandler",
+                               "GUI_TimeoutHandler"};
+        for (auto& f : std::filesystem::directory_iterator(std::string(BLADEFIN_CONTENT_DIR) + "/views")) {
+            std::ifstream in(f.path());
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            bool clash = false;
+            for (const char* id : taken) clash = clash || text.find(std::string("viewId=\"") + id + "\"") != std::string::npos;
+            if (!clash) std::filesystem::copy(f.path(), dir / "views" / f.path().filename());
+        }
         // Ids of views this build doesn't use stand for test views.
         Write("Lower", R"(viewId="GUI_HomeHandler" handler="ProbeHandler" guiName="Lower" order="100")");
         Write("Upper", R"(viewId="GUI_RatingHandler" handler="ProbeHandler" guiName="Upper" order="200")");

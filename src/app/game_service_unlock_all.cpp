@@ -1,0 +1,56 @@
+// GameService: the mega pack's content, everything the game sells at once.
+#include "app/game_service.h"
+
+#include "data/fish_data_config.h"
+#include "data/game_config_manager.h"
+#include "data/game_shop_config.h"
+#include "offers/iap_manager.h"
+#include "progression/progression_map_manager.h"
+#include "save/user_data_service.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+void AddOnce(std::vector<std::string>& list, const std::string& id) {
+    if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
+}
+
+}  // namespace
+
+void GameService::UnlockAllConten() {
+    auto service = UserDataService::instance();
+    auto config = GameConfigManager::instance();
+    if (!service || !service->userData || !config) return;
+    UserData& doc = *service->userData;
+    const ::FishDataConfig& content = *config->FishDataConfig;
+    // Mini-game rewards stay the mini games' own.
+    std::set<std::string> rewards;
+    for (const MiniGameData& game : content.MiniGameDatas) rewards.insert(game.IDReward);
+    for (const FishData& f : content.FishDatas) {
+        if (rewards.count(f.Id)) continue;
+        AddOnce(doc.listFishPassProgression, f.Id);
+        service->UnlockFish(f.Id, true);
+    }
+    for (const BladeData& b : content.BladeDatas) {
+        if (rewards.count(b.Id)) continue;
+        AddOnce(doc.listBladePassProgression, b.Id);
+        service->UnlockBlade(b.Id, true);
+    }
+    for (const TrailData& t : content.TrailDatas) {
+        if (rewards.count(t.Id)) continue;
+        AddOnce(doc.listTrailPassProgression, t.Id);
+        service->UnlockTrail(t.Id, true);
+    }
+    static const std::set<std::string> coinPacks = {
+        IAPManager::plus1000goldPack,    IAPManager::offer1000goldPack,   IAPManager::goldcoinPack,
+        IAPManager::goldchestPack,       IAPManager::goldcoinPackOrigin,  IAPManager::goldchestPackOrigin,
+        IAPManager::megaPack};
+    for (const PackageIAP& pack : config->GameShopConfig->ListPackageIAP)
+        if (!coinPacks.count(pack.PackageID)) AddOnce(doc.listIAPPurchared, pack.PackageID);
+    if (doc.midAutumn.isShowWelcome) doc.midAutumn.isBuyTicket = true;
+    service->AddFragmentToProgress(100);
+    if (auto road = ProgressionMapManager::instance()) road->RefreshProgressStatus(true, false);
+    service->Save(true);
+}

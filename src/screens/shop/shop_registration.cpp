@@ -1,0 +1,31 @@
+#include "screens/shop/shop_registration.h"
+
+#include "engine/scene/component_registry.h"
+#include "engine/ui/xml/view_registry.h"
+#include "framework/utils/field_attributes.h"
+#include "screens/shop/action_anim_gift_box.h"
+#include "screens/shop/gui_bag_coin_item.h"
+#include "screens/shop/gui_blade_item.h"
+#include "screens/shop/gui_daily_coin.h"
+#include "screens/shop/gui_diamond_item.h"
+#include "screens/shop/gui_fish_item.h"
+#include "screens/shop/gui_iap_no_ads_item.h"
+#include "screens/shop/gui_receive_mega_pack.h"
+#include "screens/shop/gui_trail_item.h"
+#include "screens/shop/shop_native_ad_cell.h"
+#include "screens/shop/shop_screen.h"
+
+void RegisterShopClasses(engine::ComponentRegistry& registry) {
+    engine::ViewRegistry::Register<ShopScreen>("ShopScreen");
+    engine::ViewRegistry::Register<GUI_FishItem>("GUI_FishItem");
+    engine::ViewRegistry::Register<GUI_BladeItem>("GUI_BladeItem");
+    engine::ViewRegistry::Register<GUI_TrailItem>("GUI_TrailItem");
+    engine::ViewRegistry::Register<GUI_BagCoinItem>("GUI_BagCoinItem");
+    engine::ViewRegistry::Register<GUI_DiamondItem>("GUI_DiamondItem");
+    engine::ViewRegistry::Register<GUI_Receive_MegaPack>("GUI_Receive_MegaPack");
+    engine::ViewRegistry::Register<ShopNativeAdCell>("ShopNativeAdCell");
+    GFramework::RegisterWithFields<GUI_IAPItem>(registry, "GUI_IAPItem");
+    GFramework::RegisterWithFields<GUI_IAPNoAdsItem>(registry, "GUI_IAPNoAdsItem");
+    registry.Register<GUI_DailyCoin>("GUI_DailyCoin");
+    registry.Register<ActionAnimGiftBox>("ActionAnimGiftBox");
+}

@@ -1,0 +1,71 @@
+// A journey's `expect`: paths into the dump with selectors, the comparisons, and
+// the checks that must fail (a missing field, no match, a wrong type, bad usage).
+#include "expectation.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using bladefin::CheckExpectation;
+
+namespace {
+
+const char* kDump = R"({"ok": true, "scene": "GamePlay", "views": ["GUI_EndGameV2Handler"],
+  "match": {"state": "Pausing", "clock": 0, "revives": 1,
+            "player": {"kills": 3, "dead": false},
+            "fish": [{"id": "0", "kills": 3, "boss": false},
+                     {"id": "104", "kills": 0, "boss": true, "name": "Boss Reef"}]}})";
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+}  // namespace
+
+TEST(Expectation, HoldsOrFailsAsTheDumpShows) {
+    struct Case {
+        const char* line;
+        bool ok;
+    } cases[] = {
+        {"match.player.kills >= 1", true},
+        {"match.player.kills > 3", false},
+        {"match.player.kills == 3", true},
+        {"match.revives != 0", true},
+        {"match.state == Pausing", true},
+        {"match.state == End", false},
+        {"match.fish[id=0].kills < 4", true},
+        {"match.fish[id=104].kills <= 0", true},
+        {"match.fish[boss=true]", true},
+        {"match.fish[boss=true].name == Boss", false},  // one word of the name is not the name
+        {"match.fish[1].id == 104", true},
+        {"match.fish[2]", false},
+        {"match.fish[id=105]", false},
+        {"match.player.dead", false},
+        {"match.clock", false},
+        {"match.player", true},
+        {"views has GUI_EndGameV2Handler", true},
+        {"views has GUI_ReviveHandler", false},
+        {"match.nothing", false},
+        {"scene.deeper", false},
+        {"match.state > 1", false},  // text is not ordered
+        {"match.revives has 1", false},
+        {"match.fish[id=0", false},
+        {"match.player.kills >=", false},
+    };
+    for (const Case& c : cases) {
+        auto result = CheckExpectation(kDump, Words(c.line));
+        EXPECT_EQ(result.ok, c.ok) << c.line << ": " << result.message;
+        if (!result.ok) EXPECT_FALSE(result.message.empty()) << c.line;
+    }
+}
+
+TEST(Expectation, SaysWhatItFoundWhenItFails) {
+    auto result = CheckExpectation(kDump, Words("match.player.kills >= 5"));
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.message.find("3"), std::string::npos) << result.message;
+    EXPECT_FALSE(CheckExpectation("not json", Words("scene")).ok);
+    EXPECT_FALSE(CheckExpectation(kDump, {}).ok);
+}

@@ -1,0 +1,128 @@
+#include "expectation.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+namespace bladefin {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A word of the script as a JSON value: a number, true, false, null or text.
+Json ValueOf(const std::string& word) {
+    if (word == "true") return true;
+    if (word == "false") return false;
+    if (word == "null") return nullptr;
+    char* end = nullptr;
+    double v = std::strtod(word.c_str(), &end);
+    if (!word.empty() && end == word.c_str() + word.size() && std::isfinite(v)) return v;
+    return word;
+}
+
+// A value of the dump against a word of the script: numbers by value, text by
+// the word as written (an id "0" is the word 0), anything else as JSON.
+bool Same(const Json& got, const std::string& word) {
+    Json want = ValueOf(word);
+    if (got.is_number() && want.is_number()) return got.get<double>() == want.get<double>();
+    if (got.is_string()) return got.get<std::string>() == word;
+    return got == want;
+}
+
+bool Truthy(const Json& v) {
+    if (v.is_null()) return false;
+    if (v.is_boolean()) return v.get<bool>();
+    if (v.is_number()) return v.get<double>() != 0;
+    if (v.is_string() || v.is_array() || v.is_object()) return !v.empty();
+    return true;
+}
+
+// One step of a path: a field, then any number of [selector]s.
+const Json* Step(const Json* at, const std::string& part, std::string& error) {
+    std::size_t bracket = part.find('[');
+    std::string field = part.substr(0, bracket);
+    if (!field.empty()) {
+        if (!at->is_object() || !at->contains(field)) {
+            error = "no '" + field + "'";
+            return nullptr;
+        }
+        at = &(*at)[field];
+    }
+    while (bracket != std::string::npos) {
+        std::size_t close = part.find(']', bracket);
+        if (close == std::string::npos) {
+            error = "unclosed [ in '" + part + "'";
+            return nullptr;
+        }
+        std::string selector = part.substr(bracket + 1, close - bracket - 1);
+        if (!at->is_array()) {
+            error = "'" + part + "' is not a list";
+            return nullptr;
+        }
+        const Json* found = nullptr;
+        if (std::size_t eq = selector.find('='); eq != std::string::npos) {
+            std::string key = selector.substr(0, eq), word = selector.substr(eq + 1);
+            for (const Json& e : *at)
+                if (e.is_object() && e.contains(key) && Same(e[key], word)) {
+                    found = &e;
+                    break;
+                }
+        } else {
+            char* end = nullptr;
+            long index = std::strtol(selector.c_str(), &end, 10);
+            if (!selector.empty() && *end == 0 && index >= 0 && static_cast<std::size_t>(index) < at->size())
+                found = &(*at)[static_cast<std::size_t>(index)];
+        }
+        if (!found) {
+            error = "nothing matches [" + selector + "]";
+            return nullptr;
+        }
+        at = found;
+        bracket = part.find('[', close);
+    }
+    return at;
+}
+
+std::optional<bool> Compare(const Json& got, const std::string& op, const std::string& word) {
+    if (op == "==") return Same(got, word);
+    if (op == "!=") return !Same(got, word);
+    if (op == "has") {
+        if (!got.is_array()) return std::nullopt;
+        for (const Json& e : got)
+            if (Same(e, word)) return true;
+        return false;
+    }
+    Json want = ValueOf(word);
+    if (!got.is_number() || !want.is_number()) return std::nullopt;
+    double a = got.get<double>(), b = want.get<double>();
+    if (op == "<") return a < b;
+    if (op == "<=") return a <= b;
+    if (op == ">") return a > b;
+    if (op == ">=") return a >= b;
+    return std::nullopt;
+}
+
+}  // namespace
+
+ExpectationResult CheckExpectation(const std::string& dumpJson, const std::vector<std::string>& args) {
+    if (args.size() != 1 && args.size() != 3) return {false, "usage: expect PATH [OP VALUE]"};
+    Json dump = Json::parse(dumpJson, nullptr, false);
+    if (dump.is_discarded()) return {false, "the dump is not JSON"};
+    const Json* at = &dump;
+    std::string path = args[0], error;
+    for (std::size_t begin = 0; at;) {
+        std::size_t dot = path.find('.', begin);
+        at = Step(at, path.substr(begin, dot == std::string::npos ? std::string::npos : dot - begin), error);
+        if (dot == std::string::npos) break;
+        begin = dot + 1;
+    }
+    if (!at) return {false, path + ": " + error};
+    if (args.size() == 1) return {Truthy(*at), path + " is " + at->dump()};
+    std::optional<bool> holds = Compare(*at, args[1], args[2]);
+    if (!holds) return {false, "cannot compare " + at->dump() + " " + args[1] + " " + args[2]};
+    return {*holds, path + " is " + at->dump()};
+}
+
+}  // namespace bladefin
