@@ -136,15 +136,12 @@ void RegisterGameClasses() {
     engine::ViewRegistry::Register<QuitGamePopup>("QuitGamePopup");
     engine::ViewRegistry::Register<ChangeLanguage>("ChangeLanguage");
     engine::ViewRegistry::Register<LanguageChild>("LanguageChild");
-<<<<<<< HEAD
-    engine::ViewRegistry::Register<GUI_ContentProgression>("GUI_ContentProgression");
-    engine::ViewRegistry::Register<OfferProgressionPopup>("OfferProgressionPopup");
-    engine::ViewRegistry::Register<NpcTutorial>("NpcTutorial");
-=======
     engine::ViewRegistry::Register<TutorialTrySkin>("TutorialTrySkin");
     engine::ViewRegistry::Register<OnlineTutorialPopup>("OnlineTutorialPopup");
     RegisterShopClasses(scene);
->>>>>>> main
+    engine::ViewRegistry::Register<GUI_ContentProgression>("GUI_ContentProgression");
+    engine::ViewRegistry::Register<OfferProgressionPopup>("OfferProgressionPopup");
+    engine::ViewRegistry::Register<NpcTutorial>("NpcTutorial");
 
     auto& handlers = GFramework::GUI::HandlerRegistry::Get();
 #define BLADEFIN_REGISTER_HANDLER(Name) handlers.Register<Name>(#Name);
