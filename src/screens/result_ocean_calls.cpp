@@ -28,7 +28,8 @@ bool InBuild() {
 
 bool Open(Placement placement) {
     if (!InBuild()) return false;
-    GUIManagerBase::instance()->ShowGUI(GUIName::GUI_MapOceanHandler, {placement});
+    // The map takes its placement as its number.
+    GUIManagerBase::instance()->ShowGUI(GUIName::GUI_MapOceanHandler, {static_cast<int>(placement)});
     return true;
 }
 
