@@ -9,7 +9,6 @@
 #include "screens/end_game_v2.h"
 #include "screens/tutorial_coin.h"
 
-#include <filesystem>
 #include <string>
 
 using GFramework::GUI::GUIName;
@@ -28,8 +27,6 @@ EndGameV2* ShowResult(MatchWorld& w) {
 
 TEST(CoinTutorial, PaysAtEveryShowingAndClosesThroughTheQueueOnlyAfterThePurchase) {
     MatchWorld w;
-    // The shop's gift box plays a clip.
-    std::filesystem::create_directory_symlink(std::string(BLADEFIN_CONTENT_DIR) + "/anim", w.dir / "anim");
     EndGameV2* result = ShowResult(w);
     ASSERT_NE(result, nullptr);
     int before = w.Data().CoinBalance;
