@@ -39,6 +39,10 @@
 #include "screens/chose_fish.h"
 #include "screens/coin_update.h"
 #include "screens/diamond_update.h"
+#include "screens/callback_anim_end_game_v2.h"
+#include "screens/gui_content_progression.h"
+#include "screens/npc_tutorial.h"
+#include "screens/offer_progression_popup.h"
 #include "screens/language_child.h"
 #include "screens/notification_icon.h"
 #include "screens/online_offer_popup.h"
@@ -87,6 +91,7 @@ void RegisterGameClasses() {
     RegisterOfferClasses(scene);
     scene.Register<CoinUpdate>("CoinUpdate");
     scene.Register<DiamondUpdate>("DiamondUpdate");
+    scene.Register<CallbackAnimEndGameV2>("CallbackAnimEndGameV2");
     scene.Register<NotificationIcon>("NotificationIcon", [](NotificationIcon& c, const engine::Attributes& a) {
         for (auto& [key, value] : a) {
             if (key != "minimum") throw std::invalid_argument("NotificationIcon takes only minimum");
@@ -136,6 +141,9 @@ void RegisterGameClasses() {
     engine::ViewRegistry::Register<OnlineTutorialPopup>("OnlineTutorialPopup");
     RegisterShopClasses(scene);
     RegisterOceanClasses(scene);
+    engine::ViewRegistry::Register<GUI_ContentProgression>("GUI_ContentProgression");
+    engine::ViewRegistry::Register<OfferProgressionPopup>("OfferProgressionPopup");
+    engine::ViewRegistry::Register<NpcTutorial>("NpcTutorial");
 
     auto& handlers = GFramework::GUI::HandlerRegistry::Get();
 #define BLADEFIN_REGISTER_HANDLER(Name) handlers.Register<Name>(#Name);

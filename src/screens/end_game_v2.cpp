@@ -2,11 +2,10 @@
 
 #include "app/audio/audio_controller.h"
 #include "app/game_service.h"
-#include "services/find_service.h"
+#include "data/game_config_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
-#include "data/fish_data_config.h"
-#include "data/game_config_manager.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -14,12 +13,17 @@
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
 #include "framework/names/sound_name.h"
-#include "match/ui/hud_match.h"
 #include "save/user_data_service.h"
+#include "screens/callback_anim_end_game_v2.h"
+#include "screens/gui_content_progression.h"
+#include "screens/npc_tutorial.h"
+#include "screens/result_ocean_calls.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytic_service.h"
+#include "services/find_service.h"
 
 #include <string>
+#include <vector>
 
 using GFramework::GUI::GUIManagerBase;
 using GFramework::GUI::GUIName;
@@ -27,9 +31,15 @@ using GFramework::GUI::GUIParams;
 
 namespace {
 
+GameService* Game() { return FindService<GameService>(); }
+
 int TutorialSession() {
-    GameService* game = FindService<GameService>();
+    GameService* game = Game();
     return game ? game->TutorialSession() : -1;
+}
+
+void PlayBtnPress() {
+    if (GameService* game = Game()) game->PlayBtnPress();
 }
 
 void SetShown(const engine::Ref<engine::Object>& o, bool shown) {
@@ -43,6 +53,11 @@ void Lock(engine::CanvasGroup* group) {
     group->interactable = false;
 }
 
+UserData* Doc() {
+    auto users = UserDataService::instance();
+    return users && users->userData ? users->userData.get() : nullptr;
+}
+
 }  // namespace
 
 void EndGameV2::Bind(engine::Binder& bind) {
@@ -50,12 +65,16 @@ void EndGameV2::Bind(engine::Binder& bind) {
     bind.Field("btnPlay", btnPlay).Field("homeGo", homeGo).Field("shopGo", shopGo);
     bind.Field("winGo", winGo).Field("gameoverGo", gameoverGo).Field("NewbieButtonEffect", NewbieButtonEffect);
     bind.Field("reviveButton", reviveButton).Field("InstanceBuyGo", InstanceBuyGo).Field("NativeAdGo", NativeAdGo);
-    bind.Field("itemClone", itemClone).Field("FishHeadContent", FishHeadContent).Field("rankText", rankText);
-    bind.Field("playerFishImg", playerFishImg);
+    bind.Field("itemClone", itemClone).Field("ContentProgression", ContentProgression);
+    bind.Field("EndgameAnimController", EndgameAnimController).Field("AnimInstant", AnimInstant);
+    // The relay sits beside the intro's animator.
+    if (EndgameAnimController)
+        EndgameCallback = EndgameAnimController->GetObject().GetComponent<CallbackAnimEndGameV2>();
     bind.Action("OnClickHome", &EndGameV2::OnClickHome);
     bind.Action("OnClickPlayAgain", &EndGameV2::OnClickPlayAgain);
     bind.Action("OnClickShop", &EndGameV2::OnClickShop);
     bind.Action("OnClickNoAds", &EndGameV2::OnClickNoAds);
+    bind.Action("OnClickSetting", &EndGameV2::OnClickSetting);
 }
 
 bool EndGameV2::Show(const GUIParams& parameters) {
@@ -69,68 +88,67 @@ bool EndGameV2::Show(const GUIParams& parameters) {
         if (gui) gui->HideGUI(GUIName::GUI_PauseGameHandler);
         SetShown(winGo, data->IsWin);
         SetShown(gameoverGo, !data->IsWin);
-        if (retryTxt && retryTxt->Localized())
-            retryTxt->SetKey(data->IsWin ? "ID_GUI_ENDGAME_NEW_GAME" : "ID_GUI_ENDGAME_RETRY");
+        const char* key = data->IsWin ? "ID_GUI_ENDGAME_NEW_GAME" : "ID_GUI_ENDGAME_RETRY";
+        if (retryTxt && retryTxt->Localized()) retryTxt->SetKey(key);
+        // The bar's own Retry carries the same words.
+        if (ContentProgression && ContentProgression->retryGo) {
+            std::vector<engine::Label*> labels;
+            ContentProgression->retryGo->GetComponentsInChildren(labels, true);
+            for (engine::Label* label : labels)
+                if (label->Localized()) label->SetKey(key);
+        }
     }
     SetShown(itemClone, false);
     SetShown(btnPlay, true);
     int session = TutorialSession();
-    // Offers of the later screen stay hidden until their views exist.
+    // The newbie pack's highlight waits for its pack view.
     SetShown(NewbieButtonEffect, false);
     SetShown(reviveButton, false);
-    SetShown(InstanceBuyGo, false);
-    SetShown(NativeAdGo, false);
     SetShown(homeGo, session <= 0);
     SetShown(shopGo, session < 0);
-    // No road bar yet: its head block stays hidden and the queue runs at once.
-    SetShown(FishHeadContent, false);
-    CheckShowIAPPopup();
+    bool withBar = false;
+    if (ContentProgression) {
+        ContentProgression->Init(engine::Callback<>(this, [this] { CheckShowIAPPopup(); }));
+        withBar = ContentProgression->FishHeadContent && ContentProgression->FishHeadContent->ActiveSelf();
+        if (ContentProgression->imgNextProgress)
+            ContentProgression->imgNextProgress->GetObject().transform.localScale = {0, 0, 0};
+    } else {
+        CheckShowIAPPopup();
+    }
     Lock(UserInputCanvas.Get());
     if (shopGo) Lock(shopGo->GetComponent<engine::CanvasGroup>());
-    // Shown while no-ads is not bought, once its confirmation view is in the build.
-    auto users = UserDataService::Instance();
+    ShowBlocks();
+    StartIntro(withBar);
+    return GUIBase::Show(parameters);
+}
+
+void EndGameV2::ShowBlocks() {
+    // Native ads and the instant unlock come with their own blocks; both stay hidden
+    // while the screen has neither.
+    SetShown(NativeAdGo, false);
+    SetShown(InstanceBuyGo, false);
+    auto gui = GUIManagerBase::instance();
+    UserData* doc = Doc();
     bool noAdsView = gui && gui->Handler(GUIName::GUI_IAPNoAdsConfirmHandler);
-    SetShown(iap_NoAds, noAdsView && !(users && users->userData && users->userData->IsNoAds));
-    ShowResultNumbers();
-    bool shown = GUIBase::Show(parameters);
-    Stop(intro_);
-    intro_ = Start(&EndGameV2::PlayIntro);
-    return shown;
+    SetShown(iap_NoAds, noAdsView && !(doc && doc->IsNoAds));
 }
 
-void EndGameV2::ShowResultNumbers() {
-    if (playerFishImg) {
-        GameService* game = FindService<GameService>();
-        auto* config = FindService<GameConfigManager>();
-        std::optional<FishData> fish;
-        if (game && config && config->FishDataConfig && !game->CurrentSession.FishId.empty())
-            fish = config->FishDataConfig->GetFishById(game->CurrentSession.FishId);
-        bool shown = fish && playerFishImg->SetSprite("fish_" + (fish->AssetId.empty() ? fish->Id : fish->AssetId) + "/img");
-        playerFishImg->GetObject().SetActive(shown);
+void EndGameV2::StartIntro(bool withBar) {
+    if (EndgameCallback) EndgameCallback->Init(engine::Callback<>(this, [this] { FinishAnimBeginEndgame(); }));
+    if (!EndgameAnimController) {
+        FinishAnimBeginEndgame();
+        return;
     }
-    if (!rankText) return;
-    int place = HudMatch::Current().PlayerRanking();
-    // The label's panel goes with it.
-    engine::Object* panel = rankText->GetObject().Parent();
-    (panel ? panel : &rankText->GetObject())->SetActive(place > 0);
-    if (place > 0) rankText->SetKey("ID_GUI_ENDGAME_RANK", {std::to_string(place)});
+    // Back to the pose before the intro, then the latched trigger starts it.
+    EndgameAnimController->Play("Idle", false, true);
+    EndgameAnimController->Advance(0);
+    EndgameAnimController->SetTrigger(withBar ? "FishAndProgress2" : "Fish");
 }
 
-engine::Routine EndGameV2::PlayIntro() {
-    // The banner drops in; the buttons come once it has landed.
-    for (engine::Object* banner : {winGo.Get(), gameoverGo.Get()}) {
-        if (!banner || !banner->ActiveSelf()) continue;
-        engine::Ref<engine::Object> target(banner);
-        banner->transform.localScale = {0.3f, 0.3f, 1};
-        GetEngine().Tweens()
-            .Float(banner, 0.3f, 1.0f, IntroSeconds * 0.8, [target](float s) {
-                if (target) target->transform.localScale = {s, s, 1};
-            })
-            .SetEase(engine::Ease::OutBack)
-            .SetRealTime();
-    }
-    co_await engine::Wait::RealSeconds(IntroSeconds);
-    FinishAnimBeginEndgame();
+void EndGameV2::OnBeginShowing() {
+    if (EndgameAnimController) EndgameAnimController->SetEnabled(true);
+    if (EndgameCallback) EndgameCallback->Init(engine::Callback<>(this, [this] { FinishAnimBeginEndgame(); }));
+    GUIBase::OnBeginShowing();
 }
 
 void EndGameV2::FadeIn(engine::CanvasGroup* group) {
@@ -150,32 +168,42 @@ void EndGameV2::FadeIn(engine::CanvasGroup* group) {
 
 void EndGameV2::FinishAnimBeginEndgame() {
     isFinishAnimEndgame = true;
+    if (ContentProgression) ContentProgression->FinishAnimEndgame();
     if (shopGo) FadeIn(shopGo->GetComponent<engine::CanvasGroup>());
     FadeIn(UserInputCanvas.Get());
+    if (AnimInstant) AnimInstant->Play("Instant_Anim", false, true);
 }
 
 void EndGameV2::OnEndShowing() {
     GUIBase::OnEndShowing();
     if (auto audio = AudioController::Instance()) audio->ForcePlayBgMusic(SoundName::BgMusic);
+    UserData* doc = Doc();
+    std::string map = doc ? doc->MapIdSelected : std::string();
+    auto gui = GUIManagerBase::instance();
+    if (gui && gui->Handler(GUIName::GUI_NpcTutorialHandler) && ResultOcean::IsShowTutorialEvent(map)) {
+        NpcTutorial::Data tutorial;
+        tutorial.OnFinish = engine::Callback<>(this, [map] { ResultOcean::SetFinishTutorialEvent(map); });
+        tutorial.OnClose = engine::Callback<>(this, [] { AdsManager::Instance()->ShowBannerAds(); });
+        gui->ShowGUI(GUIName::GUI_NpcTutorialHandler, {tutorial});
+        return;
+    }
     AdsManager::Instance()->ShowBannerAds();
 }
 
 void EndGameV2::Hide(const GUIParams& parameters) {
-    Stop(intro_);
+    if (AnimInstant) AnimInstant->Play("Idle", false, true);
+    if (ContentProgression) ContentProgression->OnHide();
     GUIBase::Hide(parameters);
 }
 
 void EndGameV2::OnBackKeyAndroid() {
-    if (isFinishAnimEndgame && TutorialSession() <= 0) OnClickHome();
+    bool barDone = !ContentProgression || ContentProgression->isFinishAnimEndgame;
+    if (isFinishAnimEndgame && barDone && TutorialSession() <= 0) OnClickHome();
     GUIBase::OnBackKeyAndroid();
 }
 
-void EndGameV2::CheckShowIAPPopup() {
-    // The coin tutorial, the welcome offer, the relic trial, the special offer and
-    // the pack chain queue here once their views are built; none is yet.
-}
-
 void EndGameV2::OnClickHome() {
+    PlayBtnPress();
     if (!data || !data->OnHome) return;
     engine::Callback<> home = data->OnHome;
     data->OnHome.Reset();
@@ -183,6 +211,7 @@ void EndGameV2::OnClickHome() {
 }
 
 void EndGameV2::OnClickPlayAgain() {
+    PlayBtnPress();
     if (!data || retried_) return;
     auto users = UserDataService::Instance();
     bool relic = users && users->userData && users->GetMapIdSelected() == "relic" &&
@@ -199,11 +228,23 @@ void EndGameV2::OnClickPlayAgain() {
 }
 
 void EndGameV2::OnClickNoAds() {
+    PlayBtnPress();
     if (auto gui = GUIManagerBase::instance(); gui && gui->Handler(GUIName::GUI_IAPNoAdsConfirmHandler))
         gui->ShowGUI(GUIName::GUI_IAPNoAdsConfirmHandler);
 }
 
+void EndGameV2::OnClickSetting() {
+    PlayBtnPress();
+    if (auto gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_SettingHandler);
+}
+
+void EndGameV2::OnMapOceanClicked() {
+    PlayBtnPress();
+    ResultOcean::Open(ResultOcean::EndGame);
+}
+
 void EndGameV2::OnClickShop() {
+    PlayBtnPress();
     if (!data || !data->OnShop) return;
     if (auto analytics = AnalyticService::Instance()) analytics->LogEvent("shop_button_click", ANALYTIC_MODULE::FIREBASE);
     engine::Callback<> shop = data->OnShop;

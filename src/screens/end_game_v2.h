@@ -1,21 +1,25 @@
 #pragma once
-// The result screen of every timed match, in its first form: the win or game-over
-// banner, the player's place and kills, and the ways on. Retry stays usable from
-// the first frame (it sits outside the head block, which stays hidden until the
-// road bar exists); Home shows once no tutorial match is left and Shop after the
-// last one. Home and Shop act once; Retry acts once per showing.
+// The result screen of every timed match: the win or game-over banner, the player's
+// fish with the heads it collected, the road bar that replays the match's payment,
+// and the ways on (Home, Retry or New game, Shop). Its intro animation locks the
+// buttons until it ends; when the bar has finished, the screen queues its tutorials
+// and offers one after the other. Retry stays usable from the first frame through a
+// second button outside the bar, for showings where the bar is hidden. Home and
+// Shop act once; Retry acts once per showing.
 #include "engine/core/event.h"
 #include "framework/gui/gui_base.h"
 
 #include <optional>
 
 namespace engine {
+class Animator;
 class Binder;
 class CanvasGroup;
-class Image;
 class Label;
 class Object;
 }  // namespace engine
+class CallbackAnimEndGameV2;
+class GUI_ContentProgression;
 
 class EndGameV2 : public GFramework::GUI::GUIBase {
 public:
@@ -26,40 +30,39 @@ public:
         engine::Callback<> OnShop;
         engine::Callback<> OnShowRevideCharm;
     };
-    static constexpr double IntroSeconds = 0.6;
 
     engine::Ref<engine::CanvasGroup> UserInputCanvas;
-    engine::Ref<engine::Label> retryTxt;
+    engine::Ref<engine::Label> retryTxt, retryTxt2;
     engine::Ref<engine::Object> iap_NoAds, btnPlay, homeGo, shopGo, winGo, gameoverGo;
     engine::Ref<engine::Object> NewbieButtonEffect, reviveButton, InstanceBuyGo, NativeAdGo, itemClone;
-    // The road bar's head block; hidden until the bar is built.
-    engine::Ref<engine::Object> FishHeadContent;
-    engine::Ref<engine::Label> rankText;
-    // The match's fish, as a still picture.
-    engine::Ref<engine::Image> playerFishImg;
+    engine::Ref<GUI_ContentProgression> ContentProgression;
+    engine::Ref<engine::Animator> EndgameAnimController, AnimInstant;
+    engine::Ref<CallbackAnimEndGameV2> EndgameCallback;
     bool isFinishAnimEndgame = false;
     std::optional<Data> data;
 
     void Bind(engine::Binder& bind);
     bool Show(const GFramework::GUI::GUIParams& parameters) override;
     void Hide(const GFramework::GUI::GUIParams& parameters) override;
+    void OnBeginShowing() override;
     void OnEndShowing() override;
     void OnBackKeyAndroid() override;
 
     void FinishAnimBeginEndgame();
-    // The queue of tutorials and offers after the bar: none of its views exists yet.
+    // The tutorials and offers after the bar, queued in their fixed order.
     void CheckShowIAPPopup();
 
     void OnClickHome();
     void OnClickPlayAgain();
     void OnClickShop();
     void OnClickNoAds();
+    void OnClickSetting();
+    void OnMapOceanClicked();
 
 private:
-    engine::Routine PlayIntro();
     void FadeIn(engine::CanvasGroup* group);
-    void ShowResultNumbers();
+    void ShowBlocks();
+    void StartIntro(bool withBar);
 
     bool retried_ = false;
-    engine::RoutineHandle intro_;
 };

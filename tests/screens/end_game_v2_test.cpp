@@ -1,11 +1,12 @@
 // The result screen's first form: Retry works from its first frame and acts once
-// a showing; the place shows when the match gives one; Home and Shop by the tutorial matches left, each acting once; the back
+// a showing; Home and Shop by the tutorial matches left, each acting once; the back
 // key goes home only once Home is allowed and the banner has landed.
 #include "../match/match_world.h"
 
 #include "engine/core/object.h"
 #include "engine/ui/label.h"
 #include "screens/end_game_v2.h"
+#include "screens/gui_content_progression.h"
 
 using GFramework::GUI::GUIName;
 using testing_match::MatchWorld;
@@ -37,7 +38,7 @@ TEST_F(ResultTest, RetryWorksAtOnceAndOncePerShowing) {
     w.SetTutorialSession(1);
     EndGameV2* s = Show(false);
     ASSERT_NE(s, nullptr);
-    EXPECT_FALSE(s->FishHeadContent->ActiveSelf());
+    EXPECT_FALSE(s->ContentProgression->FishHeadContent->ActiveSelf()) << "a tutorial match shows no road bar";
     EXPECT_EQ(s->retryTxt->Text(), "Retry");
     EXPECT_TRUE(CanTap("OnClickPlayAgain")) << "before the banner has landed";
     ASSERT_TRUE(w.Tap("EndGameV2", "OnClickPlayAgain"));
@@ -45,14 +46,14 @@ TEST_F(ResultTest, RetryWorksAtOnceAndOncePerShowing) {
     s->OnClickPlayAgain();
     EXPECT_EQ(retries, 1);
 
-    EXPECT_FALSE(s->rankText->GetObject().Parent()->ActiveSelf()) << "no place given";
+    EXPECT_EQ(s->ContentProgression->numberCurRanking->Text(), "-") << "no place given";
 
     w.gui->HideGUI(GUIName::GUI_EndGameV2Handler);
     w.t.Frames(2);
     w.match.ranking = 3;
     s = Show(true);
     EXPECT_EQ(s->retryTxt->Text(), "New Game");
-    EXPECT_EQ(s->rankText->Text(), "Rank #3");
+    EXPECT_EQ(s->ContentProgression->numberCurRanking->Text(), "-") << "no player fish, no numbers";
     ASSERT_TRUE(w.Tap("EndGameV2", "OnClickPlayAgain"));
     EXPECT_EQ(retries, 2) << "a new showing retries again";
 }

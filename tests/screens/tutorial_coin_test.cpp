@@ -11,7 +11,6 @@
 #include "screens/shop/gui_fish_item.h"
 #include "screens/tutorial_coin.h"
 
-#include <filesystem>
 #include <string>
 
 using GFramework::GUI::GUIName;
@@ -30,8 +29,6 @@ EndGameV2* ShowResult(MatchWorld& w) {
 
 TEST(CoinTutorial, PaysAtEveryShowingAndClosesThroughTheQueueOnlyAfterThePurchase) {
     MatchWorld w;
-    // The shop's gift box plays a clip.
-    std::filesystem::create_directory_symlink(std::string(BLADEFIN_CONTENT_DIR) + "/anim", w.dir / "anim");
     EndGameV2* result = ShowResult(w);
     ASSERT_NE(result, nullptr);
     int before = w.Data().CoinBalance;

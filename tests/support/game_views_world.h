@@ -65,7 +65,7 @@ struct GameViewsWorld {
         dir = std::filesystem::temp_directory_path() / (setup.folder + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "views");
-        for (const char* shared : {"templates", "strings", "fonts", "tables", "configs", "art"})
+        for (const char* shared : {"templates", "strings", "fonts", "tables", "configs", "art", "anim", "objects"})
             std::filesystem::create_directory_symlink(std::string(BLADEFIN_CONTENT_DIR) + "/" + shared, dir / shared);
         for (auto& f : std::filesystem::directory_iterator(std::string(BLADEFIN_CONTENT_DIR) + "/views"))
             std::filesystem::copy(f.path(), dir / "views" / f.path().filename());

@@ -36,7 +36,9 @@
     X(MapRelicMessageHandler)           \
     X(RatingHandler)                    \
     X(RequestNotificationHandler)       \
-    X(TutorialCoinHandler)
+    X(TutorialCoinHandler)              \
+    X(OfferProgressionHandler)          \
+    X(NpcTutorialHandler)
 
 #define BLADEFIN_DECLARE_HANDLER(Name) \
     class Name final : public GFramework::GUI::GUIHandlerBase {};

@@ -6,6 +6,8 @@
 // own.
 #include "data/match_enums.h"
 
+class PlayerController;
+
 class HudMatch {
 public:
     virtual ~HudMatch() = default;
@@ -27,4 +29,6 @@ public:
     // 1 for first; 0 when the match gives none.
     virtual int PlayerRanking() const = 0;
     virtual void KillPlayer() = 0;
+    // The player's fish, for the result screens (its heads, coins and body copy).
+    virtual PlayerController* ResultPlayer() const { return nullptr; }
 };

@@ -45,6 +45,10 @@ public:
         GamePlayManager* d = Driver();
         if (d && d->Player) d->Player->Killed(nullptr);
     }
+    PlayerController* ResultPlayer() const override {
+        GamePlayManager* d = Driver();
+        return d ? d->Player.Get() : nullptr;
+    }
 };
 
 }  // namespace

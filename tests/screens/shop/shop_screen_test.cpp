@@ -34,7 +34,8 @@ struct ShopWorld : HomeWorld {
     FirebaseConfig remote;
     ShopWorld() {
         RemoteValues::Use(&remote);
-        std::filesystem::create_directory_symlink(std::string(BLADEFIN_CONTENT_DIR) + "/anim", dir / "anim");
+        if (!std::filesystem::exists(dir / "anim"))
+            std::filesystem::create_directory_symlink(std::string(BLADEFIN_CONTENT_DIR) + "/anim", dir / "anim");
         t->CreateObject("IAPManager")->AddComponent<IAPManager>();
     }
     ~ShopWorld() { RemoteValues::Use(nullptr); }

@@ -1,0 +1,149 @@
+// Measures what opening the result screen costs, headless or in a window
+// (--window, needs a display): a returning player starts a match, collects seven
+// heads, and the match ends; the work of the frame that opens the screen (the
+// bar's set-up, the result fish, the heads on its blade) and the longest frame of
+// the next three seconds (the intro, the head flight, the slide) are timed against
+// the median frame of the match before. Prints medians over the runs.
+#include "app/game.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/storage/pref_store.h"
+#include "engine/ui/ui_system.h"
+#include "fish/player_controller.h"
+#include "framework/gui/gui_manager_base.h"
+#include "framework/gui/gui_name.h"
+#include "match/game_play_manager.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using GFramework::GUI::GUIManagerBase;
+using GFramework::GUI::GUIName;
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+struct Result {
+    double matchFrame = 0, openCall = 0, openFrame = 0, worstAfter = 0;
+    bool ok = false;
+};
+
+// Runs frames at 60 a second until `done` holds or the time is up.
+template <class F> bool RunUntil(bladefin::Game& game, double seconds, F done, std::vector<double>* work = nullptr) {
+    auto start = Clock::now(), next = start;
+    while (Clock::now() - start < std::chrono::duration<double>(seconds)) {
+        auto t = Clock::now();
+        game.Frame();
+        if (work) work->push_back(Ms(Clock::now() - t));
+        if (done()) return true;
+        next += std::chrono::microseconds(16667);
+        std::this_thread::sleep_until(next);
+    }
+    return false;
+}
+
+Result One(const std::string& content, bool window, int run) {
+    Result r;
+    auto profile = std::filesystem::temp_directory_path() / ("bladefin_result_bench_" + std::to_string(run));
+    std::filesystem::remove_all(profile);
+    {
+        engine::PrefStore store(profile.string());
+        store.SetInt("IsFinishTutorial", 1);
+        store.SetInt("USER_PLAYED_COUNT", 12);
+        store.Flush();
+    }
+    std::ofstream(profile / "settings.json") << R"({"network": true, "ads": "none"})";
+    bladefin::GameOptions o;
+    o.profileDir = profile.string();
+    o.contentDir = content;
+    o.headless = !window;
+    o.seed = 1;
+    {
+        bladefin::Game game(o);
+        if (!game.Boot()) return r;
+        engine::Engine& e = game.GetEngine();
+        auto shown = [](int id) {
+            auto gui = GUIManagerBase::instance();
+            return gui && gui->IsShowed(id);
+        };
+        if (!RunUntil(game, 30, [&] { return shown(GUIName::GUI_ChoseFishHandler); })) return r;
+        RunUntil(game, 1, [] { return false; });
+        auto play = engine::UiSystem::Get(e).FindTappable("ChoseFish", "btnPlay");
+        if (!play) return r;
+        e.Input().Press(0, play->center);
+        game.Frame();
+        e.Input().Release(0);
+        auto playing = [] {
+            auto d = GamePlayManager::instance();
+            return d && d->Player && d->CurState() == GameState::Playing;
+        };
+        if (!RunUntil(game, 40, playing)) return r;
+        std::vector<double> before;
+        RunUntil(game, 3, [] { return false; }, &before);
+        auto driver = GamePlayManager::instance();
+        if (!driver || !driver->Player) return r;
+        // The match's heads, as a player who took seven fish would have them.
+        for (const char* id : {"nemo", "turtle", "piranha", "nemo", "pufferfish", "turtle", "nemo"}) {
+            driver->Player->listHeadInOrder.push_back(id);
+            driver->Player->listFishHeadCollected[id] += 1;
+        }
+        driver->Player->CloneFish();
+        auto t = Clock::now();
+        driver->ShowEndGame(false);
+        r.openCall = Ms(Clock::now() - t);
+        game.Frame();
+        r.openFrame = Ms(Clock::now() - t);
+        if (!shown(GUIName::GUI_EndGameV2Handler)) {
+            std::fprintf(stderr, "run %d: the result screen did not open\n", run);
+            return r;
+        }
+        std::vector<double> after;
+        RunUntil(game, 3, [] { return false; }, &after);
+        r.matchFrame = Median(before);
+        r.worstAfter = after.empty() ? 0 : *std::max_element(after.begin(), after.end());
+        r.ok = true;
+        game.Close();
+    }
+    std::filesystem::remove_all(profile);
+    return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    std::string content = argc > 2 ? argv[2] : "";
+    bool window = argc > 3 && std::strcmp(argv[3], "--window") == 0;
+    engine::Log::SetQuiet(true);
+    std::vector<double> match, call, open, worst;
+    for (int run = 0; run < runs; ++run) {
+        Result r = One(content, window, run);
+        if (!r.ok) {
+            std::fprintf(stderr, "run %d failed\n", run);
+            return 1;
+        }
+        match.push_back(r.matchFrame);
+        open.push_back(r.openFrame);
+        call.push_back(r.openCall);
+        worst.push_back(r.worstAfter);
+    }
+    std::printf("opening the result screen (%s): the opening frame's work median %.1f ms (of which the screen's "
+                "set-up %.1f ms), the longest frame of the next 3 s median %.1f ms, against a match frame's median "
+                "%.1f ms, over %d runs\n",
+                window ? "window" : "headless", Median(open), Median(call), Median(worst), Median(match), runs);
+    return 0;
+}
