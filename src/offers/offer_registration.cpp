@@ -4,7 +4,10 @@
 #include "engine/ui/xml/view_registry.h"
 #include "offers/currency_pack_offer.h"
 #include "offers/first_diamond_gift.h"
+#include "offers/iap_no_ads_confirm_popup.h"
 #include "offers/instant_unlock.h"
+#include "offers/mega_popup.h"
+#include "offers/mermaid_message.h"
 #include "offers/pack_offer_popup.h"
 #include "offers/popup_manager.h"
 #include "offers/queued_notice_popup.h"
@@ -22,4 +25,7 @@ void RegisterOfferClasses(engine::ComponentRegistry& scene) {
     engine::ViewRegistry::Register<QueuedNoticePopup>("QueuedNoticePopup");
     engine::ViewRegistry::Register<StoreSheet>("StoreSheet");
     engine::ViewRegistry::Register<InstantUnlock>("InstantUnlock");
+    engine::ViewRegistry::Register<MegaPopup>("MegaPopup");
+    engine::ViewRegistry::Register<MermaidMessage>("MermaidMessage");
+    engine::ViewRegistry::Register<IAPNoAdsConfirmPopup>("IAPNoAdsConfirmPopup");
 }

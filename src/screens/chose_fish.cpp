@@ -7,6 +7,7 @@
 #include "engine/localization/localization.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/xml/binder.h"
 #include "framework/bus/message_bus.h"
@@ -86,6 +87,7 @@ void ChoseFish::Bind(engine::Binder& bind) {
     bind.Field("ChristmasButton", ChristmasButton).Field("MidAutumnButton", MidAutumnButton);
     bind.Field("HelloChristmasButton", HelloChristmasButton).Field("NewbieDiscountButton", NewbieDiscountButton);
     bind.Field("btnNextSkin", btnNextSkin).Field("btnPreSkin", btnPreSkin);
+    bind.Optional("btnLogin", btnLogin);
     bind.Field("FishModel", FishModel);
 
     bind.Action("OnPlayClicked", &ChoseFish::OnPlayClicked);
@@ -111,6 +113,9 @@ void ChoseFish::Bind(engine::Binder& bind) {
     bind.Action("OnClickReviveCharmIcon", &ChoseFish::OnClickReviveCharmIcon);
     bind.Action("OnClickXmasIcon", &ChoseFish::OnClickXmasIcon);
     bind.Action("OnClickVurozurazBanner", &ChoseFish::OnClickVurozurazBanner);
+    bind.Action("OnClickNoAds", &ChoseFish::OnClickNoAds);
+    bind.Action("OnClickEditFishName", &ChoseFish::OnClickEditFishName);
+    bind.Action("OnFishNameFisnishEdit", &ChoseFish::OnFishNameFisnishEdit);
 }
 
 bool ChoseFish::Show(const GUIParams& parameters) {

@@ -21,6 +21,7 @@ class NotificationIcon;
 namespace engine {
 class Binder;
 class Image;
+class InputField;
 class Label;
 class Object;
 }  // namespace engine
@@ -60,7 +61,8 @@ public:
     engine::Ref<engine::Object> FishRender, tagGroup, tagRare, tagLegend;
     engine::Ref<NotificationIcon> fishNoti, bladeNoti;
     engine::Ref<engine::Object> fishCanUnlock, bladeCanUnlock, NativeAdGo;
-    engine::Ref<engine::Label> YourNameInput, txtRank;
+    engine::Ref<engine::InputField> YourNameInput;
+    engine::Ref<engine::Label> txtRank;
     engine::Ref<engine::Object> MapButton, LeagueButton, PlayOnlineGO, btnSetting, topRightFunction;
     engine::Ref<engine::Object> iap_NoAds, iapShopIcon, NewbieButtonEffect, MegaButton, xmasIcon;
     engine::Ref<engine::Object> vurozurazBannerButton, reviveButton, btnReceiveItemWaiting, textItemNotReady;
@@ -68,6 +70,8 @@ public:
     engine::Ref<engine::Object> btnShopFish, btnShopBlade, btnShop, btnCoinPlus, btnDiamondPlus;
     engine::Ref<engine::Object> ChristmasButton, MidAutumnButton, HelloChristmasButton, NewbieDiscountButton;
     engine::Ref<engine::Object> btnNextSkin, btnPreSkin;
+    // The social login button, where the view has one.
+    engine::Ref<engine::Object> btnLogin;
     // The loadout: the model node and the live fish under it.
     engine::Ref<engine::Object> FishModel;
     engine::Ref<FishRenderTexture> FishPreview;

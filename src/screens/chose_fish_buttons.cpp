@@ -6,9 +6,11 @@
 #include "engine/core/object.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
+#include "offers/iap_no_ads_confirm_popup.h"
 #include "offers/wellcome_newbie_popup.h"
 #include "save/user_data_service.h"
 #include "screens/home_links.h"
@@ -221,6 +223,20 @@ void ChoseFish::OnClickShowPopUpItem() {
         float faded = std::pow(p, 5.0f);
         if (note && group) group->alpha = 1 - faded;
     }).SetEase(engine::Ease::Linear);
+}
+
+void ChoseFish::OnClickNoAds() {
+    IAPNoAdsConfirmPopup::Data data;
+    // Once the pack is obtained the no-ads button goes and the purchase is reported.
+    data.onSuccess = engine::Callback<>(this, [this] {
+        ApplyNoAdsRule();
+        AnalyticService::Instance()->RemoveAdsHome();
+    });
+    Open(GUIName::GUI_IAPNoAdsConfirmHandler, {data});
+}
+
+void ChoseFish::OnClickEditFishName() {
+    if (YourNameInput) YourNameInput->ActivateInputField();
 }
 
 void ChoseFish::OnFishNameFisnishEdit(const std::string& text) {

@@ -52,3 +52,20 @@ void ChoseFish::OpenCheckUnlockPopup() {
     RefreshFishRender();
     SetShown(PopupUnlock, true);
 }
+
+void ChoseFish::ShowLegendPack() { GameService::Instance()->ShowLegendPack(); }
+void ChoseFish::ShowMegaPack() { GameService::Instance()->ShowMegaPack(); }
+void ChoseFish::ShowMermaidMessage() { GameService::Instance()->ShowMermaidMessage(); }
+void ChoseFish::ShowRareElementalPack() { GameService::Instance()->ShowRareElementalPack(); }
+void ChoseFish::ShowLegendElementalPack() { GameService::Instance()->ShowLegendElementalPack(); }
+
+void ChoseFish::CheckUserData(bool isSuccess) {
+    // The social login comes with the online game; a view without its button has nothing to show.
+    if (!isSuccess) SetShown(btnLogin, true);
+}
+
+void ChoseFish::OnClickDisconnect() {
+    // This build holds no realtime connection, so there is nothing to drop; the
+    // view places no disconnect button.
+    GameService::Instance()->TryDisconnect();
+}

@@ -7,6 +7,7 @@
 #include "fish/fish_render_texture.h"
 
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "screens/online_offer_popup.h"
@@ -243,4 +244,56 @@ TEST(HomeScreen, EachMenuTileCarriesItsNameBesideItsBadge) {
         if (engine::Object* count = (home->*tile)->FindDeep("Count"))
             EXPECT_TRUE(count->GetComponent<engine::Label>()->Key().empty()) << key;
     }
+}
+
+// The name beside the level: the pencil puts it in editing, Enter stores the
+// trimmed name at once, a blank name puts the stored one back, and Escape while
+// typing neither changes the name nor asks to quit.
+TEST(HomeScreen, TheNameIsEditedInPlaceAndStoredTrimmed) {
+    HomeWorld w;
+    w.Data().PlayerName = "Finn";
+    ChoseFish* home = w.OpenHome();
+    engine::InputField& field = *home->YourNameInput;
+    auto stored = [&] { return UserData::FromJSonString(w.store.GetString(UserDataService::USER_DATA_PREF)); };
+    auto key = [&](engine::Key k) {
+        w.t->Input().KeyDown(k);
+        w.t.Frames(1);
+        w.t->Input().KeyUp(k);
+        w.t.Frames(1);
+    };
+    auto type = [&](const std::string& text) {
+        w.t->Input().TextInput(text);
+        w.t.Frames(1);
+    };
+
+    ASSERT_TRUE(w.Tap("ChoseFish", "btnEditName"));
+    ASSERT_TRUE(field.IsFocused());
+    for (int i = 0; i < 4; ++i) key(engine::Key::Backspace);
+    type("  Dory the Brave Wanderer ");
+    EXPECT_EQ(field.Text(), "  Dory the Bra") << "fourteen characters at most";
+    key(engine::Key::Enter);
+    EXPECT_EQ(w.Data().PlayerName, "Dory the Bra");
+    ASSERT_TRUE(stored());
+    EXPECT_EQ(stored()->PlayerName, "Dory the Bra") << "stored at once";
+
+    // A blank name gives the stored one back, in the field too.
+    ASSERT_TRUE(w.Tap("ChoseFish", "YourNameInput"));
+    for (int i = 0; i < 14; ++i) key(engine::Key::Backspace);
+    type("   ");
+    ASSERT_TRUE(w.Tap("ChoseFish", "btnSetting")) << "a press elsewhere ends the edit";
+    EXPECT_EQ(w.Data().PlayerName, "Dory the Bra");
+    EXPECT_EQ(field.Text(), "Dory the Bra");
+    w.gui->HideGUI(GUIName::GUI_SettingHandler);
+    w.t.Frames(30);
+
+    // Escape while typing puts the name back and is not the home's back key.
+    ASSERT_TRUE(w.Tap("ChoseFish", "btnEditName"));
+    type("xyz");
+    w.Back();
+    EXPECT_EQ(field.Text(), "Dory the Bra");
+    EXPECT_FALSE(w.Shown(GUIName::GUI_QuitGameHandler));
+    w.Back();
+    w.t.Frames(30);
+    EXPECT_TRUE(w.Shown(GUIName::GUI_QuitGameHandler)) << "the next back key asks to quit";
+    EXPECT_EQ(engine::Faults::Count(), 0);
 }

@@ -103,7 +103,7 @@ std::optional<std::string> GameWorld::SaveDumpJson() {
     nlohmann::json doc = nlohmann::json::parse(stored, nullptr, false);
     if (!doc.is_object()) return std::nullopt;
     nlohmann::json j = nlohmann::json::object();
-    for (const char* key : {"CoinBalance", "DiamondBalance", "FishIdSelected", "BladeIdSelected", "TrailIdSelected",
+    for (const char* key : {"PlayerName", "CoinBalance", "DiamondBalance", "FishIdSelected", "BladeIdSelected", "TrailIdSelected",
                             "listFishUnlocked", "listBladeUnlocked", "listTrailUnlocked", "CurrentIndexProgression"})
         if (doc.contains(key)) j[key] = doc[key];
     return j.dump();

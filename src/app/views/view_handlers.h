@@ -38,7 +38,10 @@
     X(RequestNotificationHandler)       \
     X(TutorialCoinHandler)              \
     X(OfferProgressionHandler)          \
-    X(NpcTutorialHandler)
+    X(NpcTutorialHandler)               \
+    X(MegaPopupHandler)                 \
+    X(MermaidMessageHandler)            \
+    X(IAPNoAdsConfirmHandler)
 
 #define BLADEFIN_DECLARE_HANDLER(Name) \
     class Name final : public GFramework::GUI::GUIHandlerBase {};

@@ -27,6 +27,7 @@ void Input::BeginFrame() {
     up_.clear();
     wheel_ = 0;
     text_.clear();
+    textCaptured_ = textActive_;
 }
 
 void Input::Press(int finger, glm::vec2 position) {

@@ -44,11 +44,20 @@ public:
     bool GetKey(Key key) const { return held_.count(key) > 0; }
     bool GetKeyDown(Key key) const { return down_.count(key) > 0; }
     bool GetKeyUp(Key key) const { return up_.count(key) > 0; }
-    bool BackPressed() const { return GetKeyDown(Key::Escape); }
+    // The back key, unless a text field holds the keyboard this frame (its
+    // Escape ends the editing and goes no further).
+    bool BackPressed() const { return GetKeyDown(Key::Escape) && !textCaptured_; }
     float WheelDelta() const { return wheel_; }
     // The mouse's last place, or a touch's; none before the first.
     const std::optional<glm::vec2>& PointerPosition() const { return pointer_; }
     const std::string& TypedText() const { return text_; }
+    // A text field takes typed text (the window then asks the system for text
+    // input, which shows a phone's keyboard). The frame it ends in still counts.
+    void SetTextInputActive(bool active) {
+        textActive_ = active;
+        if (active) textCaptured_ = true;
+    }
+    bool TextInputActive() const { return textActive_; }
 
 private:
     std::vector<Touch> touches_;
@@ -56,6 +65,8 @@ private:
     float wheel_ = 0;
     std::optional<glm::vec2> pointer_;
     std::string text_;
+    bool textActive_ = false;
+    bool textCaptured_ = false;
 };
 
 // The window's size and safe area, in window pixels.

@@ -24,6 +24,7 @@ namespace engine {
 
 class Canvas;
 class Graphic;
+class InputField;
 class Object;
 class Selectable;
 class UiLibrary;
@@ -76,6 +77,11 @@ public:
     // Labels drawn now (active, not faded out, with text), in drawing order.
     std::vector<VisibleText> VisibleTexts() const;
 
+    // The text field being edited: a press anywhere else ends its edit.
+    void SetFocus(InputField* field);
+    void ClearFocus(InputField* field);
+    InputField* Focused() const { return focused_.Get(); }
+
     // Drawing: appends every canvas's quads (the renderer calls this); the draw
     // phase also fills LastDrawList() for whoever presents it.
     void DrawInto(DrawList& list) const;
@@ -120,6 +126,7 @@ private:
 
     std::vector<Ref<Canvas>> canvases_;
     std::map<int, Press> presses_;
+    Ref<InputField> focused_;
     DrawList drawn_;
     bool recordsDrawList_ = true;
     std::unique_ptr<UiLibrary> library_;

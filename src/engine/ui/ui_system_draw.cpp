@@ -36,7 +36,7 @@ void UiSystem::DrawInto(DrawList& list) const {
         } scope{list, n.clipped};
         if (n.clipped) list.PushClip(WindowClip(n.clip, height));
         if (HoldsWorld(*n.object)) {
-            WorldSystem::DrawHosted(*n.object, n.matrix, height, n.alpha, n.canvasOrder, order, list);
+            WorldSystem::DrawHosted(*n.object, n.matrix, height, n.alpha, n.canvasOrder, order, list, n.clipped);
             return true;
         }
         for (auto& c : n.object->Components()) {

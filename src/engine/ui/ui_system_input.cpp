@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -121,6 +122,10 @@ void UiSystem::PressTouch(int finger, glm::vec2 position) {
     press.start = position;
     if (hit) press.target = hit->target;
     presses_[finger] = press;
+    if (InputField* field = focused_.Get(); field && press.target.Get() != field) {
+        Ref<InputField> keep(field);
+        Guard("end of text edit", [&] { keep->DeactivateInputField(); });
+    }
     PointerEvent e{finger, position, position, {0, 0}};
     Send(press.target, "pointer down", [&](PointerTarget& t) { t.OnPointerDown(e); });
 }
@@ -240,6 +245,19 @@ std::vector<VisibleText> UiSystem::VisibleTexts() const {
         return true;
     });
     return out;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void UiSystem::SetFocus(InputField* field) {
+    if (InputField* old = focused_.Get(); old && old != field) old->DeactivateInputField();
+    focused_ = field;
+}
+
+void UiSystem::ClearFocus(InputField* field) {
+    if (focused_.Get() == field) focused_.Reset();
 }
 
 }  // namespace engine

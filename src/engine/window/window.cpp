@@ -78,6 +78,14 @@ void Window::Install(Engine& engine) {
 void Window::PumpEvents(Engine& engine) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Translate(e, engine);
+    // Text comes only while a field is being edited (on a phone this is its keyboard).
+    bool wanted = engine.Input().TextInputActive();
+    if (wanted != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (wanted)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
 }
 
 }  // namespace engine

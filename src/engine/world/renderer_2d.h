@@ -13,11 +13,16 @@
 
 namespace engine {
 
+enum class SpriteMaskInteraction { None, VisibleInsideMask };
+
 class Renderer2D : public Component {
 public:
     std::string sortingLayer = "Default";  // one of SortingLayers::Names
     int orderInLayer = 0;
     glm::vec4 color{1, 1, 1, 1};
+    // VisibleInsideMask: drawn only inside a mask of the view it stands in, so
+    // nowhere under a camera, which has no masks.
+    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
 
     virtual void Draw(WorldDrawContext& ctx) = 0;
     // The box, in its object's local units, that everything it draws stays in;

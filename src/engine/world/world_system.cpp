@@ -53,6 +53,7 @@ struct Walker {
             for (auto& c : o.Components()) {
                 auto* r = dynamic_cast<Renderer2D*>(c.get());
                 if (!r || !r->Enabled() || !r->IsAlive()) continue;
+                if (r->maskInteraction == SpriteMaskInteraction::VisibleInsideMask) continue;
                 SortKey key{canvasOrder, r->SortingLayerIndex(), r->orderInLayer, treeOrder++};
                 Rect bounds;
                 if (r->LocalBounds(bounds) && !Overlaps(bounds, world, view)) continue;
@@ -80,14 +81,16 @@ struct Hosted {
     std::size_t treeOrder;
 };
 
-void CollectHosted(Object& o, const glm::mat4& matrix, std::vector<Hosted>& out) {
+void CollectHosted(Object& o, const glm::mat4& matrix, bool insideMask, std::vector<Hosted>& out) {
     for (auto& c : o.Components()) {
         auto* r = dynamic_cast<Renderer2D*>(c.get());
-        if (r && r->Enabled() && r->IsAlive()) out.push_back({r, matrix, r->SortingLayerIndex(), r->orderInLayer, out.size()});
+        if (!r || !r->Enabled() || !r->IsAlive()) continue;
+        if (!insideMask && r->maskInteraction == SpriteMaskInteraction::VisibleInsideMask) continue;
+        out.push_back({r, matrix, r->SortingLayerIndex(), r->orderInLayer, out.size()});
     }
     for (auto& child : o.Children()) {
         if (!child->IsAlive() || !child->ActiveSelf() || child->Constructing() || IsUiNode(*child)) continue;
-        CollectHosted(*child, matrix * child->transform.LocalMatrix(), out);
+        CollectHosted(*child, matrix * child->transform.LocalMatrix(), insideMask, out);
     }
 }
 
@@ -149,9 +152,9 @@ std::size_t WorldSystem::DrawCamera(const Camera2D& camera, int canvasOrder, Dra
 }
 
 void WorldSystem::DrawHosted(Object& root, const glm::mat4& matrix, float windowHeight, float alpha, int canvasOrder,
-                             std::uint64_t& treeOrder, DrawList& list) {
+                             std::uint64_t& treeOrder, DrawList& list, bool insideMask) {
     std::vector<Hosted> hosted;
-    CollectHosted(root, matrix, hosted);
+    CollectHosted(root, matrix, insideMask, hosted);
     if (hosted.empty()) return;
     // Within the held subtree the world's own order holds; the subtree as a whole
     // takes its place among the canvas's elements.

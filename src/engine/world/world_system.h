@@ -42,9 +42,10 @@ public:
     // Appends the renderers of a subtree standing under a UI node: `matrix` takes
     // the subtree root's local units to UI world (window pixels, y up); the
     // renderers sort among themselves and take consecutive tree orders from
-    // `treeOrder` within `canvasOrder`.
+    // `treeOrder` within `canvasOrder`. `insideMask` says whether a view's mask
+    // clips the subtree here; without one, renderers seen only inside masks are left out.
     static void DrawHosted(Object& root, const glm::mat4& matrix, float windowHeight, float alpha, int canvasOrder,
-                           std::uint64_t& treeOrder, DrawList& list);
+                           std::uint64_t& treeOrder, DrawList& list, bool insideMask = false);
 
     // Renderers drawn by window cameras in the last DrawInto (for tests and tools).
     std::size_t LastDrawnCount() const { return lastDrawn_; }

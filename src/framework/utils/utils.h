@@ -64,6 +64,10 @@ public:
     // The layer of the object and all its descendants. `alls` asks for the renderers'
     // sorting layers as well, which applies once renderers carry one.
     static void SetLayerAllChild(engine::Object& go, const std::string& layerName, bool alls);
+    // With `alls`, the sprites, models and particles of the object and all its
+    // descendants show only inside a view's mask; without it nothing changes.
+    // Trails are left as they are.
+    static void SetVisibleAllchild(engine::Object& go, bool alls);
     // Shuffles the list in place with XRandom.
     template <class T> static void RandomOrder(std::vector<T>& list) {
         for (int i = static_cast<int>(list.size()) - 1; i > 0; --i) std::swap(list[i], list[XRandom::Range(0, i + 1)]);

@@ -1,7 +1,9 @@
 #include "framework/utils/utils.h"
 
+#include "engine/animation/line_trail.h"
 #include "engine/core/object.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/world/renderer_2d.h"
 
 namespace {
 
@@ -38,4 +40,14 @@ std::vector<engine::Object*> Utils::GetAllChilds(const engine::Object& t) {
 void Utils::SetLayerAllChild(engine::Object& go, const std::string& layerName, bool alls) {
     go.layer = layerName;
     for (engine::Object* child : GetAllChilds(go)) child->layer = layerName;
+}
+
+void Utils::SetVisibleAllchild(engine::Object& go, bool alls) {
+    if (!alls) return;
+    std::vector<engine::Object*> all = GetAllChilds(go);
+    all.insert(all.begin(), &go);
+    for (engine::Object* o : all)
+        for (auto& c : o->Components())
+            if (auto* r = dynamic_cast<engine::Renderer2D*>(c.get()); r && !dynamic_cast<engine::LineTrail*>(r))
+                r->maskInteraction = engine::SpriteMaskInteraction::VisibleInsideMask;
 }

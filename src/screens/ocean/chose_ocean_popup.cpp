@@ -89,6 +89,8 @@ void ChoseOceanPopup::ShowBoss(const std::string& bossId) {
     model->GetComponentsInChildren(colliders, true);
     for (auto* c : colliders) c->SetEnabled(false);
     Utils::SetLayerAllChild(*model, "MapUI", true);
+    // The boss shows only inside its window.
+    Utils::SetVisibleAllchild(*model, true);
     bossGo = model;
     if (auto* body = model->GetComponent<FishBody>()) {
         body->Init();

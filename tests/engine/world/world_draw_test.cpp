@@ -6,6 +6,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 
 #include <cmath>
@@ -267,4 +268,43 @@ TEST_F(WorldDrawTest, UiHeldWorldObjectsDrawInTheirCanvasPlace) {
     glm::vec2 tl = ui.Vertices()[sorted[2]->firstVertex].position;
     glm::vec2 br = ui.Vertices()[sorted[2]->firstVertex + 2].position;
     EXPECT_TRUE(Near(br - tl, {50, 25}, 1e-3f));
+}
+
+// A renderer seen only inside masks draws inside a view's mask, and nowhere else:
+// not in an unmasked panel, not under a camera.
+TEST_F(WorldDrawTest, MaskOnlyRenderersDrawInsideAViewMaskOnly) {
+    engine->Screen().Resize(960, 540);
+    Object* canvas = engine->CreateObject("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>()->sortingOrder = 40;
+    auto panel = [&](const char* name, glm::vec2 at, bool masked) {
+        Object* o = engine->CreateObject(name, canvas);
+        auto* rt = o->AddComponent<RectTransform>();
+        rt->anchoredPosition = at;
+        rt->sizeDelta = {300, 300};
+        if (masked) o->AddComponent<RectMask>();
+        Object* model = engine->CreateObject("model", o);
+        model->transform.localScale = {100, 100, 1};
+        auto* sprite = MakeSprite(std::string(name) + "-sprite", {0, 0}, {100, 100}, model);
+        sprite->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+        return sprite;
+    };
+    panel("masked", {-400, 0}, true);
+    auto* open = panel("open", {400, 0}, false);
+    auto* loose = Placed("loose", {0, 0});
+    loose->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+    MakeCamera({0, 0}, 5);
+    Frames();
+
+    EXPECT_EQ(Drawn().QuadCount(), 0u) << "no mask under a camera";
+    const DrawList& ui = Ui().LastDrawList();
+    auto sorted = Sorted(ui);
+    ASSERT_EQ(sorted.size(), 1u) << "only the masked panel's model";
+    EXPECT_LT(Centre(ui, *sorted[0]).x, 480) << "it stands in the left panel";
+
+    open->maskInteraction = SpriteMaskInteraction::None;
+    loose->maskInteraction = SpriteMaskInteraction::None;
+    Frames();
+    EXPECT_EQ(Sorted(Ui().LastDrawList()).size(), 2u) << "an ordinary renderer draws without a mask";
+    EXPECT_GT(Drawn().QuadCount(), 0u);
 }

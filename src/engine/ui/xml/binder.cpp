@@ -71,4 +71,11 @@ void Binder::AddSlide(const std::string& name, std::function<void(float)> fn) {
     scope_.actions[name] = std::move(a);
 }
 
+void Binder::AddText(const std::string& name, std::function<void(const std::string&)> fn) {
+    BoundAction a;
+    a.kind = ActionKind::Text;
+    a.text = std::move(fn);
+    scope_.actions[name] = std::move(a);
+}
+
 }  // namespace engine

@@ -6,7 +6,8 @@
 //
 // A field names an element id of the view; the element must exist once and carry
 // the field's type (Object takes the element itself). Actions are void() for a
-// button's click, void(bool) for a toggle's change, void(float) for a slider's.
+// button's click, void(bool) for a toggle's change, void(float) for a slider's,
+// void(const std::string&) for the end of a text field's edit.
 // Every mistake is reported with the file and line, and the view stays invalid.
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -52,6 +53,10 @@ public:
         if (V* self = Self<V>()) AddSlide(name, [self, member](float v) { (self->*member)(v); });
         return *this;
     }
+    template <class V> Binder& Action(const std::string& name, void (V::*member)(const std::string&)) {
+        if (V* self = Self<V>()) AddText(name, [self, member](const std::string& t) { (self->*member)(t); });
+        return *this;
+    }
 
     Component& Owner() const;
     const std::string& ClassName() const;
@@ -77,6 +82,7 @@ private:
     void AddClick(const std::string& name, std::function<void()> fn);
     void AddToggle(const std::string& name, std::function<void(bool)> fn);
     void AddSlide(const std::string& name, std::function<void(float)> fn);
+    void AddText(const std::string& name, std::function<void(const std::string&)> fn);
 
     BindScope& scope_;
     std::vector<std::string>& errors_;

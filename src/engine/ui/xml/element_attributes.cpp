@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/linear_layout.h"
 #include "engine/ui/rect_transform.h"
@@ -16,6 +17,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
 
 namespace engine {
@@ -241,6 +243,14 @@ void ElementBuilder::ApplyControl(ElementKind kind, AttrSet& a, Object& o) {
         s = sl;
         break;
     }
+    case ElementKind::InputField: {
+        auto* f = o.AddComponent<InputField>();
+        float limit = 0;
+        if (Float(a.Take("limit"), limit)) f->characterLimit = static_cast<int>(limit);
+        use("endEdit", ActionKind::Text, *f);
+        s = f;
+        break;
+    }
     default:
         return;
     }
@@ -323,6 +333,7 @@ void ElementBuilder::FinishControl(ElementKind kind, AttrSet& a, Object& o, cons
         if (!child && named) Error(named->Where(), fmt::format("no element '{}' inside this {}", name, o.name));
         return child ? child->GetComponent<RectTransform>() : nullptr;
     };
+    if (kind == ElementKind::InputField) FinishInputField(a, o);
     if (kind == ElementKind::Toggle) {
         auto* t = o.GetComponent<Toggle>();
         if (RectTransform* check = childRect("checkmark", "Checkmark")) t->checkmark = &check->GetObject();
@@ -347,6 +358,57 @@ void ElementBuilder::DefaultSize(ElementKind kind, Object& o, RectTransform& rt)
     if (rt.anchorMin.x != rt.anchorMax.x) size.x = 0;
     if (rt.anchorMin.y != rt.anchorMax.y) size.y = 0;
     rt.sizeDelta = size;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+// A text field shows its text in the label inside it named "Text" (made to fill
+// the field when there is none), an optional "Placeholder" label for an empty
+// text, and a caret after the text: the "Caret" element inside the text label,
+// or a thin bar of the text's colour and height.
+void ElementBuilder::FinishInputField(AttrSet& a, Object& o) {
+    auto* field = o.GetComponent<InputField>();
+    const Attr* text = a.Take("text");
+    const Attr* style = a.Take("style");
+    const Attr* textColor = a.Take("textColor");
+    Object* textObject = o.FindDeep("Text");
+    Label* label = textObject ? textObject->GetComponent<Label>() : nullptr;
+    bool fresh = !label;
+    if (!label) {
+        textObject = engine_.CreateUnderConstruction("Text", &o);
+        auto* rt = textObject->AddComponent<RectTransform>();
+        rt->SetAnchors({0, 0}, {1, 1});
+        rt->sizeDelta = {0, 0};
+        label = textObject->AddComponent<Label>();
+    }
+    Attrs styleAttrs;
+    if (style) styleAttrs.push_back(*style);
+    if (textColor) styleAttrs.push_back({"color", textColor->value, textColor->file, textColor->line});
+    for (const char* name : {"align", "valign", "fontSize", "shrink"})
+        if (const Attr* given = a.Take(name)) styleAttrs.push_back(*given);
+    AttrSet s(styleAttrs);
+    ApplyLabelStyle(s, *label, fresh);
+    // What the player types is shown as typed, tags and all.
+    label->style.richText = false;
+    label->style.wrap = false;
+    field->textComponent = label;
+    if (Object* placeholder = o.FindDeep("Placeholder"))
+        if (auto* p = placeholder->GetComponent<Label>()) field->placeholder = p;
+    Object* caret = textObject->FindDeep("Caret");
+    if (!caret) {
+        caret = engine_.CreateUnderConstruction("Caret", textObject);
+        auto* rt = caret->AddComponent<RectTransform>();
+        rt->pivot = {0, 0.5f};
+        rt->sizeDelta = {std::max(3.0f, label->style.size / 12), label->style.size};
+        auto* bar = caret->AddComponent<Image>();
+        bar->color = label->style.color;
+        bar->raycastTarget = false;
+    }
+    caret->SetActive(false);
+    field->caret = caret;
+    field->SetText(text ? text->value : std::string());
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
@@ -26,6 +27,7 @@ const std::map<std::string, ElementKind>& Kinds() {
     static const std::map<std::string, ElementKind> kinds = {
         {"Node", ElementKind::Node},     {"Image", ElementKind::Image}, {"Label", ElementKind::Label},
         {"Button", ElementKind::Button}, {"Toggle", ElementKind::Toggle}, {"Slider", ElementKind::Slider},
+        {"InputField", ElementKind::InputField},
         {"Row", ElementKind::Row},       {"Column", ElementKind::Column}, {"Grid", ElementKind::Grid},
         {"View", ElementKind::View},
     };
@@ -221,7 +223,8 @@ Object* ElementBuilder::BuildBuiltin(ElementKind kind, pugi::xml_node el, const 
     auto* rt = o->AddComponent<RectTransform>();
     bool sized = ApplyRect(a, *o, *rt);
 
-    bool selectable = kind == ElementKind::Button || kind == ElementKind::Toggle || kind == ElementKind::Slider;
+    bool selectable = kind == ElementKind::Button || kind == ElementKind::Toggle || kind == ElementKind::Slider ||
+                      kind == ElementKind::InputField;
     switch (kind) {
     case ElementKind::View: {
         rt->SetAnchors({0, 0}, {1, 1});
@@ -242,6 +245,7 @@ Object* ElementBuilder::BuildBuiltin(ElementKind kind, pugi::xml_node el, const 
     case ElementKind::Button:
     case ElementKind::Toggle:
     case ElementKind::Slider:
+    case ElementKind::InputField:
         ApplyImage(a, *o->AddComponent<Image>());
         break;
     case ElementKind::Label: {
@@ -308,7 +312,7 @@ void ElementBuilder::Bind(BindScope& scope) {
         const BoundAction& action = it->second;
         if (action.kind != use.kind) {
             static const char* kinds[] = {"a button's click (no argument)", "a toggle's change (bool)",
-                                          "a slider's change (float)"};
+                                          "a slider's change (float)", "a text field's end of edit (text)"};
             Error(use.where, fmt::format("action '{}' of {} is for {}, but this element gives {}", use.action,
                                          scope.className, kinds[static_cast<int>(action.kind)],
                                          kinds[static_cast<int>(use.kind)]));
@@ -323,6 +327,9 @@ void ElementBuilder::Bind(BindScope& scope) {
             break;
         case ActionKind::Slide:
             use.object->GetComponent<Slider>()->onValueChanged.Add(owner, action.slide);
+            break;
+        case ActionKind::Text:
+            use.object->GetComponent<InputField>()->onEndEdit.Add(owner, action.text);
             break;
         }
     }

@@ -46,7 +46,7 @@ struct SlotFill {
     mutable bool used = false;
 };
 
-enum class ElementKind { Node, Image, Label, Button, Toggle, Slider, Row, Column, Grid, View };
+enum class ElementKind { Node, Image, Label, Button, Toggle, Slider, InputField, Row, Column, Grid, View };
 
 class ElementBuilder {
 public:
@@ -80,6 +80,7 @@ private:
     void ApplyControl(ElementKind kind, AttrSet& a, Object& o);
     void ApplyLayout(ElementKind kind, AttrSet& a, Object& o);
     void FinishControl(ElementKind kind, AttrSet& a, Object& o, const std::string& where);
+    void FinishInputField(AttrSet& a, Object& o);
     void DefaultSize(ElementKind kind, Object& o, RectTransform& rt);
 
     bool Float(const Attr* a, float& out);

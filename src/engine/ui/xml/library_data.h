@@ -43,7 +43,7 @@ struct BoundElement {
     std::string where;
 };
 
-enum class ActionKind { Click, Toggle, Slide };
+enum class ActionKind { Click, Toggle, Slide, Text };
 
 struct ActionUse {
     Object* object = nullptr;
@@ -57,6 +57,7 @@ struct BoundAction {
     std::function<void()> click;
     std::function<void(bool)> toggle;
     std::function<void(float)> slide;
+    std::function<void(const std::string&)> text;
 };
 
 // The elements under one class element (a view's root, or a template root
