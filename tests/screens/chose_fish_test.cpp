@@ -57,7 +57,9 @@ TEST(HomeScreen, ShowsTheLevelTheNameAndTheBalancesAndOnlyButtonsThatLeadSomewhe
         {"vurozurazBannerButton", GUIName::GUI_VurozurazOfferHandler},
         {"iapShopIcon", GUIName::GUI_ShopHandler},         {"btnShop", GUIName::GUI_ShopHandler},
         {"btnShopFish", GUIName::GUI_ShopHandler},         {"btnShopBlade", GUIName::GUI_ShopHandler},
-        {"iap_NoAds", GUIName::GUI_IAPNoAdsConfirmHandler}, {"MegaButton", GUIName::GUI_MegaPopupHandler},
+        // The mega button's rule needs the discount newbie pack, which hides the
+        // newbie button: the arrival tests follow it.
+        {"iap_NoAds", GUIName::GUI_IAPNoAdsConfirmHandler},
         {"btnCoinPlus", GUIName::GUI_CoinPackOfferHandler}, {"btnDiamondPlus", GUIName::GUI_DiamondPackOfferHandler},
         {"NewbieButtonEffect", GUIName::GUI_WellcomeNewbiePopupHandler},
     };
