@@ -39,6 +39,7 @@
     X(TutorialCoinHandler)              \
     X(OfferProgressionHandler)          \
     X(NpcTutorialHandler)               \
+    X(EndGameHandler)                   \
     X(MegaPopupHandler)                 \
     X(MermaidMessageHandler)            \
     X(IAPNoAdsConfirmHandler)
