@@ -24,5 +24,7 @@ public:
 protected:
     void DrawPicture() override;
     void DrawName() override;
-    void DrawStateExtras(const ItemUnlockStatus& status) override;
+    void SetFragmentLock() override;
+    void SetDimondLock(int price, int struckPrice) override;
+    void OnStateDrawn(ItemLockState state) override;
 };
