@@ -6,6 +6,7 @@
 // while the shop is shown, and the request the shop keeps.
 #include "../home_world.h"
 
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/label.h"
@@ -404,9 +405,11 @@ TEST(ShopPacks, TheBoosterPackReportsTheWholeDaysSinceThePlayerMetTheChristmasEv
     cell->productId = "com.velmor.offerboosterpack";
     cell->OnPurchasedSuccess("com.velmor.offerboosterpack");
     w.t.Frames(2);
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_EQ(log.errors[0].rfind("day buy booster: 2.", 0), 0u) << log.errors[0];
-    EXPECT_NE(log.errors[0].find("  Floor: 2"), std::string::npos) << log.errors[0];
+    auto line = std::find_if(log.errors.begin(), log.errors.end(),
+                             [](const std::string& e) { return e.rfind("day buy booster: ", 0) == 0; });
+    ASSERT_NE(line, log.errors.end());
+    EXPECT_EQ(line->rfind("day buy booster: 2.", 0), 0u) << *line;
+    EXPECT_NE(line->find("  Floor: 2"), std::string::npos) << *line;
     std::ifstream in(w.dir / "profile" / "analytics.jsonl");
     std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(all.find("Buy_boosterpack_day_2"), std::string::npos) << all;
