@@ -51,23 +51,15 @@ public:
     bool IsNewDay();
     // The mega pack's home button: the pack not owned and the road level above 9.
     bool IsCanShowMegaButton();
-    // Offer rules by the player's place on the road, play days and packs bought
-    // (game_service_offers.cpp).
+    // The pack offers' rules and their openers (each opens its popup only when the
+    // popup is part of the build); the discount newbie pack has no opener of its own.
     bool IsNotShowTutorial();
     bool IsCanShowNewbiePopup();
-    // The player has bought coin packs at most (true for none).
     bool CheckIAPPurchared();
     bool IsCanShowLegendPack();
     bool IsCanShowMegaPack();
-    bool IsCanShowNewbieButton();
     bool IsCanShowRareElement();
     bool IsCanShowLegendElement();
-    bool Is3DayFromShowed();
-    bool IsCanShowNewbieButtonEffect() { return false; }
-    bool IsCanShowNewbieDiscountPopup() { return false; }
-    // The offers those rules allow: the legend pack and the elemental packs open
-    // at once, the mega pack is queued at most once in two play days, the
-    // mermaid's welcome opens once.
     void ShowLegendPack();
     void ShowMegaPack();
     void ShowMermaidMessage();
