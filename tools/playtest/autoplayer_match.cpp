@@ -35,6 +35,8 @@ constexpr float kSafe = 8;
 constexpr std::array<float, 7> kMoments{0.06f, 0.12f, 0.2f, 0.3f, 0.5f, 0.75f, 1.0f};
 // How long a fish takes to turn its blade right round (it turns at a steady rate).
 constexpr float kTurnRoundSeconds = 0.25f;
+// How much longer a blade must reach to win face to face, for what the eye misjudges.
+constexpr float kClearMargin = 0.6f;
 constexpr float kTwoPi = 6.2831853f;
 
 bool Alive(const FishBehavior& fish) {
@@ -181,12 +183,16 @@ float Autoplayer::Clearance(const SeenFish& me, const std::vector<Moment>& path,
     float notice = o.boss || o.rushing ? 0.08f : 0.12f;
     float react = notice + kTurnRoundSeconds * 0.5f * (1 - facing);
     float speed = o.rushing || o.boss ? o.lungeSpeed : std::max(glm::length(o.velocity), 0.5f * o.lungeSpeed);
+    // Face to face the longer blade wins, and only by a clear margin; from the
+    // side or behind, whoever's blade gets there first.
+    bool longer = me.reach > o.reach + kClearMargin;
+    bool catchable = !o.shielded && !o.boss && (longer || facing < 0.3f);
     for (const Moment& m : path) {
         glm::vec2 on = o.at + o.velocity * m.t;
         float theirs = DistanceToSegment(m.at, on, on + o.heading * o.reach) - me.bodyRadius;
         float mine = DistanceToSegment(on, m.at, m.at + m.heading * me.reach) - o.bodyRadius;
         // My blade meets its body first, before it can turn on me: it is taken.
-        bool takes = !o.shielded && !o.boss && mine < 0.3f && mine < theirs - 0.3f;
+        bool takes = catchable && mine < 0.3f && mine < theirs - 0.3f;
         if (takes && m.t <= react + 0.05f) return kSafe + 2;
         float clearance = takes ? kSafe : theirs;
         if (d < kLungeRange && m.t > react) {
@@ -196,10 +202,7 @@ float Autoplayer::Clearance(const SeenFish& me, const std::vector<Moment>& path,
             float gap = glm::length(toMe);
             glm::vec2 at = on + Unit(toMe) * std::min(speed * lunge, std::max(0.0f, gap - 0.5f));
             float swung = glm::distance(m.at, at) - o.reach - me.bodyRadius;
-            float mineThen = glm::distance(at, m.at) - me.reach - o.bodyRadius;
-            // Face to face, the longer blade wins, and only by a clear margin.
-            bool outreach = !o.shielded && !o.boss && mineThen < swung - 0.5f &&
-                            glm::dot(m.heading, Unit(at - m.at)) > 0.9f;
+            bool outreach = !o.shielded && !o.boss && longer && glm::dot(m.heading, Unit(at - m.at)) > 0.9f;
             clearance = std::min(clearance, outreach ? kSafe : swung);
         }
         // Later moments are less sure, and count a little less.
