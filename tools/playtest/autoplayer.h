@@ -134,7 +134,6 @@ private:
         float score = 0;
     };
     LastLook last_;
-    std::vector<LastLook> history_;  // the looks of the last moments, oldest first
     bool alive_ = false;
     int deaths_ = 0;
     int taps_ = 0;

@@ -18,8 +18,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 namespace bladefin {
@@ -89,8 +87,6 @@ void Autoplayer::PlayMatch(PlayerController& me) {
     Steer(move.direction);
     Rush(move.rush);
     last_ = {self, others, prey ? "hunting" : wandering_ ? "roaming" : "eating", energy, move.rush, frame_, move.score};
-    history_.push_back(last_);
-    if (history_.size() > 20) history_.erase(history_.begin());
 }
 
 void Autoplayer::WatchLife(const PlayerController& me, float clock) {
@@ -131,13 +127,6 @@ void Autoplayer::WatchLife(const PlayerController& me, float clock) {
                       "{} fish within 12",
                       clock, last_.doing, last_.rush ? " rushing" : "", 100 * last_.energy, self.bladeLevel,
                       self.reach, by, close);
-    if (std::getenv("AUTOPLAY_TRACE") && killer)
-        for (const LastLook& l : history_)
-            for (const SeenFish& o : l.others)
-                if (o.id == killer->id) {
-                    glm::vec2 toIt = Unit(o.at - l.self.at);
-                    std::fprintf(stderr, "  f%d d %.1f its-facing %.2f my-facing %.2f myvel %.1f,%.1f itsvel %.1f,%.1f rush %d score %.1f %s\n", l.frame, glm::distance(o.at, l.self.at), glm::dot(o.heading, -toIt), glm::dot(l.self.heading, toIt), l.self.velocity.x, l.self.velocity.y, o.velocity.x, o.velocity.y, l.rush, l.score, l.doing);
-                }
 }
 
 std::optional<glm::vec2> Autoplayer::ChooseGoal(const SeenFish& me, float energy, const std::vector<SeenFish>& others,
