@@ -173,6 +173,16 @@ TEST(Autoplayer, NeverClosesOnAnEqualBladeComingAtItFromAnySide) {
     }
 }
 
+TEST(Autoplayer, DoesNotTrustABladeOnlyALittleLongerFaceToFace) {
+    Arena a;
+    // A smaller fish coming straight at me: its blade is a little shorter than
+    // mine, too little to be sure of from here.
+    FishBehavior* small = a.Other({-14.5f, 0}, kLeft, 1);
+    small->GetObject().transform.localScale = {0.9f, 0.9f, 1};
+    a.Think();
+    EXPECT_FALSE(a.Holds(engine::Key::D));
+}
+
 TEST(Autoplayer, StrikesTheFlankOfAnEqualBladeCrossingInFrontOfIt) {
     Arena a;
     // Right in front, swimming across my way: its blade points off, mine at its side.
