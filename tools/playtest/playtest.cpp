@@ -168,13 +168,22 @@ std::string Playtest::Run(const std::string& raw) {
     }
     if (cmd == "expect") {
         std::vector<std::string> words(a.begin() + 1, a.end());
-        ExpectationResult result = CheckExpectation(Dump(), words);
+        ExpectationResult result = CheckExpectation(Dump(), words, kept_);
         if (!result.ok) {
             std::string asked = "expect";
             for (const std::string& w : words) asked += " " + w;
             return Fail(asked + ": " + result.message);
         }
         return Ok();
+    }
+    if (cmd == "keep") {
+        if (a.size() != 3 || a[1].empty() || a[1].find_first_of("$+-") != std::string::npos)
+            return Fail("usage: keep NAME PATH");
+        std::string error;
+        std::optional<double> value = NumberAt(Dump(), a[2], error);
+        if (!value) return Fail("keep " + a[1] + ": " + error);
+        kept_[a[1]] = *value;
+        return Ok(Json{{a[1], *value}});
     }
     if (cmd == "quit") {
         world_.Close();
@@ -290,6 +299,7 @@ std::string Playtest::Dump() {
     j["texts"] = world_.VisibleTexts();
     if (auto match = world_.MatchDumpJson()) j["match"] = Json::parse(*match);
     if (auto save = world_.SaveDumpJson()) j["save"] = Json::parse(*save);
+    if (auto bar = world_.ResultBarJson()) j["result"] = Json::parse(*bar);
     if (auto fish = world_.HomeCarouselFish()) j["home"] = Json{{"fish", *fish}};
     return j.dump();
 }

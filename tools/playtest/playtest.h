@@ -1,6 +1,7 @@
 #pragma once
 // The playtest's command interpreter: one command a line, one line of JSON back.
 // It acts only as a player can, through touches and keys.
+#include "expectation.h"
 #include "playtest_world.h"
 
 #include <string>
@@ -25,6 +26,7 @@ private:
 
     PlaytestWorld& world_;
     bool quit_ = false;
+    KeptNumbers kept_;  // numbers remembered by `keep`, for later `expect`s
 };
 
 }  // namespace bladefin
