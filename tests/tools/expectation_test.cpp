@@ -54,6 +54,10 @@ TEST(Expectation, HoldsOrFailsAsTheDumpShows) {
         {"match.revives has 1", false},
         {"match.fish[id=0", false},
         {"match.player.kills >=", false},
+        {"match.fish.size == 2", true},
+        {"views.size == 1", true},
+        {"match.player.size == 2", true},
+        {"match.state.size", false},  // text has no size
     };
     for (const Case& c : cases) {
         auto result = CheckExpectation(kDump, Words(c.line));

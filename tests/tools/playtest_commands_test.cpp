@@ -74,6 +74,22 @@ TEST(PlaytestCommands, WaitsOnTheVirtualFrameAndUntilReportsTimeouts) {
     EXPECT_EQ(w.steps, 90);
 }
 
+TEST(PlaytestCommands, UntilExpectRunsUntilTheDumpShowsIt) {
+    FakeWorld w;
+    Playtest p(w);
+    // The popup comes up at the 90th frame.
+    EXPECT_FALSE(Reply(p, "until expect views has GUI_MessagePopupHandler 1")["ok"].get<bool>());
+    EXPECT_EQ(w.steps, 60);
+    auto j = Reply(p, "until expect views.size == 1");
+    EXPECT_TRUE(j["ok"].get<bool>());
+    EXPECT_EQ(w.steps, 90);
+    EXPECT_TRUE(Reply(p, "until expect views 0")["ok"].get<bool>());  // already true: no frame run
+    EXPECT_EQ(w.steps, 90);
+    for (const char* line : {"until expect", "until expect views has", "until expect views has X 1 2",
+                             "until expect views.size == 1 soon", "until expect views == $unkept 1"})
+        EXPECT_FALSE(Reply(p, line)["ok"].get<bool>()) << line;
+}
+
 TEST(PlaytestCommands, TapsOnlyWhatIsOnTopAndDumpsWhatAPlayerSees) {
     FakeWorld w;
     Playtest p(w);

@@ -105,11 +105,18 @@ std::optional<bool> Compare(const Json& got, const std::string& op, const std::s
 }
 
 // Walks a dotted path with selectors; null with the reason when it leads nowhere.
-const Json* Walk(const Json& dump, const std::string& path, std::string& error) {
+// A last step `size` on a list or object that has no such field gives its length,
+// held in sized.
+const Json* Walk(const Json& dump, const std::string& path, std::string& error, Json& sized) {
     const Json* at = &dump;
     for (std::size_t begin = 0; at;) {
         std::size_t dot = path.find('.', begin);
-        at = Step(at, path.substr(begin, dot == std::string::npos ? std::string::npos : dot - begin), error);
+        std::string part = path.substr(begin, dot == std::string::npos ? std::string::npos : dot - begin);
+        if (dot == std::string::npos && part == "size" && (at->is_array() || (at->is_object() && !at->contains(part)))) {
+            sized = at->size();
+            return &sized;
+        }
+        at = Step(at, part, error);
         if (dot == std::string::npos) break;
         begin = dot + 1;
     }
@@ -151,7 +158,8 @@ ExpectationResult CheckExpectation(const std::string& dumpJson, const std::vecto
     Json dump = Json::parse(dumpJson, nullptr, false);
     if (dump.is_discarded()) return {false, "the dump is not JSON"};
     std::string path = args[0], error;
-    const Json* at = Walk(dump, path, error);
+    Json sized;
+    const Json* at = Walk(dump, path, error, sized);
     if (!at) return {false, path + ": " + error};
     if (args.size() == 1) return {Truthy(*at), path + " is " + at->dump()};
     std::optional<std::string> word = Resolve(args[2], kept, error);
@@ -167,7 +175,8 @@ std::optional<double> NumberAt(const std::string& dumpJson, const std::string& p
         error = "the dump is not JSON";
         return std::nullopt;
     }
-    const Json* at = Walk(dump, path, error);
+    Json sized;
+    const Json* at = Walk(dump, path, error, sized);
     if (!at) {
         error = path + ": " + error;
         return std::nullopt;

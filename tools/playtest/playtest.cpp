@@ -89,6 +89,19 @@ std::string Playtest::Run(const std::string& raw) {
         if (!s || *s < 0 || *s > 36000) return Fail("wait: bad number of seconds '" + a[1] + "'");
         return Wait(*s);
     }
+    if (cmd == "until" && a.size() >= 2 && a[1] == "expect") {
+        // until expect PATH [OP VALUE] [SECONDS]: the words after PATH tell which.
+        std::vector<std::string> words(a.begin() + 2, a.end());
+        if (words.empty() || words.size() > 4) return Fail("usage: until expect PATH [OP VALUE] [SECONDS]");
+        double limit = 30;
+        if (words.size() == 2 || words.size() == 4) {
+            auto s = Number(words.back());
+            if (!s || *s < 0 || *s > 36000) return Fail("until: bad number of seconds '" + words.back() + "'");
+            limit = *s;
+            words.pop_back();
+        }
+        return UntilExpected(words, limit);
+    }
     if (cmd == "until") {
         if (a.size() < 3 || a.size() > 4) return Fail("usage: until view|state|scene NAME [SECONDS]");
         double limit = 30;
@@ -218,6 +231,20 @@ std::string Playtest::Until(const std::string& kind, const std::string& what, do
         world_.Step();
     }
     return Fail("until " + kind + " " + what + ": not reached after " + std::to_string(seconds) + " s");
+}
+
+std::string Playtest::UntilExpected(const std::vector<std::string>& words, double seconds) {
+    int limit = FramesFor(seconds);
+    ExpectationResult result;
+    for (int i = 0; i <= limit; ++i) {
+        result = CheckExpectation(Dump(), words, kept_);
+        if (result.ok) return Ok(Json{{"seconds", i / 60.0}});
+        if (i == limit || world_.QuitRequested()) break;
+        world_.Step();
+    }
+    std::string asked = "until expect";
+    for (const std::string& w : words) asked += " " + w;
+    return Fail(asked + ": not reached after " + std::to_string(seconds) + " s (" + result.message + ")");
 }
 
 std::string Playtest::Tap(const std::string& target) {

@@ -5,6 +5,7 @@
 #include "playtest_world.h"
 
 #include <string>
+#include <vector>
 
 namespace bladefin {
 
@@ -18,6 +19,8 @@ public:
 private:
     std::string Wait(double seconds);
     std::string Until(const std::string& kind, const std::string& what, double seconds);
+    // Runs until an expectation holds, as `expect` words it.
+    std::string UntilExpected(const std::vector<std::string>& words, double seconds);
     std::string Tap(const std::string& target);
     std::string Monkey(double seconds);
     std::string Dump();
