@@ -151,7 +151,7 @@ std::optional<glm::vec2> Autoplayer::ChooseGoal(const SeenFish& me, float energy
     float preyDistance = prey ? glm::distance(prey->at, me.at) : std::numeric_limits<float>::max();
     glm::vec2 food;
     // Out of breath: eat first, unless the prey is nearly taken.
-    if (energy < 0.45f && preyDistance > 6 && NearestPickup(me.at, 25, others, food)) return food;
+    if (energy < 0.3f && preyDistance > 6 && NearestPickup(me.at, 25, others, food)) return food;
     if (prey) {
         // Where it will be by the time I get there, as near as I can tell.
         float t = std::clamp(preyDistance / 12.0f, 0.0f, 1.0f);
