@@ -126,6 +126,10 @@ public:
     void OnClickShowPopUpItem();
     // The end of editing the name field.
     void OnFishNameFisnishEdit(const std::string& text);
+    // The pencil beside the name: puts the name field in editing.
+    void OnClickEditFishName();
+    void OnClickDisconnect();
+    void OnClickNoAds();
 
     // Operations that the show and button flows do not call.
     void ShowTutorialTrySkin();
@@ -134,6 +138,18 @@ public:
     void CheckAndShowMegaPack();
     void CheckShowIAPPopup();
     void OpenCheckUnlockPopup();
+    // The coordinator's offers, by the same names.
+    void ShowLegendPack();
+    void ShowMegaPack();
+    void ShowMermaidMessage();
+    void ShowRareElementalPack();
+    void ShowLegendElementalPack();
+    // The social login's answer: without success the login button shows.
+    void CheckUserData(bool isSuccess);
+    // Kept for the view file; they do nothing.
+    void ShowWaitingItemEffect() {}
+    void CheckNativeAd() {}
+    void OnClickFBLogin() {}
 
 private:
     void ShowRank();

@@ -58,23 +58,25 @@ void GUI_FishItem::DrawName() {
     SetShown(Tooltip, false);
 }
 
-void GUI_FishItem::DrawStateExtras(const ItemUnlockStatus& s) {
-    bool owned = s.state == ItemLockState::Owned;
-    SetShown(ButtonTooltip, !owned);
-    if (s.state == ItemLockState::Fragment && IconFishFragment) {
-        auto config = GameConfigManager::instance();
-        if (const FishAsset* asset = config ? config->FishAssetsConfig->FindFishAssetById(Id) : nullptr)
-            IconFishFragment->SetSprite(asset->Icon);
-    }
-    if (s.state != ItemLockState::Diamond) return;
+void GUI_FishItem::OnStateDrawn(ItemLockState state) { SetShown(ButtonTooltip, state != ItemLockState::Owned); }
+
+void GUI_FishItem::SetFragmentLock() {
+    ShopItemCell::SetFragmentLock();
+    auto config = GameConfigManager::instance();
+    if (const FishAsset* asset = IconFishFragment && config ? config->FishAssetsConfig->FindFishAssetById(Id) : nullptr)
+        IconFishFragment->SetSprite(asset->Icon);
+}
+
+void GUI_FishItem::SetDimondLock(int price, int struckPrice) {
+    ShopItemCell::SetDimondLock(price, struckPrice);
     // A cut price shows beside the struck-through old one; every other fish shows
     // its plain price, also after the cell showed a cut-price fish before.
-    SetShown(DiscountDiamondInclude, s.discount);
-    if (DiamondAmountUnlockText) SetShown(engine::Ref<engine::Object>(&DiamondAmountUnlockText->GetObject()), !s.discount);
-    if (s.discount) {
-        if (DiamondUnlockDiscountText) DiamondUnlockDiscountText->SetText(fmt::format("{}", s.diamondPrice));
-        if (DiamondUnlockOriginText) DiamondUnlockOriginText->SetText(fmt::format("{}", s.discountOriginalPrice));
-    }
+    const bool discount = struckPrice > 0;
+    SetShown(DiscountDiamondInclude, discount);
+    if (DiamondAmountUnlockText) SetShown(engine::Ref<engine::Object>(&DiamondAmountUnlockText->GetObject()), !discount);
+    if (!discount) return;
+    if (DiamondUnlockDiscountText) DiamondUnlockDiscountText->SetText(fmt::format("{0}", price));
+    if (DiamondUnlockOriginText) DiamondUnlockOriginText->SetText(fmt::format("{0}", struckPrice));
 }
 
 void GUI_FishItem::OnClickOnLockItem() {

@@ -20,9 +20,11 @@ public:
     const ShopItem* Record() const override { return mFishData; }
     void OnClickOnLockItem() override;
     void OnClickTooltip();
+    void SetFragmentLock() override;
+    void SetDimondLock(int price, int struckPrice) override;
 
 protected:
     void DrawPicture() override;
     void DrawName() override;
-    void DrawStateExtras(const ItemUnlockStatus& status) override;
+    void OnStateDrawn(ItemLockState state) override;
 };

@@ -11,7 +11,10 @@
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
 #include "offers/iap_manager.h"
+#include "screens/christmas/buy_iap_success_popup.h"
+#include "screens/christmas/christmas_event.h"
 #include "screens/shop/shop_screen.h"
+#include "services/analytics/analytic_service.h"
 #include "services/remote_values.h"
 
 #include <cmath>
@@ -121,9 +124,22 @@ void GUI_IAPItem::OnPurchasedSuccess(const std::string& id) {
         GetEngine().Delayed().Call(this, 0.1, [this] { OnFinishTransistion(); });
     }
     if (id == IAPManager::discounthellochristmasPack) {
-        // The success popup of the Christmas offers comes with the Christmas event
-        // screens; without them the shop's own reveal is the answer.
-        if (auto gui = GUIManagerBase::instance()) gui->HideGUI(GUIName::GUI_ChristmasHappyPopupHandler);
+        if (auto gui = GUIManagerBase::instance()) {
+            gui->HideGUI(GUIName::GUI_ChristmasHappyPopupHandler);
+            // Shows nothing until the Christmas screens are in the game; the
+            // shop's own reveal answers the purchase meanwhile.
+            BuyIAPSuccessPopup::Data data;
+            data.isClaimItem = false;
+            data.isClaimIAPPackage = true;
+            data.productIAP_ID = id;
+            gui->ShowGUI(GUIName::GUI_BuyIAPSuccessPopupHandler, {std::move(data)});
+        }
+    }
+    if (id == IAPManager::offerboosterPack) {
+        const double days = ChristmasEvent::DayUserPlayedChristmasEvent();
+        const int day = static_cast<int>(std::floor(days));
+        engine::Log::Error("day buy booster: {}  Floor: {}", days, day);
+        if (auto analytics = AnalyticService::instance()) analytics->BuyBoosterPack(day);
     }
 }
 

@@ -86,11 +86,13 @@ void ShopItemCell::CheckUnlockStatus() {
     if (IsAlwayShowSpeicalEffect) ShowSpeicalEffect();
 }
 
-void ShopItemCell::ShowStateDisplay(int state) {
+void ShopItemCell::ShowStateDisplay(ItemLockState state) {
+    Shade(state == ItemLockState::Owned);
     if (!UnlockByStates) return;
     auto& children = UnlockByStates->Children();
+    const int shown = static_cast<int>(state);
     for (int i = 0; i < static_cast<int>(children.size()); ++i)
-        if (children[i]->ActiveSelf() != (i == state)) children[i]->SetActive(i == state);
+        if (children[i]->ActiveSelf() != (i == shown)) children[i]->SetActive(i == shown);
 }
 
 void ShopItemCell::Shade(bool owned) {
@@ -98,32 +100,96 @@ void ShopItemCell::Shade(bool owned) {
     if (FullImg) FullImg->color = {v, v, v, 1};
 }
 
+void ShopItemCell::FillFragment() {
+    if (NumberFishFragment && FishFragmentRequire > 0)
+        NumberFishFragment->SetValueWithoutNotify(static_cast<float>(FishFragmentCollected) / FishFragmentRequire);
+    if (TxtFishFragment) TxtFishFragment->SetText(fmt::format("{0} / {1}", FishFragmentCollected, FishFragmentRequire));
+}
+
+void ShopItemCell::SetSelectable(bool isChosen) {
+    ShowStateDisplay(ItemLockState::Owned);
+    if (btnSelect) btnSelect->interactable = !isChosen;
+    SetShown(SelectedMark, isChosen);
+    OnStateDrawn(ItemLockState::Owned);
+}
+
+void ShopItemCell::SetVideoAdsLock() {
+    ShowStateDisplay(ItemLockState::Video);
+    OnStateDrawn(ItemLockState::Video);
+}
+
+void ShopItemCell::SetFragmentLock() {
+    ShowStateDisplay(ItemLockState::Fragment);
+    SetShown(progressLocked, true);
+    FillFragment();
+    OnStateDrawn(ItemLockState::Fragment);
+}
+
+void ShopItemCell::SetIAPLock() {
+    ShowStateDisplay(ItemLockState::Pack);
+    // Blades and trails show the fragment slider on their pack display too.
+    if (Kind() != ShopItemType::Fish) FillFragment();
+    OnStateDrawn(ItemLockState::Pack);
+}
+
+void ShopItemCell::SetCoinLock(int price) {
+    ShowStateDisplay(ItemLockState::Coin);
+    if (CoinAmountUnlock) CoinAmountUnlock->SetText(fmt::format("{0}", price));
+    OnStateDrawn(ItemLockState::Coin);
+}
+
+void ShopItemCell::SetCoinPayUserLock(int price) {
+    CoinValueForPayUser = price;
+    SetCoinLock(price);
+}
+
+void ShopItemCell::SetLock() {
+    ShowStateDisplay(ItemLockState::Event);
+    OnStateDrawn(ItemLockState::Event);
+}
+
+void ShopItemCell::SetDimondLock(int price, int) {
+    DiamondValueForPayUser = price;
+    ShowStateDisplay(ItemLockState::Diamond);
+    if (DiamondAmountUnlockText) DiamondAmountUnlockText->SetText(fmt::format("{0}", price));
+    OnStateDrawn(ItemLockState::Diamond);
+}
+
+void ShopItemCell::DrawPayUserPrice(const ItemUnlockStatus& s) {
+    if (s.state == ItemLockState::Coin) SetCoinPayUserLock(s.coinPrice);
+    else SetDimondLock(s.diamondPrice, s.discount ? s.discountOriginalPrice : 0);
+}
+
+bool ShopItemCell::SetLockItemProgressionForPayUser() {
+    auto s = Rules().SetLockItemProgressionForPayUser();
+    if (s) DrawPayUserPrice(*s);
+    return s.has_value();
+}
+
+bool ShopItemCell::SetLockItemAdsForPayUser() {
+    auto s = Rules().SetLockItemAdsForPayUser();
+    if (s) DrawPayUserPrice(*s);
+    return s.has_value();
+}
+
 void ShopItemCell::DrawState(const ItemUnlockStatus& s) {
-    ShowStateDisplay(static_cast<int>(s.state));
-    Shade(s.state == ItemLockState::Owned);
-    switch (s.state) {
-    case ItemLockState::Owned:
-        if (btnSelect) btnSelect->interactable = !s.selected;
-        SetShown(SelectedMark, s.selected);
-        break;
-    case ItemLockState::Fragment:
-    case ItemLockState::Pack:
-        if (s.state == ItemLockState::Fragment) SetShown(progressLocked, true);
-        if (NumberFishFragment && FishFragmentRequire > 0)
-            NumberFishFragment->SetValueWithoutNotify(static_cast<float>(FishFragmentCollected) / FishFragmentRequire);
-        if (TxtFishFragment) TxtFishFragment->SetText(fmt::format("{0} / {1}", FishFragmentCollected, FishFragmentRequire));
-        break;
-    case ItemLockState::Coin:
-        CoinValueForPayUser = s.payUserPrice ? s.coinPrice : 0;
-        if (CoinAmountUnlock) CoinAmountUnlock->SetText(fmt::format("{}", s.coinPrice));
-        break;
-    case ItemLockState::Diamond:
-        DiamondValueForPayUser = s.diamondPrice;
-        if (DiamondAmountUnlockText) DiamondAmountUnlockText->SetText(fmt::format("{}", s.diamondPrice));
-        break;
-    default: break;
+    // A price from an earlier binding or state never lingers.
+    CoinValueForPayUser = DiamondValueForPayUser = 0;
+    if (s.payUserPrice) {
+        // A paying player is offered a price where others watch videos.
+        if (s.kind == ItemUnlockKind::Progression) SetLockItemProgressionForPayUser();
+        else SetLockItemAdsForPayUser();
+        return;
     }
-    DrawStateExtras(s);
+    switch (s.state) {
+    case ItemLockState::Owned: SetSelectable(s.selected); break;
+    case ItemLockState::Video: SetVideoAdsLock(); break;
+    case ItemLockState::Fragment: SetFragmentLock(); break;
+    case ItemLockState::Pack: SetIAPLock(); break;
+    case ItemLockState::Coin: SetCoinLock(s.coinPrice); break;
+    case ItemLockState::Event: SetLock(); break;
+    case ItemLockState::Diamond: SetDimondLock(s.diamondPrice, s.discount ? s.discountOriginalPrice : 0); break;
+    }
 }
 
 void ShopItemCell::ShowSpeicalEffect() {

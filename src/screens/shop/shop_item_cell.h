@@ -76,6 +76,23 @@ public:
     void ShowSpeicalEffect();
     void CheckWaitingItemUnlock() {}
 
+    // The seven state displays, one setter each (the coin state has two: the
+    // record's price and a paying player's). Each shows its display, hides the
+    // others and shades the picture.
+    virtual void SetSelectable(bool isChosen);
+    virtual void SetVideoAdsLock();
+    virtual void SetFragmentLock();
+    virtual void SetIAPLock();
+    void SetCoinLock(int price);
+    void SetCoinPayUserLock(int price);
+    virtual void SetLock();
+    // `struckPrice` above 0 shows the cut-price display (the fish cell's).
+    virtual void SetDimondLock(int price, int struckPrice);
+    // A paying player's price of a passed road item or of a video item, drawn as
+    // the coin or diamond state; false when the rules give no price.
+    bool SetLockItemProgressionForPayUser();
+    bool SetLockItemAdsForPayUser();
+
     // Buttons.
     void PlayBtnPress();
     void OnClickSelected();
@@ -99,12 +116,15 @@ protected:
     virtual void DrawPicture() = 0;
     virtual void DrawName() = 0;
     virtual void DrawRarity(ItemRate rate);
-    // Per-state extras of a kind (the fish's tooltip and discount display).
-    virtual void DrawStateExtras(const ItemUnlockStatus& status) {}
+    // Called after every state display is drawn (the fish's tooltip button).
+    virtual void OnStateDrawn(ItemLockState state) {}
     // Tells the shop, when it is shown, that this item is now the one previewed.
     virtual void PreviewInShop();
     void DrawState(const ItemUnlockStatus& status);
-    void ShowStateDisplay(int state);
+    void DrawPayUserPrice(const ItemUnlockStatus& status);
+    void ShowStateDisplay(ItemLockState state);
+    // The fragment slider and its "{0} / {1}" text, from the template's values.
+    void FillFragment();
     void Shade(bool owned);
     void DrawVideoCount();
     static void SetShown(const engine::Ref<engine::Object>& element, bool shown);

@@ -10,8 +10,12 @@
 #include "screens/shop/gui_diamond_item.h"
 #include "screens/shop/gui_fish_item.h"
 #include "screens/shop/gui_iap_no_ads_item.h"
+#include "screens/shop/gui_receive_fish_enegry_item.h"
 #include "screens/shop/gui_receive_mega_pack.h"
+#include "screens/shop/gui_receive_welcom_newbie_pack.h"
+#include "screens/shop/gui_shop_controller.h"
 #include "screens/shop/gui_trail_item.h"
+#include "screens/shop/gui_unlock_shop_toggle.h"
 #include "screens/shop/shop_native_ad_cell.h"
 #include "screens/shop/shop_screen.h"
 
@@ -24,6 +28,10 @@ void RegisterShopClasses(engine::ComponentRegistry& registry) {
     engine::ViewRegistry::Register<GUI_DiamondItem>("GUI_DiamondItem");
     engine::ViewRegistry::Register<GUI_Receive_MegaPack>("GUI_Receive_MegaPack");
     engine::ViewRegistry::Register<ShopNativeAdCell>("ShopNativeAdCell");
+    engine::ViewRegistry::Register<GUI_ReceiveFish_EnegryItem>("GUI_ReceiveFish_EnegryItem");
+    engine::ViewRegistry::Register<GUI_Receive_WelcomNewbiePack>("GUI_Receive_WelcomNewbiePack");
+    engine::ViewRegistry::Register<GUI_ShopController>("GUI_ShopController");
+    engine::ViewRegistry::Register<GUI_UnlockShopToggle>("GUI_UnlockShopToggle");
     GFramework::RegisterWithFields<GUI_IAPItem>(registry, "GUI_IAPItem");
     GFramework::RegisterWithFields<GUI_IAPNoAdsItem>(registry, "GUI_IAPNoAdsItem");
     registry.Register<GUI_DailyCoin>("GUI_DailyCoin");

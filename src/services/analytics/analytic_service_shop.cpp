@@ -20,7 +20,7 @@ void AnalyticService::UnlockVideoAds(int type, const std::optional<std::string>&
                                      int valueReuireUnlock) {
     static constexpr std::array<const char*, 3> kinds = {"fish", "blade", "trail"};
     if (!typeId || typeId->empty() || type < 0 || type >= static_cast<int>(kinds.size())) return;
-    Firebase(fmt::format("{}({}/{}){}_{}", TrackingName::Unlock_Ads, count, valueReuireUnlock, kinds[type], *typeId));
+    Firebase(fmt::format("{0}({1}/{2}){3}_{4}", TrackingName::Unlock_Ads, count, valueReuireUnlock, kinds[type], *typeId));
 }
 
 void AnalyticService::ShowPopUpUnlockProgression(const std::string& type, const std::string& nameItem) {

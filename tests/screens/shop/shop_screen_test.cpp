@@ -1,9 +1,12 @@
 // The shop opened in the menu scene: which items the grids list and where the ad
-// cells stand, the lock state each cell shows, buying with coins (a double tap, too
-// few coins), a pack bought or declined and its reveal, the lists rebuilt when
-// no-ads is bought while the shop is shown, and the request the shop keeps.
+// cells stand, the lock state each cell shows and the setter of each state display
+// (the fragment slider too), buying with coins (a double tap, too few coins, a cell
+// re-bound from a paying player's price), a pack bought or declined and its
+// reveal, the booster pack's day report, the lists rebuilt when no-ads is bought
+// while the shop is shown, and the request the shop keeps.
 #include "../home_world.h"
 
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/label.h"
@@ -13,17 +16,26 @@
 #include "engine/ui/xml/view_registry.h"
 #include "framework/gui/gui_handler_base.h"
 #include "offers/iap_manager.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "save/date_text.h"
+#include "save/player_prefs_helper.h"
+#include "screens/shop/gui_blade_item.h"
 #include "screens/shop/gui_fish_item.h"
 #include "screens/shop/gui_iap_item.h"
 #include "screens/shop/shop_native_ad_cell.h"
 #include "screens/shop/shop_screen.h"
 #include "services/ads/google_ads_manager.h"
+#include "services/analytics/analytic_service.h"
 #include "services/remote_values.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <functional>
+#include <iterator>
 
 using GFramework::GUI::GUIName;
 using testing_home::HomeWorld;
@@ -64,6 +76,16 @@ struct ShopWorld : HomeWorld {
             shop.fishShop->MoveToIndex(i);
             t.Frames(1);
             return dynamic_cast<GUI_FishItem*>(shop.fishShop->ShownItem(i));
+        }
+        return nullptr;
+    }
+    template <class Cell, class Row>
+    Cell* CellIn(engine::RecyclingGrid& grid, const std::vector<const Row*>& list, const std::string& id) {
+        for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+            if (!list[i] || list[i]->Id != id) continue;
+            grid.MoveToIndex(i);
+            t.Frames(1);
+            return dynamic_cast<Cell*>(grid.ShownItem(i));
         }
         return nullptr;
     }
@@ -272,4 +294,123 @@ TEST(Shop, KeepsItsLastRequestAndItsWayHome) {
     EXPECT_FALSE(shop->listToggle[1]->IsOn());
     EXPECT_TRUE(shop->listShop[3]->GetObject().ActiveSelf());
     EXPECT_FALSE(shop->listShop[1]->GetObject().ActiveSelf());
+}
+
+TEST(ShopCells, EachStateSetterShowsOnlyItsDisplayAndShadesThePicture) {
+    ShopWorld w;
+    ShopScreen* shop = w.Open();
+    GUI_FishItem* cell = w.FishCell(*shop, "nemo");
+    ASSERT_NE(cell, nullptr);
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        ItemLockState state;
+    } cases[] = {
+        {"owned", [&] { cell->SetSelectable(false); }, ItemLockState::Owned},
+        {"video", [&] { cell->SetVideoAdsLock(); }, ItemLockState::Video},
+        {"fragment", [&] { cell->SetFragmentLock(); }, ItemLockState::Fragment},
+        {"pack", [&] { cell->SetIAPLock(); }, ItemLockState::Pack},
+        {"coin", [&] { cell->SetCoinLock(800); }, ItemLockState::Coin},
+        {"pay coin", [&] { cell->SetCoinPayUserLock(6000); }, ItemLockState::Coin},
+        {"event", [&] { cell->SetLock(); }, ItemLockState::Event},
+        {"diamond", [&] { cell->SetDimondLock(150, 0); }, ItemLockState::Diamond},
+    };
+    for (const Case& c : cases) {
+        c.set();
+        EXPECT_EQ(ShopWorld::StateShown(*cell), static_cast<int>(c.state)) << c.what;
+        const float shade = c.state == ItemLockState::Owned ? 1.0f : ShopItemCell::LockedShade;
+        EXPECT_FLOAT_EQ(cell->FullImg->color.r, shade) << c.what;
+        EXPECT_EQ(cell->ButtonTooltip->ActiveSelf(), c.state != ItemLockState::Owned) << c.what;
+    }
+    EXPECT_EQ(cell->CoinAmountUnlock->Text(), "6000");
+    EXPECT_EQ(cell->CoinValueForPayUser, 6000) << "a paying player's price is kept for the purchase";
+    EXPECT_EQ(cell->DiamondAmountUnlockText->Text(), "150");
+
+    // The selected mark follows the current choice, and its button goes dead.
+    cell->SetSelectable(true);
+    EXPECT_TRUE(cell->SelectedMark->ActiveSelf());
+    EXPECT_FALSE(cell->btnSelect->interactable);
+    cell->SetSelectable(false);
+    EXPECT_FALSE(cell->SelectedMark->ActiveSelf());
+    EXPECT_TRUE(cell->btnSelect->interactable);
+}
+
+TEST(ShopCells, TheFragmentSliderShowsTheTemplatesCountAndBladesFillItOnTheirPackStateToo) {
+    ShopWorld w;
+    ShopScreen* shop = w.Open();
+    GUI_FishItem* nemo = w.FishCell(*shop, "nemo");
+    ASSERT_NE(nemo, nullptr);
+    ASSERT_EQ(ShopWorld::StateShown(*nemo), static_cast<int>(ItemLockState::Fragment)) << "a road fish not reached";
+    ASSERT_TRUE(nemo->NumberFishFragment && nemo->TxtFishFragment && nemo->IconFishFragment);
+    EXPECT_TRUE(nemo->progressLocked->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(nemo->NumberFishFragment->Value(), 0.0f);
+    EXPECT_EQ(nemo->TxtFishFragment->Text(), "0 / 1");
+    EXPECT_EQ(nemo->IconFishFragment->SpriteName(), "fish_nemo/icon");
+
+    nemo->FishFragmentCollected = 3;
+    nemo->FishFragmentRequire = 4;
+    nemo->SetFragmentLock();
+    EXPECT_FLOAT_EQ(nemo->NumberFishFragment->Value(), 0.75f);
+    EXPECT_EQ(nemo->TxtFishFragment->Text(), "3 / 4");
+    // A fish's pack display leaves the slider alone; a blade's fills it.
+    nemo->FishFragmentCollected = 1;
+    nemo->SetIAPLock();
+    EXPECT_EQ(nemo->TxtFishFragment->Text(), "3 / 4");
+
+    shop->listToggle[1]->SetIsOn(true);
+    w.t.Frames(1);
+    auto* blade = w.CellIn<GUI_BladeItem>(*shop->bladeShop, shop->listBladeData, "frostbite");
+    ASSERT_NE(blade, nullptr);
+    EXPECT_EQ(ShopWorld::StateShown(*blade), static_cast<int>(ItemLockState::Pack));
+    blade->FishFragmentCollected = 1;
+    blade->FishFragmentRequire = 2;
+    blade->SetIAPLock();
+    EXPECT_FLOAT_EQ(blade->NumberFishFragment->Value(), 0.5f);
+    EXPECT_EQ(blade->TxtFishFragment->Text(), "1 / 2");
+}
+
+TEST(ShopCells, ACellReboundFromAPayingPlayersVideoFishToACoinFishChargesTheCoinFishsPrice) {
+    ShopWorld w;
+    w.Data().isPayUser = true;
+    w.Data().CoinBalance = 5000;
+    ShopScreen* shop = w.Open();
+    GUI_FishItem* cell = w.FishCell(*shop, "axolotl");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(ShopWorld::StateShown(*cell), static_cast<int>(ItemLockState::Coin));
+    EXPECT_EQ(cell->CoinAmountUnlock->Text(), "4000") << "two videos at 2000 coins each";
+    EXPECT_EQ(cell->CoinValueForPayUser, 4000);
+
+    const FishData* tuna = nullptr;
+    for (auto* f : shop->listFishData)
+        if (f && f->Id == "tuna") tuna = f;
+    ASSERT_NE(tuna, nullptr);
+    cell->Init("tuna", &tuna->ShopData, cell->Index, nullptr);
+    EXPECT_EQ(cell->CoinAmountUnlock->Text(), "600");
+    EXPECT_EQ(cell->CoinValueForPayUser, 0) << "the record's own price, not a paying player's";
+    cell->OnClickCoinUnlock();
+    cell->OnClickCoinUnlock();
+    EXPECT_EQ(w.Data().CoinBalance, 4400);
+    EXPECT_TRUE(w.service->IsFishUnlocked("tuna"));
+    EXPECT_FALSE(w.service->IsFishUnlocked("axolotl"));
+}
+
+TEST(ShopPacks, TheBoosterPackReportsTheWholeDaysSinceThePlayerMetTheChristmasEvent) {
+    ShopWorld w;
+    testing_support::LogLines log;
+    w.t->CreateObject("AnalyticService")->AddComponent<AnalyticService>();
+    const auto now = w.t->Date().UtcNow();
+    PlayerPrefsHelper::SetString("DAY_USER_PLAYED_CHRISTMAS_EVENT",
+                                 DateText::FormatDate(DateText::Midnight(now) - std::chrono::hours(48)));
+    auto* cell = w.t->CreateObject("Booster")->AddComponent<GUI_IAPItem>();
+    cell->productId = "com.velmor.offerboosterpack";
+    cell->OnPurchasedSuccess("com.velmor.offerboosterpack");
+    w.t.Frames(2);
+    auto line = std::find_if(log.errors.begin(), log.errors.end(),
+                             [](const std::string& e) { return e.rfind("day buy booster: ", 0) == 0; });
+    ASSERT_NE(line, log.errors.end());
+    EXPECT_EQ(line->rfind("day buy booster: 2.", 0), 0u) << *line;
+    EXPECT_NE(line->find("  Floor: 2"), std::string::npos) << *line;
+    std::ifstream in(w.dir / "profile" / "analytics.jsonl");
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(all.find("Buy_boosterpack_day_2"), std::string::npos) << all;
 }

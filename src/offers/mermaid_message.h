@@ -1,0 +1,28 @@
+#pragma once
+// A mermaid's word to a new player before the welcome pack: its message is
+// named by the record, and closing it opens the welcome pack popup.
+#include "framework/gui/gui_base.h"
+
+#include <optional>
+#include <string>
+
+namespace engine {
+class Binder;
+class Label;
+}  // namespace engine
+
+class MermaidMessage : public GFramework::GUI::GUIBase {
+public:
+    struct Data {
+        std::string message;
+    };
+    std::optional<Data> data;
+    engine::Ref<engine::Label> txtMessage;
+
+    void Bind(engine::Binder& bind);
+    bool Show(const GFramework::GUI::GUIParams& parameters) override;
+    void Hide(const GFramework::GUI::GUIParams& parameters) override;
+    void OnCloseClick();
+    // The string key of a message: "ID_MERMAID_MESSAGE_" and the message in lower case.
+    static std::string MessageKey(const std::string& message);
+};
