@@ -2,7 +2,9 @@
 // from a blade that outreaches it and rushes away when it is close, hunts a fish
 // its own blade outreaches and rushes in to finish, never charges an equal blade
 // head-on, goes round a wall for prey behind it, takes a revive offer once and
-// skips the next, and lets go of every key when the match is not playing.
+// skips the next, and lets go of every key when the match is not playing. A blade
+// coming at it is dangerous from any side;
+// a fish crossing its way side-on is struck before it can turn.
 #include "../fish/bot_world.h"
 
 #include "autoplayer.h"
@@ -110,7 +112,7 @@ struct Arena : BotWorld {
 
 TEST(Autoplayer, TurnsFromABladeThatOutreachesItAndRushesAwayWhenItIsClose) {
     Arena a;
-    a.Other({-12, 0}, kLeft, 3);  // eight units to the right, a long blade coming at me
+    a.Other({-14, 0}, kLeft, 3);  // six units to the right, a long blade coming at me
     a.Think();
     // Away, to the side or back, never on towards it; and fast.
     EXPECT_FALSE(a.Holds(engine::Key::D));
@@ -148,6 +150,55 @@ TEST(Autoplayer, NeverChargesAnEqualBladeHeadOnButHuntsOneSwimmingAway) {
     a.Think();
     EXPECT_TRUE(a.Holds(engine::Key::S));
     EXPECT_FALSE(a.Holds(engine::Key::W));
+}
+
+// A blade facing me is as dangerous from any side: whichever way it comes from,
+// close by, I move off it, never on towards it.
+TEST(Autoplayer, NeverClosesOnAnEqualBladeComingAtItFromAnySide) {
+    struct Case {
+        const char* what;
+        glm::vec2 at;
+        float angle;
+    };
+    for (const Case& c : {Case{"from above", {-20, 5}, kDown}, Case{"from behind", {-25, 0}, kRight},
+                          Case{"from below ahead", {-16, -4}, 45}}) {
+        SCOPED_TRACE(c.what);
+        Arena a;
+        a.Other(c.at, c.angle, 1);
+        a.Think();
+        glm::vec2 held(float(a.Holds(engine::Key::D)) - float(a.Holds(engine::Key::A)),
+                       float(a.Holds(engine::Key::W)) - float(a.Holds(engine::Key::S)));
+        EXPECT_GT(glm::length(held), 0.0f);
+        EXPECT_LE(glm::dot(held, c.at - glm::vec2(-20, 0)), 0.0f);
+    }
+}
+
+TEST(Autoplayer, DoesNotTrustABladeOnlyALittleLongerFaceToFace) {
+    Arena a;
+    // A smaller fish coming straight at me: its blade is a little shorter than
+    // mine, too little to be sure of from here.
+    FishBehavior* small = a.Other({-14.5f, 0}, kLeft, 1);
+    small->GetObject().transform.localScale = {0.9f, 0.9f, 1};
+    a.Think();
+    EXPECT_FALSE(a.Holds(engine::Key::D));
+}
+
+TEST(Autoplayer, StrikesTheFlankOfAnEqualBladeCrossingInFrontOfIt) {
+    Arena a;
+    // Right in front, swimming across my way: its blade points off, mine at its side.
+    a.Other({-16, 0}, kUp, 1);
+    a.Think();
+    EXPECT_TRUE(a.Holds(engine::Key::D));
+    EXPECT_FALSE(a.Holds(engine::Key::A));
+}
+
+TEST(Autoplayer, CountsEachOfItsDeathsOnce) {
+    Arena a;
+    a.Think();
+    a.me->Killed(nullptr);
+    a.Think();
+    a.Think();
+    EXPECT_EQ(a.autoplay.Deaths(), 1);
 }
 
 TEST(Autoplayer, GoesRoundAWallForPreyBehindIt) {

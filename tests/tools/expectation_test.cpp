@@ -54,6 +54,10 @@ TEST(Expectation, HoldsOrFailsAsTheDumpShows) {
         {"match.revives has 1", false},
         {"match.fish[id=0", false},
         {"match.player.kills >=", false},
+        {"match.fish.size == 2", true},
+        {"views.size == 1", true},
+        {"match.player.size == 2", true},
+        {"match.state.size", false},  // text has no size
     };
     for (const Case& c : cases) {
         auto result = CheckExpectation(kDump, Words(c.line));
@@ -68,4 +72,33 @@ TEST(Expectation, SaysWhatItFoundWhenItFails) {
     EXPECT_NE(result.message.find("3"), std::string::npos) << result.message;
     EXPECT_FALSE(CheckExpectation("not json", Words("scene")).ok);
     EXPECT_FALSE(CheckExpectation(kDump, {}).ok);
+}
+
+TEST(Expectation, ComparesWithKeptNumbers) {
+    const bladefin::KeptNumbers kept{{"kills", 3}, {"coins", 1000}};
+    struct Case {
+        const char* line;
+        bool ok;
+    } cases[] = {
+        {"match.player.kills == $kills", true},
+        {"match.player.kills == $kills+1", false},
+        {"match.player.kills > $kills-1", true},
+        {"match.revives == $coins-999", true},
+        {"match.revives == $coins-1000", false},
+        {"match.player.kills == $nothing", false},  // never kept
+        {"match.player.kills == $kills+", false},   // no offset
+        {"match.player.kills == $kills*2", false},
+    };
+    for (const Case& c : cases) {
+        auto result = CheckExpectation(kDump, Words(c.line), kept);
+        EXPECT_EQ(result.ok, c.ok) << c.line << ": " << result.message;
+    }
+}
+
+TEST(Expectation, KeepsOnlyNumbers) {
+    std::string error;
+    EXPECT_EQ(bladefin::NumberAt(kDump, "match.fish[id=0].kills", error), 3.0);
+    EXPECT_FALSE(bladefin::NumberAt(kDump, "match.state", error));
+    EXPECT_NE(error.find("not a number"), std::string::npos) << error;
+    EXPECT_FALSE(bladefin::NumberAt(kDump, "match.nothing", error));
 }

@@ -51,7 +51,8 @@ TEST(PlaytestCommands, RefusesBadInputWithoutCrashing) {
     for (const char* line : {"jump", "wait", "wait -1", "wait 1.5x", "wait nan", "until view", "until mood happy",
                              "press 10", "press a b", "press 1 2 99", "release 3", "key hyperspace", "tap nothing",
                              "tap /x", "autoplay maybe", "monkey", "dump extra", "shot", "type", "expect",
-                             "expect scene == Main", "expect views has GUI_MessagePopupHandler"}) {
+                             "expect scene == Main", "expect views has GUI_MessagePopupHandler", "keep",
+                             "keep scene", "keep x scene", "keep $x buttons", "expect scene == $never"}) {
         auto j = Reply(p, line);
         EXPECT_FALSE(j["ok"].get<bool>()) << line;
         EXPECT_TRUE(j.contains("error")) << line;
@@ -73,6 +74,22 @@ TEST(PlaytestCommands, WaitsOnTheVirtualFrameAndUntilReportsTimeouts) {
     EXPECT_EQ(w.steps, 90);
 }
 
+TEST(PlaytestCommands, UntilExpectRunsUntilTheDumpShowsIt) {
+    FakeWorld w;
+    Playtest p(w);
+    // The popup comes up at the 90th frame.
+    EXPECT_FALSE(Reply(p, "until expect views has GUI_MessagePopupHandler 1")["ok"].get<bool>());
+    EXPECT_EQ(w.steps, 60);
+    auto j = Reply(p, "until expect views.size == 1");
+    EXPECT_TRUE(j["ok"].get<bool>());
+    EXPECT_EQ(w.steps, 90);
+    EXPECT_TRUE(Reply(p, "until expect views 0")["ok"].get<bool>());  // already true: no frame run
+    EXPECT_EQ(w.steps, 90);
+    for (const char* line : {"until expect", "until expect views has", "until expect views has X 1 2",
+                             "until expect views.size == 1 soon", "until expect views == $unkept 1"})
+        EXPECT_FALSE(Reply(p, line)["ok"].get<bool>()) << line;
+}
+
 TEST(PlaytestCommands, TapsOnlyWhatIsOnTopAndDumpsWhatAPlayerSees) {
     FakeWorld w;
     Playtest p(w);
@@ -92,4 +109,11 @@ TEST(PlaytestCommands, TapsOnlyWhatIsOnTopAndDumpsWhatAPlayerSees) {
     EXPECT_EQ(d["buttons"][0]["action"], "OnOkClicked");
     EXPECT_EQ(d["texts"][0], "Oops!");
     EXPECT_FALSE(d.contains("match"));
+
+    // A kept number stands in later checks, and keeps its value as the dump moves on.
+    EXPECT_EQ(Reply(p, "keep okX buttons[0].x")["okX"], 640);
+    EXPECT_TRUE(Reply(p, "expect buttons[0].x == $okX")["ok"].get<bool>());
+    w.controls[0].x = 790;
+    EXPECT_TRUE(Reply(p, "expect buttons[0].x == $okX+150")["ok"].get<bool>());
+    EXPECT_FALSE(Reply(p, "expect buttons[0].x == $okX")["ok"].get<bool>());
 }

@@ -135,11 +135,13 @@ int main(int argc, char** argv) {
         auto player = run.match.value("player", nlohmann::json::object());
         bool lived = !player.value("dead", true);
         lives += lived;
+        // The match clock stops at the player's death, so what it shows then is the time it had left.
+        std::string end = lived ? std::string("lived") : "died with " + std::to_string(run.match.value("clock", -1)) + " s left";
         std::printf("seed %d: 120 s of match in %.2f s (%.0fx real time); %d fish, %d kills, state %s; "
-                    "player: %d kills, blade %d, %d revives, %s (clock %d at the end)\n",
+                    "player: %d kills, blade %d, %d revives, %s\n",
                     i + 1, run.wall, 120.0 / run.wall, fish, kills, run.match.value("state", std::string("?")).c_str(),
                     player.value("kills", 0), player.value("bladeLevel", 0), run.match.value("revives", 0),
-                    lived ? "alive" : "dead", run.match.value("clock", -1));
+                    end.c_str());
     }
     std::printf("match headless: median %.0fx real time over %d runs (aim: at least 100x); the player lived "
                 "through %d of them\n",

@@ -153,9 +153,10 @@ void Autoplayer::BeforeFrame() {
         LetGo();
         return;
     }
+    PlayerController* me = manager->Player ? manager->Player.Get() : nullptr;
+    if (me) WatchLife(*me, manager->TotalTimeGamePlay() - manager->TimeGamePlay());
     if (AnswerPopups()) return;
     GameState state = manager->CurState();
-    PlayerController* me = manager->Player ? manager->Player.Get() : nullptr;
     if (state != GameState::Playing || !me || !Alive(*me)) {
         LetGo();
         return;

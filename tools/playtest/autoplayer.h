@@ -49,6 +49,7 @@ public:
     int Rushes() const { return rushes_; }
     int RevivesAsked() const { return revivesAsked_; }
     int RevivesSkipped() const { return revivesSkipped_; }
+    int Deaths() const { return deaths_; }
 
 private:
     // One way to swim for the next moment, and how it scored.
@@ -59,6 +60,8 @@ private:
     };
 
     void PlayMatch(PlayerController& me);
+    // Notices its own death and logs how it came about, from its last look.
+    void WatchLife(const PlayerController& me, float clock);
     // Answers the popups a death brings (the revive offer, the no-video notice);
     // true while one of them is on screen.
     bool AnswerPopups();
@@ -72,9 +75,16 @@ private:
     // every blade's way over the next second while it makes way to the goal.
     Move ChooseMove(const SeenFish& me, float walk, float rush, float energy, const std::vector<SeenFish>& others,
                     std::optional<glm::vec2> goalWay, const SeenFish* prey);
-    // How far its body stays from the blade of one fish, at a place and time to
-    // come, heading one way; large when its own blade would get there first.
-    float Clearance(const SeenFish& me, glm::vec2 at, glm::vec2 heading, float t, const SeenFish& other) const;
+    // One moment of a heading tried: when, where its body is, and where its blade points.
+    struct Moment {
+        float t;
+        glm::vec2 at;
+        glm::vec2 heading;
+    };
+    // How near one fish's blade comes to its body along a way through the next
+    // second (negative inside it); above the safe figure when its own blade takes
+    // that fish first.
+    float Clearance(const SeenFish& me, const std::vector<Moment>& path, const SeenFish& other) const;
     // The first step towards a point over the walkable area (round walls, not into them).
     glm::vec2 WayTo(glm::vec2 from, glm::vec2 to) const;
     // Open water out of the way of the boss and the crowd.
@@ -113,6 +123,19 @@ private:
     bool videoFailed_ = false; // this offer's video did not play
     bool askedThisOffer_ = false;
     bool skippedThisOffer_ = false;
+    // What it saw and did at its last look, to tell how a death came about.
+    struct LastLook {
+        SeenFish self;
+        std::vector<SeenFish> others;
+        const char* doing = "";
+        float energy = 0;
+        bool rush = false;
+        int frame = 0;
+        float score = 0;
+    };
+    LastLook last_;
+    bool alive_ = false;
+    int deaths_ = 0;
     int taps_ = 0;
     int rushes_ = 0;
     int revivesAsked_ = 0;

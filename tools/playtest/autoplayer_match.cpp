@@ -3,6 +3,7 @@
 #include "autoplayer.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/navigation/nav_mesh.h"
 #include "fish/find_manager.h"
@@ -29,7 +30,11 @@ constexpr float kLungeRange = 16;
 // A clearance this large is as good as any.
 constexpr float kSafe = 8;
 // The moments of the next second at which a heading is judged.
-constexpr std::array<float, 5> kMoments{0.15f, 0.3f, 0.5f, 0.75f, 1.0f};
+constexpr std::array<float, 7> kMoments{0.06f, 0.12f, 0.2f, 0.3f, 0.5f, 0.75f, 1.0f};
+// How long a fish takes to turn its blade right round (it turns at a steady rate).
+constexpr float kTurnRoundSeconds = 0.25f;
+// How much longer a blade must reach to win face to face, for what the eye misjudges.
+constexpr float kClearMargin = 0.6f;
 constexpr float kTwoPi = 6.2831853f;
 
 bool Alive(const FishBehavior& fish) {
@@ -44,6 +49,16 @@ float EnergyFraction(const FishBehavior& fish) {
 glm::vec2 Unit(glm::vec2 v, glm::vec2 otherwise = {0, 0}) {
     float length = glm::length(v);
     return length > 1e-4f ? v / length : otherwise;
+}
+
+// A heading turned from one way towards another for a time, at the fish's steady turning rate.
+glm::vec2 Turned(glm::vec2 from, glm::vec2 to, float t) {
+    float a = std::atan2(from.y, from.x);
+    float b = std::atan2(to.y, to.x);
+    float d = std::remainder(b - a, kTwoPi);
+    float most = 3.1415927f * t / kTurnRoundSeconds;
+    a += std::clamp(d, -most, most);
+    return {std::cos(a), std::sin(a)};
 }
 
 // My blade gets there first: its body is nearer my blade than mine is to its.
@@ -71,6 +86,47 @@ void Autoplayer::PlayMatch(PlayerController& me) {
     Move move = ChooseMove(self, me.WalkSpeed(), me.RushSpeed(), energy, others, way, prey);
     Steer(move.direction);
     Rush(move.rush);
+    last_ = {self, others, prey ? "hunting" : wandering_ ? "roaming" : "eating", energy, move.rush, frame_, move.score};
+}
+
+void Autoplayer::WatchLife(const PlayerController& me, float clock) {
+    if (Alive(me)) {
+        alive_ = true;
+        return;
+    }
+    if (!alive_ || !me.isDead) return;
+    alive_ = false;
+    ++deaths_;
+    // The likeliest killer: the blade that was nearest its body at the last look,
+    // carried on as it went for the frames since.
+    const SeenFish& self = last_.self;
+    float since = static_cast<float>(frame_ - last_.frame) / 60;
+    const SeenFish* killer = nullptr;
+    float nearest = std::numeric_limits<float>::max();
+    int close = 0;
+    for (const SeenFish& o : last_.others) {
+        glm::vec2 at = o.at + o.velocity * since;
+        float d = DistanceToSegment(self.at, at, at + o.heading * o.reach) - self.bodyRadius;
+        close += glm::distance(o.at, self.at) < 12;
+        if (d < nearest) {
+            nearest = d;
+            killer = &o;
+        }
+    }
+    std::string by = "nobody it saw";
+    if (killer) {
+        glm::vec2 toIt = Unit(killer->at - self.at);
+        float side = glm::dot(self.heading, toIt);
+        by = fmt::format("{} ({}blade {} reach {:.1f}, {:.1f} away {}, {}, {}{:.0f} u/s)", killer->id,
+                         killer->boss ? "boss, " : "", killer->bladeLevel, killer->reach,
+                         glm::distance(killer->at, self.at), side > 0.5f ? "ahead" : side < -0.5f ? "behind" : "beside",
+                         glm::dot(killer->heading, -toIt) > 0.7f ? "facing it" : "not facing it",
+                         killer->rushing ? "rushing " : "", glm::length(killer->velocity));
+    }
+    engine::Log::Warn("autoplay: died {:.1f} s into play while {}{}, energy {:.0f}%, blade {} reach {:.1f}; by {}; "
+                      "{} fish within 12",
+                      clock, last_.doing, last_.rush ? " rushing" : "", 100 * last_.energy, self.bladeLevel,
+                      self.reach, by, close);
 }
 
 std::optional<glm::vec2> Autoplayer::ChooseGoal(const SeenFish& me, float energy, const std::vector<SeenFish>& others,
@@ -106,34 +162,40 @@ std::optional<glm::vec2> Autoplayer::ChooseGoal(const SeenFish& me, float energy
     return WanderPoint(me.at, others);
 }
 
-float Autoplayer::Clearance(const SeenFish& me, glm::vec2 at, glm::vec2 heading, float t, const SeenFish& o) const {
-    glm::vec2 toMe = me.at - o.at;
-    float d = glm::length(toMe);
-    glm::vec2 dirToMe = Unit(toMe, o.heading);
-    // Two futures of the other fish: it goes on as it goes, or it turns and comes
-    // straight at where it sees me now (turning round takes it a moment).
-    struct Future {
-        glm::vec2 at, heading;
-    };
-    std::array<Future, 2> futures{Future{o.at + o.velocity * t, o.heading}, Future{o.at + o.velocity * t, o.heading}};
-    int count = 1;
-    if (d < kLungeRange) {
-        float turn = (1 - glm::dot(o.heading, dirToMe)) * 0.3f;
-        float lunge = t - turn;
-        if (lunge > 0) {
-            float speed = o.rushing || o.boss ? o.lungeSpeed : 0.75f * o.lungeSpeed;
-            futures[1] = {o.at + dirToMe * std::min(speed * lunge, std::max(0.0f, d - 0.5f)), dirToMe};
-            count = 2;
-        }
-    }
+float Autoplayer::Clearance(const SeenFish& me, const std::vector<Moment>& path, const SeenFish& o) const {
     float worst = kSafe;
-    for (int i = 0; i < count; ++i) {
-        const Future& f = futures[static_cast<std::size_t>(i)];
-        float theirs = DistanceToSegment(at, f.at, f.at + f.heading * o.reach) - me.bodyRadius;
-        float mine = DistanceToSegment(f.at, at, at + heading * me.reach) - o.bodyRadius;
-        // Where my blade meets its body first, it is the one in danger.
-        bool iWin = !o.shielded && !o.boss && mine < theirs - 0.5f && mine < 1.0f;
-        worst = std::min(worst, iWin ? kSafe : theirs);
+    float d = glm::distance(o.at, me.at);
+    // A fish turns its blade round in about a quarter of a second, and needs a
+    // moment more to notice me: until then it goes on as it goes, after that its
+    // blade may swing to wherever I am within its reach, and it may come at me.
+    float facing = glm::dot(o.heading, Unit(me.at - o.at, o.heading));
+    float notice = o.boss || o.rushing ? 0.08f : 0.12f;
+    float react = notice + kTurnRoundSeconds * 0.5f * (1 - facing);
+    float speed = o.rushing || o.boss ? o.lungeSpeed : std::max(glm::length(o.velocity), 0.5f * o.lungeSpeed);
+    // Face to face the longer blade wins, and only by a clear margin; from the
+    // side or behind, whoever's blade gets there first.
+    bool longer = me.reach > o.reach + kClearMargin;
+    bool catchable = !o.shielded && !o.boss && (longer || facing < 0.3f);
+    for (const Moment& m : path) {
+        glm::vec2 on = o.at + o.velocity * m.t;
+        float theirs = DistanceToSegment(m.at, on, on + o.heading * o.reach) - me.bodyRadius;
+        float mine = DistanceToSegment(on, m.at, m.at + m.heading * me.reach) - o.bodyRadius;
+        // My blade meets its body first, before it can turn on me: it is taken.
+        bool takes = catchable && mine < 0.3f && mine < theirs - 0.3f;
+        if (takes && m.t <= react + 0.05f) return kSafe + 2;
+        float clearance = takes ? kSafe : theirs;
+        if (d < kLungeRange && m.t > react) {
+            // Turned on me: its body closes in, and its blade reaches all round.
+            float lunge = m.t - react;
+            glm::vec2 toMe = m.at - on;
+            float gap = glm::length(toMe);
+            glm::vec2 at = on + Unit(toMe) * std::min(speed * lunge, std::max(0.0f, gap - 0.5f));
+            float swung = glm::distance(m.at, at) - o.reach - me.bodyRadius;
+            bool outreach = !o.shielded && !o.boss && longer && glm::dot(m.heading, Unit(at - m.at)) > 0.9f;
+            clearance = std::min(clearance, outreach ? kSafe : swung);
+        }
+        // Later moments are less sure, and count a little less.
+        worst = std::min(worst, clearance + 0.8f * m.t);
     }
     // The boss is given a wide berth: bots never take it on, and nor do I.
     return o.boss ? worst - 2.5f : worst;
@@ -149,7 +211,7 @@ Autoplayer::Move Autoplayer::ChooseMove(const SeenFish& me, float walk, float ru
     if (prey) {
         float d = glm::distance(prey->at, me.at);
         bool fleeing = glm::dot(prey->heading, Unit(prey->at - me.at)) > 0.3f;
-        finishing = d < 9 && energy > 0.25f && (Outreaches(me, *prey) || fleeing);
+        finishing = d < 9 && energy > 0.35f && (Outreaches(me, *prey) || fleeing);
     }
     std::vector<glm::vec2> headings;
     for (int i = 0; i < 16; ++i) {
@@ -166,14 +228,18 @@ Autoplayer::Move Autoplayer::ChooseMove(const SeenFish& me, float walk, float ru
             if (rushing && !canRush) continue;
             float speed = rushing ? rush : walk;
             float free = FreeWater(me.at, u, speed + 2);
-            float worst = kSafe;
+            std::vector<Moment> path;
             float travel = 0;
             for (float t : kMoments) {
                 travel = std::min(speed * t, std::max(0.0f, free - 0.6f));
-                glm::vec2 q = me.at + u * travel;
-                glm::vec2 h = t < 0.2f ? me.heading : u;
-                // Later moments are less sure, and count a little less.
-                for (const SeenFish& o : others) worst = std::min(worst, Clearance(me, q, h, t, o) + 0.8f * t);
+                path.push_back({t, me.at + u * travel, Turned(me.heading, u, t)});
+            }
+            float worst = kSafe;
+            bool strike = false;
+            for (const SeenFish& o : others) {
+                float c = Clearance(me, path, o);
+                strike = strike || c > kSafe;
+                worst = std::min(worst, c);
             }
             float safety = worst >= 3 ? 0 : worst >= 0 ? -(3 - worst) * 6 : -18 + 30 * worst;
             // Rushing only to get somewhere sooner wastes the energy a chase or an
@@ -186,7 +252,7 @@ Autoplayer::Move Autoplayer::ChooseMove(const SeenFish& me, float walk, float ru
             bool danger = worst < 3;
             if (danger && wandering_) progress *= 0.3f;
             float steady = danger ? 0.0f : 0.5f * glm::dot(u, me.heading);
-            float score = safety + progress + wall - rushCost + steady;
+            float score = safety + progress + wall - rushCost + steady + (strike ? 4.0f : 0.0f);
             if (score > best.score) best = {u, rushing, score};
         }
     }

@@ -104,25 +104,88 @@ std::optional<bool> Compare(const Json& got, const std::string& op, const std::s
     return std::nullopt;
 }
 
-}  // namespace
-
-ExpectationResult CheckExpectation(const std::string& dumpJson, const std::vector<std::string>& args) {
-    if (args.size() != 1 && args.size() != 3) return {false, "usage: expect PATH [OP VALUE]"};
-    Json dump = Json::parse(dumpJson, nullptr, false);
-    if (dump.is_discarded()) return {false, "the dump is not JSON"};
+// Walks a dotted path with selectors; null with the reason when it leads nowhere.
+// A last step `size` on a list or object that has no such field gives its length,
+// held in sized.
+const Json* Walk(const Json& dump, const std::string& path, std::string& error, Json& sized) {
     const Json* at = &dump;
-    std::string path = args[0], error;
     for (std::size_t begin = 0; at;) {
         std::size_t dot = path.find('.', begin);
-        at = Step(at, path.substr(begin, dot == std::string::npos ? std::string::npos : dot - begin), error);
+        std::string part = path.substr(begin, dot == std::string::npos ? std::string::npos : dot - begin);
+        if (dot == std::string::npos && part == "size" && (at->is_array() || (at->is_object() && !at->contains(part)))) {
+            sized = at->size();
+            return &sized;
+        }
+        at = Step(at, part, error);
         if (dot == std::string::npos) break;
         begin = dot + 1;
     }
+    return at;
+}
+
+// A value word naming a kept number, `$NAME`, `$NAME+N` or `$NAME-N`, as the
+// number it stands for; other words as they are.
+std::optional<std::string> Resolve(const std::string& word, const KeptNumbers& kept, std::string& error) {
+    if (word.empty() || word[0] != '$') return word;
+    std::size_t sign = word.find_first_of("+-", 1);
+    std::string name = word.substr(1, sign == std::string::npos ? std::string::npos : sign - 1);
+    auto it = kept.find(name);
+    if (it == kept.end()) {
+        error = "nothing kept as '" + name + "'";
+        return std::nullopt;
+    }
+    double value = it->second;
+    if (sign != std::string::npos) {
+        std::string rest = word.substr(sign + 1);
+        char* end = nullptr;
+        double offset = std::strtod(rest.c_str(), &end);
+        if (rest.empty() || end != rest.c_str() + rest.size() || !std::isfinite(offset)) {
+            error = "bad offset in '" + word + "'";
+            return std::nullopt;
+        }
+        value += word[sign] == '+' ? offset : -offset;
+    }
+    Json number = value;
+    if (std::floor(value) == value && std::fabs(value) < 1e15) number = static_cast<long long>(value);
+    return number.dump();
+}
+
+}  // namespace
+
+ExpectationResult CheckExpectation(const std::string& dumpJson, const std::vector<std::string>& args,
+                                   const KeptNumbers& kept) {
+    if (args.size() != 1 && args.size() != 3) return {false, "usage: expect PATH [OP VALUE]"};
+    Json dump = Json::parse(dumpJson, nullptr, false);
+    if (dump.is_discarded()) return {false, "the dump is not JSON"};
+    std::string path = args[0], error;
+    Json sized;
+    const Json* at = Walk(dump, path, error, sized);
     if (!at) return {false, path + ": " + error};
     if (args.size() == 1) return {Truthy(*at), path + " is " + at->dump()};
-    std::optional<bool> holds = Compare(*at, args[1], args[2]);
-    if (!holds) return {false, "cannot compare " + at->dump() + " " + args[1] + " " + args[2]};
-    return {*holds, path + " is " + at->dump()};
+    std::optional<std::string> word = Resolve(args[2], kept, error);
+    if (!word) return {false, error};
+    std::optional<bool> holds = Compare(*at, args[1], *word);
+    if (!holds) return {false, "cannot compare " + at->dump() + " " + args[1] + " " + *word};
+    return {*holds, path + " is " + at->dump() + (args[2] != *word ? ", " + args[2] + " is " + *word : "")};
+}
+
+std::optional<double> NumberAt(const std::string& dumpJson, const std::string& path, std::string& error) {
+    Json dump = Json::parse(dumpJson, nullptr, false);
+    if (dump.is_discarded()) {
+        error = "the dump is not JSON";
+        return std::nullopt;
+    }
+    Json sized;
+    const Json* at = Walk(dump, path, error, sized);
+    if (!at) {
+        error = path + ": " + error;
+        return std::nullopt;
+    }
+    if (!at->is_number()) {
+        error = path + " is " + at->dump() + ", not a number";
+        return std::nullopt;
+    }
+    return at->get<double>();
 }
 
 }  // namespace bladefin

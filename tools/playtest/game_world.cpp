@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/view_root.h"
@@ -12,9 +13,12 @@
 #include "save/player_prefs_helper.h"
 #include "save/user_data_service.h"
 #include "screens/chose_fish.h"
+#include "screens/gui_content_progression.h"
 #include "screens/quit_game_popup.h"
 
 #include <nlohmann/json.hpp>
+
+#include <cstdlib>
 
 namespace bladefin {
 namespace {
@@ -103,9 +107,28 @@ std::optional<std::string> GameWorld::SaveDumpJson() {
     nlohmann::json doc = nlohmann::json::parse(stored, nullptr, false);
     if (!doc.is_object()) return std::nullopt;
     nlohmann::json j = nlohmann::json::object();
-    for (const char* key : {"PlayerName", "CoinBalance", "DiamondBalance", "FishIdSelected", "BladeIdSelected", "TrailIdSelected",
-                            "listFishUnlocked", "listBladeUnlocked", "listTrailUnlocked", "CurrentIndexProgression"})
+    for (const char* key :
+         {"PlayerName", "CoinBalance", "DiamondBalance", "FishIdSelected", "BladeIdSelected", "TrailIdSelected", "listFishUnlocked",
+          "listBladeUnlocked", "listTrailUnlocked", "listMapUnlocked", "listFishPassProgression",
+          "listBladePassProgression", "listTrailPassProgression", "listMapPassProgression", "CurrentIndexProgression",
+          "CurrentIDProgression", "CurrentTypeProgression", "CurrentFragmentProgression", "TargetFragmentProgression"})
         if (doc.contains(key)) j[key] = doc[key];
+    return j.dump();
+}
+
+std::optional<std::string> GameWorld::ResultBarJson() {
+    auto manager = GFramework::GUI::GUIManagerBase::instance();
+    if (!manager || !manager->IsShowed(GFramework::GUI::GUIName::GUI_EndGameV2Handler)) return std::nullopt;
+    auto* bar = GetEngine().FindComponent<GUI_ContentProgression>();
+    if (!bar || !bar->IsActiveAndEnabled() || !bar->txtProgress) return std::nullopt;
+    // The count as the bar's label shows it ("3/5"), as a player reads it.
+    const std::string& shown = bar->txtProgress->Text();
+    nlohmann::json j = nlohmann::json::object();
+    if (auto slash = shown.find('/'); slash != std::string::npos && slash > 0) {
+        j["count"] = std::atoi(shown.substr(0, slash).c_str());
+        j["target"] = std::atoi(shown.substr(slash + 1).c_str());
+    }
+    j["moving"] = bar->Busy();  // heads flying or the next step sliding in
     return j.dump();
 }
 

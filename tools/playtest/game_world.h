@@ -28,6 +28,7 @@ public:
     std::optional<std::string> MatchDumpJson() override;
     std::optional<std::string> MatchState() override;
     std::optional<std::string> SaveDumpJson() override;
+    std::optional<std::string> ResultBarJson() override;
     std::optional<std::string> HomeCarouselFish() override;
     bool IsQuitConfirm(const TappableControl& control) const override;
     bool SetAutoplay(bool on, std::string& error) override;

@@ -89,6 +89,19 @@ std::string Playtest::Run(const std::string& raw) {
         if (!s || *s < 0 || *s > 36000) return Fail("wait: bad number of seconds '" + a[1] + "'");
         return Wait(*s);
     }
+    if (cmd == "until" && a.size() >= 2 && a[1] == "expect") {
+        // until expect PATH [OP VALUE] [SECONDS]: the words after PATH tell which.
+        std::vector<std::string> words(a.begin() + 2, a.end());
+        if (words.empty() || words.size() > 4) return Fail("usage: until expect PATH [OP VALUE] [SECONDS]");
+        double limit = 30;
+        if (words.size() == 2 || words.size() == 4) {
+            auto s = Number(words.back());
+            if (!s || *s < 0 || *s > 36000) return Fail("until: bad number of seconds '" + words.back() + "'");
+            limit = *s;
+            words.pop_back();
+        }
+        return UntilExpected(words, limit);
+    }
     if (cmd == "until") {
         if (a.size() < 3 || a.size() > 4) return Fail("usage: until view|state|scene NAME [SECONDS]");
         double limit = 30;
@@ -168,13 +181,22 @@ std::string Playtest::Run(const std::string& raw) {
     }
     if (cmd == "expect") {
         std::vector<std::string> words(a.begin() + 1, a.end());
-        ExpectationResult result = CheckExpectation(Dump(), words);
+        ExpectationResult result = CheckExpectation(Dump(), words, kept_);
         if (!result.ok) {
             std::string asked = "expect";
             for (const std::string& w : words) asked += " " + w;
             return Fail(asked + ": " + result.message);
         }
         return Ok();
+    }
+    if (cmd == "keep") {
+        if (a.size() != 3 || a[1].empty() || a[1].find_first_of("$+-") != std::string::npos)
+            return Fail("usage: keep NAME PATH");
+        std::string error;
+        std::optional<double> value = NumberAt(Dump(), a[2], error);
+        if (!value) return Fail("keep " + a[1] + ": " + error);
+        kept_[a[1]] = *value;
+        return Ok(Json{{a[1], *value}});
     }
     if (cmd == "quit") {
         world_.Close();
@@ -209,6 +231,20 @@ std::string Playtest::Until(const std::string& kind, const std::string& what, do
         world_.Step();
     }
     return Fail("until " + kind + " " + what + ": not reached after " + std::to_string(seconds) + " s");
+}
+
+std::string Playtest::UntilExpected(const std::vector<std::string>& words, double seconds) {
+    int limit = FramesFor(seconds);
+    ExpectationResult result;
+    for (int i = 0; i <= limit; ++i) {
+        result = CheckExpectation(Dump(), words, kept_);
+        if (result.ok) return Ok(Json{{"seconds", i / 60.0}});
+        if (i == limit || world_.QuitRequested()) break;
+        world_.Step();
+    }
+    std::string asked = "until expect";
+    for (const std::string& w : words) asked += " " + w;
+    return Fail(asked + ": not reached after " + std::to_string(seconds) + " s (" + result.message + ")");
 }
 
 std::string Playtest::Tap(const std::string& target) {
@@ -290,6 +326,7 @@ std::string Playtest::Dump() {
     j["texts"] = world_.VisibleTexts();
     if (auto match = world_.MatchDumpJson()) j["match"] = Json::parse(*match);
     if (auto save = world_.SaveDumpJson()) j["save"] = Json::parse(*save);
+    if (auto bar = world_.ResultBarJson()) j["result"] = Json::parse(*bar);
     if (auto fish = world_.HomeCarouselFish()) j["home"] = Json{{"fish", *fish}};
     return j.dump();
 }

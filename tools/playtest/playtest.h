@@ -1,9 +1,11 @@
 #pragma once
 // The playtest's command interpreter: one command a line, one line of JSON back.
 // It acts only as a player can, through touches and keys.
+#include "expectation.h"
 #include "playtest_world.h"
 
 #include <string>
+#include <vector>
 
 namespace bladefin {
 
@@ -17,6 +19,8 @@ public:
 private:
     std::string Wait(double seconds);
     std::string Until(const std::string& kind, const std::string& what, double seconds);
+    // Runs until an expectation holds, as `expect` words it.
+    std::string UntilExpected(const std::vector<std::string>& words, double seconds);
     std::string Tap(const std::string& target);
     std::string Monkey(double seconds);
     std::string Dump();
@@ -25,6 +29,7 @@ private:
 
     PlaytestWorld& world_;
     bool quit_ = false;
+    KeptNumbers kept_;  // numbers remembered by `keep`, for later `expect`s
 };
 
 }  // namespace bladefin

@@ -38,6 +38,9 @@ public:
     virtual std::optional<std::string> MatchState() { return std::nullopt; }
     // The stored document's wallet, loadout and owned items as JSON text.
     virtual std::optional<std::string> SaveDumpJson() { return std::nullopt; }
+    // The result screen's road bar as JSON text (the count it shows, its target,
+    // whether heads fly or the next step slides in), while that screen is shown.
+    virtual std::optional<std::string> ResultBarJson() { return std::nullopt; }
     // The fish the home screen's carousel shows, while that screen is shown.
     virtual std::optional<std::string> HomeCarouselFish() { return std::nullopt; }
     // A competent player (false: not available yet, with the reason).
