@@ -1,6 +1,7 @@
 #include "engine/render/graphics.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/frame_profile.h"
 #include "engine/core/log.h"
 #include "engine/render/heap_trim.h"
 #include "engine/render/textures.h"
@@ -131,7 +132,9 @@ std::optional<Bitmap> Graphics::ReadBack() {
 }
 
 void Graphics::Present() {
+    Stopwatch watch;
     SDL_RenderPresent(renderer_);
+    FrameProfile::Current().Add(FrameProfile::Present, watch.Lap());
     ++framesDrawn_;
     if (framesDrawn_ <= sceneSweepUntil_ && (framesDrawn_ - sceneStart_) % kSceneSweepFrames == 0)
         EvictDrawnBefore(framesDrawn_ - kSceneSweepFrames, sceneStart_);
@@ -164,6 +167,7 @@ void Graphics::EvictDrawnBefore(std::uint64_t frame, std::uint64_t madeBefore) {
         SDL_DestroyTexture(gpu.texture);
         gpu = GpuTexture{};
         freed = true;
+        FrameProfile::Current().Bump(FrameProfile::PagesEvicted);
     }
     if (freed) HeapTrim::Trim();
 }

@@ -1,5 +1,6 @@
 #include "engine/render/textures.h"
 
+#include "engine/core/frame_profile.h"
 #include "engine/core/log.h"
 #include "engine/render/shrink_surface.h"
 
@@ -93,6 +94,7 @@ SDL_Surface* Textures::Surface(TextureId id) {
     Entry* e = Find(id);
     if (!e) return nullptr;
     if (!e->surface && !e->failed && !e->path.empty()) {
+        Stopwatch watch;
         e->surface.reset(ToRgba(IMG_Load(e->path.c_str())));
         if (!e->surface) {
             e->failed = true;
@@ -102,6 +104,8 @@ SDL_Surface* Textures::Surface(TextureId id) {
             int h = std::max(1, static_cast<int>(std::lround(e->surface->h * f)));
             if (SDL_Surface* small = ShrinkSurface(e->surface.get(), w, h)) e->surface.reset(small);
         }
+        FrameProfile::Current().Bump(FrameProfile::FilesRead);
+        FrameProfile::Current().AddFileSeconds(watch.Lap());
     }
     return e->surface.get();
 }
