@@ -14,7 +14,7 @@ const char* FrameProfile::PartName(Part part) {
 }
 
 const char* FrameProfile::CountName(Count count) {
-    static const char* names[CountCount] = {"steps", "files", "uploads", "glyphs", "objects", "scenes", "evicted", "calls"};
+    static const char* names[CountCount] = {"steps", "files", "streamed", "uploads", "glyphs", "objects", "scenes", "evicted", "calls", "waiting"};
     return count < CountCount ? names[count] : "?";
 }
 

@@ -28,13 +28,15 @@ public:
     };
     enum Count {
         FixedSteps,
-        FilesRead,       // pictures decoded from files (first use or after eviction)
+        FilesRead,       // pictures decoded from files on the main thread (first use or after eviction)
+        PagesStreamed,   // pictures taken from the background reader
         Uploads,         // textures made or refreshed from pixels
         GlyphUploads,    // of those, pages of glyphs (or other in-memory pictures)
         ObjectsMade,
         ScenesLoaded,
         PagesEvicted,
         DrawCalls,
+        LeftOut,         // draw calls left out while their page is read
         CountCount
     };
 

@@ -3,7 +3,8 @@
 // fill the list in registration order; the list is sorted by key (stable), batched
 // into SDL_RenderGeometry calls with clips and blending, and presented. A window
 // draws every frame; a headless one only when a shot is asked for, so a run without
-// shots never touches GL. Textures are made from the CPU surfaces on first draw;
+// shots never touches GL. Textures are made from the CPU surfaces on first draw
+// (world drawings, once a scene is up, wait for theirs on a reader thread);
 // pages read from files are freed when nothing has drawn them for a while, and when
 // a new scene has drawn for a moment without them.
 #include "engine/core/event.h"
@@ -90,6 +91,10 @@ private:
     void RenderPasses();
     void Submit(const DrawList& list, std::size_t first, std::size_t end);
     SDL_Texture* TextureFor(TextureId id);
+    // With `stream`, a page not in memory starts being read in the background and
+    // `reading` is set instead of waiting for it.
+    SDL_Texture* TextureFor(TextureId id, bool stream, bool& reading);
+    bool MayStream() const;
     SDL_Texture* TargetFor(GpuTexture& gpu, std::uint32_t version, int width, int height);
     std::optional<Bitmap> ReadBack();
     void Present();
@@ -116,6 +121,8 @@ private:
     // moment undrawn belong to the scenes left behind (a screen fading out over the
     // new scene keeps its pages until it is gone).
     std::uint64_t sceneStart_ = 0, sceneSweepUntil_ = 0;
+    // Frames after a scene loaded alone in which every page is read before drawing.
+    static constexpr std::uint64_t kWholeFramesAfterScene = 60;
     bool trimDue_ = false;
     // Kept between frames so that drawing reuses their memory.
     std::vector<std::uint32_t> order_;

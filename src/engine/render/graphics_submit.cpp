@@ -18,7 +18,9 @@ namespace {
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 bool SameState(const DrawBatch& a, const DrawBatch& b) {
-    if (a.texture != b.texture || a.blend != b.blend || a.clip.has_value() != b.clip.has_value()) return false;
+    if (a.texture != b.texture || a.blend != b.blend || a.streamed != b.streamed ||
+        a.clip.has_value() != b.clip.has_value())
+        return false;
     if (!a.clip) return true;
     return a.clip->x == b.clip->x && a.clip->y == b.clip->y && a.clip->w == b.clip->w && a.clip->h == b.clip->h;
 }
@@ -154,7 +156,12 @@ void Graphics::Submit(const DrawList& list, std::size_t first, std::size_t end) 
     if (stagedIndices_.empty()) return;
 
     SDL_BlendMode blend = ToSdl(head.blend);
-    SDL_Texture* texture = TextureFor(head.texture);
+    bool reading = false;
+    SDL_Texture* texture = TextureFor(head.texture, head.streamed && MayStream(), reading);
+    if (reading) {
+        FrameProfile::Current().Bump(FrameProfile::LeftOut);
+        return;  // its page is on the reader's thread: drawn once it is in
+    }
     if (texture) SDL_SetTextureBlendMode(texture, blend);
     else SDL_SetRenderDrawBlendMode(renderer_, blend);
     if (head.clip) {
@@ -181,7 +188,19 @@ void Graphics::Submit(const DrawList& list, std::size_t first, std::size_t end) 
         Log::Error("Drawing failed: {}", SDL_GetError());
 }
 
+bool Graphics::MayStream() const {
+    // A shot shows every picture; a scene's first moments are read whole, under the
+    // screen that covers the change, so it never shows unpainted.
+    return everyFrame_ && shots_.empty() && framesDrawn_ >= sceneStart_ + kWholeFramesAfterScene;
+}
+
 SDL_Texture* Graphics::TextureFor(TextureId id) {
+    bool reading = false;
+    return TextureFor(id, false, reading);
+}
+
+SDL_Texture* Graphics::TextureFor(TextureId id, bool stream, bool& reading) {
+    reading = false;
     if (id == 0) return nullptr;  // untextured: SDL draws vertex colours, as a white texel would
     if (id >= textures_.size()) textures_.resize(id + 1);
     GpuTexture& gpu = textures_[id];
@@ -190,7 +209,7 @@ SDL_Texture* Graphics::TextureFor(TextureId id) {
     if (gpu.texture && gpu.version == version) return gpu.texture;
     int targetW = 0, targetH = 0;
     if (Textures::TargetSize(id, targetW, targetH)) return TargetFor(gpu, version, targetW, targetH);
-    SDL_Surface* surface = Textures::Surface(id);
+    SDL_Surface* surface = stream ? Textures::SurfaceOrRead(id, reading) : Textures::Surface(id);
     if (!surface) return nullptr;
     FrameProfile& profile = FrameProfile::Current();
     Stopwatch watch;  // decoding is counted by the texture store
