@@ -74,7 +74,12 @@ void PageReader::Loop() {
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-        if (stopping_) return;
+        if (stopping_) {
+            // A failed read left SDL's error text in this thread's storage, which
+            // SDL frees only for threads it made itself.
+            SDL_TLSCleanup();
+            return;
+        }
         auto [id, job] = std::move(queue_.front());
         queue_.pop_front();
         running_ = id;
