@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/frame_profile.h"
 #include "engine/core/log.h"
+#include "engine/render/graphics.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
 
@@ -102,6 +103,14 @@ int RunWindowed(int argc, char** argv) {
     Game game(options);
     if (!game.Boot()) return 1;
 
+    // The renderer presents at the target rate itself, so the time between
+    // presents stays even whatever each frame's work; unpaced, frames go at once.
+    // Unpaced means not held by the display's refresh either.
+    if (engine::Graphics* graphics = game.GetGraphics()) {
+        if (benchUncapped) graphics->WaitForRefresh(false);
+        else graphics->PacePresents(true);
+    }
+    const bool rendererPaces = game.GetGraphics() && game.GetGraphics()->PacesPresents();
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     auto next = start;
@@ -112,8 +121,10 @@ int RunWindowed(int argc, char** argv) {
         if (frameLog) {
             auto now = Clock::now();
             const engine::Scene* scene = game.GetEngine().ActiveScene();
-            *frameLog << std::chrono::duration<double>(now - start).count() << ' '
-                      << std::chrono::duration<double>(now - frameStart).count() << ' '
+            // Work leaves out the wait for the present's moment.
+            double work = std::chrono::duration<double>(now - frameStart).count() -
+                          engine::FrameProfile::Current().Seconds(engine::FrameProfile::PresentWait);
+            *frameLog << std::chrono::duration<double>(now - start).count() << ' ' << work << ' '
                       << (scene ? scene->name : "-") << ' ' << TopView();
             WriteFrameParts(*frameLog);
             *frameLog << '\n';
@@ -126,7 +137,7 @@ int RunWindowed(int argc, char** argv) {
             game.RequestQuit();
         }
         int fps = game.GetEngine().TargetFrameRate();
-        if (fps <= 0 || benchUncapped) continue;
+        if (fps <= 0 || benchUncapped || rendererPaces) continue;
         next += std::chrono::nanoseconds(1'000'000'000 / fps);
         auto now = Clock::now();
         if (next > now)

@@ -378,12 +378,13 @@ void Engine::Frame() {
     RunSystems(Phase::Layout);
     profile.Add(FrameProfile::Layout, watch.Lap());
     // The renderer times its own parts; the rest of the draw phase fills lists.
-    const double rendererBefore = profile.Seconds(FrameProfile::BuildList) + profile.Seconds(FrameProfile::Submit) +
-                                  profile.Seconds(FrameProfile::Present);
+    auto renderer = [&] {
+        return profile.Seconds(FrameProfile::BuildList) + profile.Seconds(FrameProfile::Submit) +
+               profile.Seconds(FrameProfile::Present) + profile.Seconds(FrameProfile::PresentWait);
+    };
+    const double rendererBefore = renderer();
     RunSystems(Phase::Draw);
-    const double rendererAfter = profile.Seconds(FrameProfile::BuildList) + profile.Seconds(FrameProfile::Submit) +
-                                 profile.Seconds(FrameProfile::Present);
-    profile.Add(FrameProfile::BuildList, std::max(0.0, watch.Lap() - (rendererAfter - rendererBefore)));
+    profile.Add(FrameProfile::BuildList, std::max(0.0, watch.Lap() - (renderer() - rendererBefore)));
     scheduler_.RunEndOfFrame();
     RunSystems(Phase::EndOfFrame);
     Release();

@@ -9,7 +9,7 @@ FrameProfile& FrameProfile::Current() {
 
 const char* FrameProfile::PartName(Part part) {
     static const char* names[PartCount] = {"events", "loads",  "fixed",  "update", "routines", "animation",
-                                           "late",   "layout", "build", "submit", "present",  "release"};
+                                           "late",   "layout", "build", "submit", "present",  "release", "wait"};
     return part < PartCount ? names[part] : "?";
 }
 

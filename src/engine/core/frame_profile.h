@@ -24,6 +24,7 @@ public:
         Submit,      // the list and texture passes handed to GL, uploads included
         Present,     // the swap, where the software rasteriser does its work
         Release,     // end-of-frame routines and freeing destroyed objects
+        PresentWait, // waiting for the moment to present: not work
         PartCount
     };
     enum Count {
@@ -46,6 +47,13 @@ public:
 
     void Begin();
     double Seconds(Part part) const { return seconds_[part]; }
+    // Every part but the wait for the present's moment.
+    double WorkSeconds() const {
+        double sum = 0;
+        for (int p = 0; p < PartCount; ++p)
+            if (p != PresentWait) sum += seconds_[p];
+        return sum;
+    }
     int Counted(Count count) const { return counts_[count]; }
     // Time spent on decoding pictures, part of whichever phase drew them first.
     double FileSeconds() const { return fileSeconds_; }

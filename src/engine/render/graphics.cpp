@@ -11,6 +11,7 @@
 #include <SDL2/SDL.h>
 
 #include <stdexcept>
+#include <thread>
 
 namespace engine {
 
@@ -45,6 +46,7 @@ Graphics::~Graphics() {
 }
 
 void Graphics::Install(Engine& engine) {
+    engine_ = &engine;
     engine.AddSystem(Phase::Draw, this, [this] { FrameSystem(); });
     engine.SceneLoaded().Add(this, [this](Scene&, LoadMode mode) {
         if (mode != LoadMode::Single) return;
@@ -131,7 +133,37 @@ std::optional<Bitmap> Graphics::ReadBack() {
     return image;
 }
 
+void Graphics::PacePresents(bool on) {
+    if (!everyFrame_ || on == pace_) return;
+    pace_ = on;
+    SDL_RenderSetVSync(renderer_, on ? 0 : 1);
+    if (on && rendererName_.rfind("opengl", 0) == 0)
+        finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    nextPresent_ = std::chrono::steady_clock::now();
+}
+
+void Graphics::WaitForRefresh(bool on) {
+    if (everyFrame_) SDL_RenderSetVSync(renderer_, on ? 1 : 0);
+}
+
+void Graphics::WaitForPresentTime() {
+    using Clock = std::chrono::steady_clock;
+    int fps = engine_ ? engine_->TargetFrameRate() : 0;
+    if (!pace_ || fps <= 0) return;
+    FrameProfile& profile = FrameProfile::Current();
+    Stopwatch watch;
+    SDL_RenderFlush(renderer_);
+    if (finish_) finish_();
+    profile.Add(FrameProfile::Present, watch.Lap());
+    nextPresent_ += std::chrono::nanoseconds(1'000'000'000 / fps);
+    auto now = Clock::now();
+    if (nextPresent_ > now) std::this_thread::sleep_until(nextPresent_);
+    else nextPresent_ = now;  // a late frame shows at once; later ones don't hurry
+    profile.Add(FrameProfile::PresentWait, watch.Lap());
+}
+
 void Graphics::Present() {
+    WaitForPresentTime();
     Stopwatch watch;
     SDL_RenderPresent(renderer_);
     FrameProfile::Current().Add(FrameProfile::Present, watch.Lap());

@@ -13,6 +13,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/render_pass.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -61,6 +62,16 @@ public:
     // 1920x1080 canvas) and read again when that scale changes. Off by default:
     // pages are used as baked.
     void FitPagesToWindow(bool on) { fitPages_ = on; }
+    // Presents at even steps of the engine's target frame rate: the frame is
+    // rendered through first (a software rasteriser does its work at the flush),
+    // then the present waits for its moment and the swap only shows it, so the
+    // time between presents no longer follows each frame's work. The swap stops
+    // waiting for the display's refresh meanwhile: two clocks would beat. The
+    // wait is counted apart from the frame's work. Off by default.
+    void PacePresents(bool on);
+    // Whether the swap waits for the display's refresh (on by default in a window).
+    void WaitForRefresh(bool on);
+    bool PacesPresents() const { return pace_; }
     bool DrawsEveryFrame() const { return everyFrame_; }
     const std::string& RendererName() const { return rendererName_; }
     std::size_t TexturesUploaded() const { return uploads_; }
@@ -103,7 +114,13 @@ private:
     // that were made before `madeBefore`.
     void EvictDrawnBefore(std::uint64_t frame, std::uint64_t madeBefore = UINT64_MAX);
 
+    void WaitForPresentTime();
+
     Window& window_;
+    Engine* engine_ = nullptr;
+    bool pace_ = false;
+    std::chrono::steady_clock::time_point nextPresent_{};
+    void (*finish_)() = nullptr;  // glFinish of the renderer's context, when it is GL
     SDL_Renderer* renderer_ = nullptr;
     std::string rendererName_;
     bool everyFrame_ = true;
