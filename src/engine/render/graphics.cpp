@@ -10,6 +10,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 
@@ -76,6 +77,8 @@ void Graphics::RequestShot(std::string path) { shots_.push_back(std::move(path))
 void Graphics::FrameSystem() {
     // A headless frame without a shot returns here: no list, no GL.
     if (!everyFrame_ && shots_.empty()) return;
+    WaitForPresentTime();
+    Stopwatch watch;
     Render();
     if (!shots_.empty()) {
         auto shots = std::move(shots_);
@@ -85,6 +88,7 @@ void Graphics::FrameSystem() {
             if (!image || !SavePng(*image, path)) Log::Error("Couldn't save the shot {}", path);
     }
     Present();
+    renderCosts_[framesDrawn_ % renderCosts_.size()] = watch.Lap();
 }
 
 bool Graphics::DrawAndSaveShot(const std::string& path) {
@@ -137,8 +141,6 @@ void Graphics::PacePresents(bool on) {
     if (!everyFrame_ || on == pace_) return;
     pace_ = on;
     SDL_RenderSetVSync(renderer_, on ? 0 : 1);
-    if (on && rendererName_.rfind("opengl", 0) == 0)
-        finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     nextPresent_ = std::chrono::steady_clock::now();
 }
 
@@ -150,20 +152,19 @@ void Graphics::WaitForPresentTime() {
     using Clock = std::chrono::steady_clock;
     int fps = engine_ ? engine_->TargetFrameRate() : 0;
     if (!pace_ || fps <= 0) return;
-    FrameProfile& profile = FrameProfile::Current();
-    Stopwatch watch;
-    SDL_RenderFlush(renderer_);
-    if (finish_) finish_();
-    profile.Add(FrameProfile::Present, watch.Lap());
+    // Drawing starts as long before the present's moment as recent frames took to
+    // draw and present (the slowest of the last ones), so most presents land on it.
+    std::chrono::duration<double> lead(*std::max_element(renderCosts_.begin(), renderCosts_.end()));
     nextPresent_ += std::chrono::nanoseconds(1'000'000'000 / fps);
+    auto start = nextPresent_ - std::chrono::duration_cast<Clock::duration>(lead);
+    Stopwatch watch;
     auto now = Clock::now();
-    if (nextPresent_ > now) std::this_thread::sleep_until(nextPresent_);
-    else nextPresent_ = now;  // a late frame shows at once; later ones don't hurry
-    profile.Add(FrameProfile::PresentWait, watch.Lap());
+    if (start > now) std::this_thread::sleep_until(start);
+    else if (nextPresent_ < now) nextPresent_ = now;  // a late frame shows at once; later ones don't hurry
+    FrameProfile::Current().Add(FrameProfile::PresentWait, watch.Lap());
 }
 
 void Graphics::Present() {
-    WaitForPresentTime();
     Stopwatch watch;
     SDL_RenderPresent(renderer_);
     FrameProfile::Current().Add(FrameProfile::Present, watch.Lap());

@@ -13,6 +13,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/render_pass.h"
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -62,12 +63,11 @@ public:
     // 1920x1080 canvas) and read again when that scale changes. Off by default:
     // pages are used as baked.
     void FitPagesToWindow(bool on) { fitPages_ = on; }
-    // Presents at even steps of the engine's target frame rate: the frame is
-    // rendered through first (a software rasteriser does its work at the flush),
-    // then the present waits for its moment and the swap only shows it, so the
-    // time between presents no longer follows each frame's work. The swap stops
-    // waiting for the display's refresh meanwhile: two clocks would beat. The
-    // wait is counted apart from the frame's work. Off by default.
+    // Presents at even steps of the engine's target frame rate: drawing starts as
+    // long before each present's moment as the last frames took to draw and
+    // present, so the time between presents no longer follows each frame's work.
+    // The swap stops waiting for the display's refresh meanwhile: two clocks would
+    // beat. The wait is counted apart from the frame's work. Off by default.
     void PacePresents(bool on);
     // Whether the swap waits for the display's refresh (on by default in a window).
     void WaitForRefresh(bool on);
@@ -120,7 +120,7 @@ private:
     Engine* engine_ = nullptr;
     bool pace_ = false;
     std::chrono::steady_clock::time_point nextPresent_{};
-    void (*finish_)() = nullptr;  // glFinish of the renderer's context, when it is GL
+    std::array<double, 30> renderCosts_{};  // seconds to draw and present, the last frames
     SDL_Renderer* renderer_ = nullptr;
     std::string rendererName_;
     bool everyFrame_ = true;
