@@ -1,6 +1,7 @@
 #include "engine/render/graphics.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/frame_profile.h"
 #include "engine/core/log.h"
 #include "engine/render/heap_trim.h"
 #include "engine/render/textures.h"
@@ -9,7 +10,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <thread>
 
 namespace engine {
 
@@ -44,6 +47,7 @@ Graphics::~Graphics() {
 }
 
 void Graphics::Install(Engine& engine) {
+    engine_ = &engine;
     engine.AddSystem(Phase::Draw, this, [this] { FrameSystem(); });
     engine.SceneLoaded().Add(this, [this](Scene&, LoadMode mode) {
         if (mode != LoadMode::Single) return;
@@ -73,6 +77,8 @@ void Graphics::RequestShot(std::string path) { shots_.push_back(std::move(path))
 void Graphics::FrameSystem() {
     // A headless frame without a shot returns here: no list, no GL.
     if (!everyFrame_ && shots_.empty()) return;
+    WaitForPresentTime();
+    Stopwatch watch;
     Render();
     if (!shots_.empty()) {
         auto shots = std::move(shots_);
@@ -82,6 +88,7 @@ void Graphics::FrameSystem() {
             if (!image || !SavePng(*image, path)) Log::Error("Couldn't save the shot {}", path);
     }
     Present();
+    renderCosts_[framesDrawn_ % renderCosts_.size()] = watch.Lap();
 }
 
 bool Graphics::DrawAndSaveShot(const std::string& path) {
@@ -130,8 +137,37 @@ std::optional<Bitmap> Graphics::ReadBack() {
     return image;
 }
 
+void Graphics::PacePresents(bool on) {
+    if (!everyFrame_ || on == pace_) return;
+    pace_ = on;
+    SDL_RenderSetVSync(renderer_, on ? 0 : 1);
+    nextPresent_ = std::chrono::steady_clock::now();
+}
+
+void Graphics::WaitForRefresh(bool on) {
+    if (everyFrame_) SDL_RenderSetVSync(renderer_, on ? 1 : 0);
+}
+
+void Graphics::WaitForPresentTime() {
+    using Clock = std::chrono::steady_clock;
+    int fps = engine_ ? engine_->TargetFrameRate() : 0;
+    if (!pace_ || fps <= 0) return;
+    // Drawing starts as long before the present's moment as recent frames took to
+    // draw and present (the slowest of the last ones), so most presents land on it.
+    std::chrono::duration<double> lead(*std::max_element(renderCosts_.begin(), renderCosts_.end()));
+    nextPresent_ += std::chrono::nanoseconds(1'000'000'000 / fps);
+    auto start = nextPresent_ - std::chrono::duration_cast<Clock::duration>(lead);
+    Stopwatch watch;
+    auto now = Clock::now();
+    if (start > now) std::this_thread::sleep_until(start);
+    else if (nextPresent_ < now) nextPresent_ = now;  // a late frame shows at once; later ones don't hurry
+    FrameProfile::Current().Add(FrameProfile::PresentWait, watch.Lap());
+}
+
 void Graphics::Present() {
+    Stopwatch watch;
     SDL_RenderPresent(renderer_);
+    FrameProfile::Current().Add(FrameProfile::Present, watch.Lap());
     ++framesDrawn_;
     if (framesDrawn_ <= sceneSweepUntil_ && (framesDrawn_ - sceneStart_) % kSceneSweepFrames == 0)
         EvictDrawnBefore(framesDrawn_ - kSceneSweepFrames, sceneStart_);
@@ -164,6 +200,7 @@ void Graphics::EvictDrawnBefore(std::uint64_t frame, std::uint64_t madeBefore) {
         SDL_DestroyTexture(gpu.texture);
         gpu = GpuTexture{};
         freed = true;
+        FrameProfile::Current().Bump(FrameProfile::PagesEvicted);
     }
     if (freed) HeapTrim::Trim();
 }
