@@ -91,6 +91,7 @@ int RunWindowed(int argc, char** argv) {
     if (!benchFrames.empty()) {
         frameLog = std::make_unique<std::ofstream>(benchFrames);
         WriteFrameHeader(*frameLog);
+        engine::FrameProfile::SetMeasuresFill(true);
     }
 
     GameOptions options;

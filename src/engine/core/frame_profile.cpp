@@ -18,6 +18,13 @@ const char* FrameProfile::CountName(Count count) {
     return count < CountCount ? names[count] : "?";
 }
 
+namespace {
+bool measuresFill = false;
+}
+
+void FrameProfile::SetMeasuresFill(bool on) { measuresFill = on; }
+bool FrameProfile::MeasuresFill() { return measuresFill; }
+
 void FrameProfile::Begin() { *this = FrameProfile{}; }
 
 }  // namespace engine

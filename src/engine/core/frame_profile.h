@@ -45,6 +45,10 @@ public:
     static const char* PartName(Part part);
     static const char* CountName(Count count);
 
+    // The filled-pixel figure costs a little on every draw call: kept only when asked for.
+    static void SetMeasuresFill(bool on);
+    static bool MeasuresFill();
+
     void Begin();
     double Seconds(Part part) const { return seconds_[part]; }
     // Every part but the wait for the present's moment.

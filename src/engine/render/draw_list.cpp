@@ -26,6 +26,18 @@ void DrawList::Clear() {
     streamed_ = false;
 }
 
+void DrawList::Append(const DrawList& other) {
+    const auto vertexBase = static_cast<std::uint32_t>(vertices_.size());
+    const auto indexBase = static_cast<std::uint32_t>(indices_.size());
+    vertices_.insert(vertices_.end(), other.vertices_.begin(), other.vertices_.end());
+    indices_.insert(indices_.end(), other.indices_.begin(), other.indices_.end());
+    for (DrawBatch b : other.batches_) {
+        b.firstVertex += vertexBase;  // indices are relative to their batch
+        b.firstIndex += indexBase;
+        batches_.push_back(b);
+    }
+}
+
 DrawBatch& DrawList::BatchFor(const SortKey& key, TextureId texture, BlendMode blend) {
     std::optional<ClipRect> clip;
     if (!clips_.empty()) clip = clips_.back();

@@ -85,6 +85,8 @@ public:
     // yet: the renderer reads it in the background instead of holding the frame (a
     // fish that just spawned shows a frame or two late). Off after Clear.
     void SetStreamed(bool on) { streamed_ = on; }
+    // Adds another list's drawings as they stand (keys, clips, streaming).
+    void Append(const DrawList& other);
 
     const std::vector<DrawBatch>& Batches() const { return batches_; }
     const std::vector<DrawVertex>& Vertices() const { return vertices_; }

@@ -24,6 +24,9 @@ constexpr std::uint64_t kEvictAfterFrames = 600;
 // ten seconds, and go when undrawn for that half second.
 constexpr std::uint64_t kSceneSweepFrames = 30;
 constexpr std::uint64_t kSceneSweepWindow = 600;
+// Prepared pages uploaded in one frame, at least one: an upload of a large page
+// takes a few milliseconds on the software rasteriser.
+constexpr double kUploadSliceSeconds = 0.004;
 }  // namespace
 
 Graphics::Graphics(Window& window) : window_(window), everyFrame_(!window.Headless()) {
@@ -79,6 +82,7 @@ void Graphics::FrameSystem() {
     if (!everyFrame_ && shots_.empty()) return;
     WaitForPresentTime();
     Stopwatch watch;
+    UploadPrepared();
     Render();
     if (!shots_.empty()) {
         auto shots = std::move(shots_);
@@ -154,7 +158,10 @@ void Graphics::WaitForPresentTime() {
     if (!pace_ || fps <= 0) return;
     // Drawing starts as long before the present's moment as recent frames took to
     // draw and present (the slowest of the last ones), so most presents land on it.
-    std::chrono::duration<double> lead(*std::max_element(renderCosts_.begin(), renderCosts_.end()));
+    // A frame slower than the step (a screen's first frame) doesn't count beyond it:
+    // otherwise the frames after it would all start at once, running ahead for long.
+    const double step = 1.0 / fps;
+    std::chrono::duration<double> lead(std::min(step, *std::max_element(renderCosts_.begin(), renderCosts_.end())));
     nextPresent_ += std::chrono::nanoseconds(1'000'000'000 / fps);
     auto start = nextPresent_ - std::chrono::duration_cast<Clock::duration>(lead);
     Stopwatch watch;
@@ -187,6 +194,43 @@ void Graphics::FollowWindowScale() {
 }
 
 bool Graphics::IsResident(TextureId id) const { return id < textures_.size() && textures_[id].texture; }
+
+void Graphics::Prepare(const std::vector<TextureId>& ids) {
+    if (!everyFrame_) return;
+    for (TextureId id : ids) {
+        if (HoldsOne(id) || std::find(prepared_.begin(), prepared_.end(), id) != prepared_.end()) continue;
+        prepared_.push_back(id);
+        bool reading = false;
+        Textures::SurfaceOrRead(id, reading);  // starts the read; taken when uploading
+    }
+}
+
+bool Graphics::Holds(const std::vector<TextureId>& ids) const {
+    return std::all_of(ids.begin(), ids.end(), [this](TextureId id) { return HoldsOne(id); });
+}
+
+bool Graphics::HoldsOne(TextureId id) const {
+    if (!everyFrame_ || !Textures::FromFile(id) || Textures::Failed(id)) return true;
+    return IsResident(id) && textures_[id].version == Textures::Version(id);
+}
+
+void Graphics::UploadPrepared() {
+    Stopwatch watch;
+    double spent = 0;
+    for (std::size_t i = 0; i < prepared_.size() && spent < kUploadSliceSeconds;) {
+        TextureId id = prepared_[i];
+        bool reading = false;
+        if (!HoldsOne(id)) {
+            if (!Textures::SurfaceOrRead(id, reading) && reading) {
+                ++i;  // still on the reader thread
+                continue;
+            }
+            TextureFor(id);  // uploads what was read (a failed read is logged once)
+            spent += watch.Lap();
+        }
+        prepared_.erase(prepared_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
 
 // Pages of pictures read from files (the home screen's art during a match, a
 // fish's atlas after it left) give their memory back when nothing has drawn them

@@ -73,10 +73,21 @@ public:
     void WaitForRefresh(bool on);
     bool PacesPresents() const { return pace_; }
     bool DrawsEveryFrame() const { return everyFrame_; }
+    // A headless renderer that draws every frame as a window does (for tests of
+    // what a window shows from frame to frame).
+    void SetDrawsEveryFrame(bool on) { everyFrame_ = on; }
     const std::string& RendererName() const { return rendererName_; }
     std::size_t TexturesUploaded() const { return uploads_; }
     // Whether the texture has a copy in the renderer now.
     bool IsResident(TextureId id) const;
+    // Pages a screen is about to draw: those among `ids` read from files that the
+    // renderer does not hold start being read on the reader thread, and each drawn
+    // frame uploads the finished ones, a few milliseconds' worth, before drawing.
+    void Prepare(const std::vector<TextureId>& ids);
+    // Whether drawing `ids` now would read no file: every page from a file is held
+    // up to date (or can't be read). Pictures made in memory and targets count as
+    // held. Always true for a renderer that doesn't draw every frame.
+    bool Holds(const std::vector<TextureId>& ids) const;
     std::uint64_t FramesDrawn() const { return framesDrawn_; }
 
 private:
@@ -106,6 +117,8 @@ private:
     // `reading` is set instead of waiting for it.
     SDL_Texture* TextureFor(TextureId id, bool stream, bool& reading);
     bool MayStream() const;
+    // Counts the pixels the staged call covers into the frame profile.
+    void AddFilled(const DrawBatch& head) const;
     SDL_Texture* TargetFor(GpuTexture& gpu, std::uint32_t version, int width, int height);
     std::optional<Bitmap> ReadBack();
     void Present();
@@ -115,6 +128,9 @@ private:
     void EvictDrawnBefore(std::uint64_t frame, std::uint64_t madeBefore = UINT64_MAX);
 
     void WaitForPresentTime();
+    // Uploads prepared pages whose reading has finished, within the frame's slice.
+    void UploadPrepared();
+    bool HoldsOne(TextureId id) const;
 
     Window& window_;
     Engine* engine_ = nullptr;
@@ -133,6 +149,7 @@ private:
     std::vector<std::string> shots_;
     std::vector<GpuTexture> textures_;
     std::size_t uploads_ = 0;
+    std::vector<TextureId> prepared_;  // asked for by Prepare, not yet uploaded
     std::uint64_t framesDrawn_ = 0;
     // For a while after a scene loaded alone, pages made before it that go a
     // moment undrawn belong to the scenes left behind (a screen fading out over the

@@ -172,6 +172,13 @@ void Graphics::Submit(const DrawList& list, std::size_t first, std::size_t end) 
     }
     FrameProfile& profile = FrameProfile::Current();
     profile.Bump(FrameProfile::DrawCalls);
+    if (FrameProfile::MeasuresFill()) AddFilled(head);
+    if (SDL_RenderGeometry(renderer_, texture, stagedVertices_.data(), static_cast<int>(stagedVertices_.size()),
+                           stagedIndices_.data(), static_cast<int>(stagedIndices_.size())) != 0)
+        Log::Error("Drawing failed: {}", SDL_GetError());
+}
+
+void Graphics::AddFilled(const DrawBatch& head) const {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) SDL_QueryTexture(target, nullptr, nullptr, &outW, &outH);
@@ -182,10 +189,7 @@ void Graphics::Submit(const DrawList& list, std::size_t first, std::size_t end) 
     for (std::size_t k = 0; k + 2 < stagedIndices_.size(); k += 3)
         filled += VisibleArea(stagedVertices_[stagedIndices_[k]].position, stagedVertices_[stagedIndices_[k + 1]].position,
                               stagedVertices_[stagedIndices_[k + 2]].position, view);
-    profile.AddFilled(filled);
-    if (SDL_RenderGeometry(renderer_, texture, stagedVertices_.data(), static_cast<int>(stagedVertices_.size()),
-                           stagedIndices_.data(), static_cast<int>(stagedIndices_.size())) != 0)
-        Log::Error("Drawing failed: {}", SDL_GetError());
+    FrameProfile::Current().AddFilled(filled);
 }
 
 bool Graphics::MayStream() const {

@@ -13,24 +13,26 @@ PageReader::~PageReader() {
         queue_.clear();
     }
     wake_.notify_all();
-    if (thread_.joinable()) thread_.join();
+    for (std::thread& t : threads_) t.join();
     for (auto& [id, result] : done_) SDL_FreeSurface(result.surface);
 }
 
 void PageReader::Request(TextureId id, Job job) {
     {
         std::lock_guard lock(mutex_);
-        if (stopping_ || running_ == id || done_.count(id)) return;
+        if (stopping_ || running_.count(id) || done_.count(id)) return;
         if (std::any_of(queue_.begin(), queue_.end(), [&](auto& q) { return q.first == id; })) return;
         queue_.emplace_back(id, std::move(job));
-        if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
+        // Another thread only when the ones there are all busy.
+        if (threads_.size() < kThreads && queue_.size() > threads_.size() - running_.size())
+            threads_.emplace_back([this] { Loop(); });
     }
     wake_.notify_one();
 }
 
 bool PageReader::Has(TextureId id) const {
     std::lock_guard lock(mutex_);
-    return running_ == id || done_.count(id) ||
+    return running_.count(id) || done_.count(id) ||
            std::any_of(queue_.begin(), queue_.end(), [&](auto& q) { return q.first == id; });
 }
 
@@ -54,7 +56,7 @@ bool PageReader::Wait(TextureId id, Result& out) {
         out = job();
         return true;
     }
-    finished_.wait(lock, [&] { return running_ != id; });
+    finished_.wait(lock, [&] { return !running_.count(id); });
     auto it = done_.find(id);
     if (it == done_.end()) return false;
     out = std::move(it->second);
@@ -67,7 +69,7 @@ void PageReader::Clear() {
     queue_.clear();
     for (auto& [id, result] : done_) SDL_FreeSurface(result.surface);
     done_.clear();
-    if (running_ != 0) discardRunning_ = true;
+    ++clears_;
 }
 
 void PageReader::Loop() {
@@ -82,14 +84,14 @@ void PageReader::Loop() {
         }
         auto [id, job] = std::move(queue_.front());
         queue_.pop_front();
-        running_ = id;
-        discardRunning_ = false;
+        const std::uint64_t clears = clears_;
+        running_[id] = clears;
         lock.unlock();
         Result result = job();
         lock.lock();
-        if (discardRunning_ || stopping_) SDL_FreeSurface(result.surface);
+        if (clears != clears_ || stopping_) SDL_FreeSurface(result.surface);
         else done_[id] = std::move(result);
-        running_ = 0;
+        running_.erase(id);
         finished_.notify_all();
     }
 }

@@ -1,17 +1,20 @@
 #pragma once
-// Reads pictures from files on a thread of its own, so that a page first needed in
-// the middle of play does not hold up a frame while its PNG is decoded. Jobs run
-// one at a time in request order; the texture store takes each result on the main
-// thread. Nothing on the reader's thread touches the store or the renderer.
+// Reads pictures from files on threads of its own, so that a page first needed in
+// the middle of play does not hold up a frame while its PNG is decoded. Jobs start
+// in request order, two at a time (a screen's pages come in together); the texture
+// store takes each result on the main thread. Nothing on the reader's threads
+// touches the store or the renderer.
 #include "engine/render/draw_list.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -51,10 +54,13 @@ private:
     std::condition_variable wake_, finished_;
     std::deque<std::pair<TextureId, Job>> queue_;
     std::map<TextureId, Result> done_;
-    TextureId running_ = 0;
-    bool discardRunning_ = false;
+    // Jobs being run, with the Clear count they started under: a Clear since
+    // drops their result.
+    std::map<TextureId, std::uint64_t> running_;
+    std::uint64_t clears_ = 0;
     bool stopping_ = false;
-    std::thread thread_;  // started with the first request
+    static constexpr std::size_t kThreads = 2;
+    std::vector<std::thread> threads_;  // started as requests come
 };
 
 }  // namespace engine

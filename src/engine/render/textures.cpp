@@ -164,6 +164,11 @@ bool Textures::IsLoaded(TextureId id) {
     return e && e->surface;
 }
 
+bool Textures::Failed(TextureId id) {
+    Entry* e = Find(id);
+    return e && e->failed;
+}
+
 void Textures::ReleasePixels(TextureId id) {
     Entry* e = Find(id);
     if (e && !e->path.empty()) e->surface.reset();

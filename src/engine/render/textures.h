@@ -40,6 +40,8 @@ public:
     static SDL_Surface* SurfaceOrRead(TextureId id, bool& reading);
     static std::uint32_t Version(TextureId id);
     static bool IsLoaded(TextureId id);
+    // Whether its file could not be read (known once a read has ended).
+    static bool Failed(TextureId id);
     // Frees the decoded pixels of a picture read from a file, once the renderer
     // holds its own copy; the next Surface call reads the file again. Pixels made
     // in memory (no file) are kept, since nothing could bring them back.

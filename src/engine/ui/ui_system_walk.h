@@ -18,6 +18,8 @@ struct UiSystem::NodeState {
     bool clipped = false;
     Rect clip;
     bool InsideClip(glm::vec2 world) const { return !clipped || clip.Contains(world); }
+    // Under a view waiting for its pages (ShowWhenPagesIn): its slot + 1, else 0.
+    int held = 0;
 };
 
 struct UiSystem::Candidate {

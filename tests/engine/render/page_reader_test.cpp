@@ -68,15 +68,20 @@ TEST(PageReader, WaitTakesOverAQueuedJobAndWaitsForARunningOne) {
     PageReader reader;
     std::promise<void> gate;
     std::shared_future<void> open = gate.get_future().share();
-    std::atomic<bool> started = false;
+    std::atomic<int> started = 0;
     reader.Request(1, [&, open] {
-        started = true;
+        ++started;
         open.wait();
         return Picture(1, 1);
     });
+    reader.Request(3, [&, open] {  // holds the second thread
+        ++started;
+        open.wait();
+        return Picture(3, 3);
+    });
     reader.Request(2, [] { return Picture(2, 2); });
-    while (!started) std::this_thread::yield();
-    // Job 2 waits behind the held job 1: Wait runs it here instead of blocking.
+    while (started < 2) std::this_thread::yield();
+    // Job 2 waits behind the held jobs: Wait runs it here instead of blocking.
     PageReader::Result second;
     ASSERT_TRUE(reader.Wait(2, second));
     EXPECT_EQ(second.surface->w, 2);
@@ -88,6 +93,9 @@ TEST(PageReader, WaitTakesOverAQueuedJobAndWaitsForARunningOne) {
     PageReader::Result first;
     ASSERT_TRUE(reader.Wait(1, first));
     release.join();
+    PageReader::Result third;
+    ASSERT_TRUE(reader.Wait(3, third));
+    SDL_FreeSurface(third.surface);
     EXPECT_EQ(first.surface->w, 1);
     SDL_FreeSurface(first.surface);
 }
@@ -96,29 +104,33 @@ TEST(PageReader, ClearDropsQueuedFinishedAndRunningResults) {
     PageReader reader;
     std::promise<void> gate;
     std::shared_future<void> open = gate.get_future().share();
-    std::atomic<bool> started = false;
+    std::atomic<int> started = 0;
     std::atomic<int> runs = 0;
     auto quick = [&] {
         ++runs;
         return Picture(1, 1);
     };
-    reader.Request(3, quick);  // finished before Clear: jobs run in order
-    reader.Request(4, [&, open] {  // running during Clear
-        started = true;
+    auto held = [&, open] {  // running during Clear
+        ++started;
         open.wait();
         ++runs;
         return Picture(1, 1);
-    });
+    };
+    reader.Request(3, quick);  // finished before Clear
+    for (int i = 0; i < 2000 && runs < 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    PageReader::Result result;
+    reader.Request(4, held);
+    reader.Request(6, held);  // both threads held
     reader.Request(5, quick);  // still queued during Clear
-    while (!started) std::this_thread::yield();
+    while (started < 2) std::this_thread::yield();
     reader.Clear();
     EXPECT_FALSE(reader.Has(3));
     EXPECT_FALSE(reader.Has(5));
     gate.set_value();
-    PageReader::Result result;
     EXPECT_FALSE(reader.Wait(4, result));  // its result was freed as it ended
+    EXPECT_FALSE(reader.Wait(6, result));
     EXPECT_FALSE(reader.TakeIfDone(3, result));
-    EXPECT_EQ(runs, 2);  // the queued job never ran
+    EXPECT_EQ(runs, 3);  // the queued job never ran
 }
 
 TEST(TexturesInBackground, AFileIsReadOnTheReaderAndEqualsAReadInPlace) {
