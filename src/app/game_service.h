@@ -51,6 +51,21 @@ public:
     bool IsNewDay();
     // The mega pack's home button: the pack not owned and the road level above 9.
     bool IsCanShowMegaButton();
+    // The pack offers' rules and their openers (each opens its popup only when the
+    // popup is part of the build); the discount newbie pack has no opener of its own.
+    bool IsNotShowTutorial();
+    bool IsCanShowNewbiePopup();
+    bool CheckIAPPurchared();
+    bool IsCanShowLegendPack();
+    bool IsCanShowMegaPack();
+    bool IsCanShowRareElement();
+    bool IsCanShowLegendElement();
+    void ShowLegendPack();
+    void ShowMegaPack();
+    void ShowMermaidMessage();
+    void ShowRareElementalPack();
+    void ShowLegendElementalPack();
+    void ShowNewbieDiscountPack() {}
     // Whether this build runs in a browser (it never does).
     bool IsWebGLFlow() const { return false; }
 

@@ -48,6 +48,7 @@
 #include "screens/online_offer_popup.h"
 #include "screens/online_tutorial_popup.h"
 #include "screens/quit_game_popup.h"
+#include "screens/result_registration.h"
 #include "screens/setting_popup.h"
 #include "screens/sroll_view_controller.h"
 #include "screens/tutorial_try_skin.h"
@@ -144,6 +145,7 @@ void RegisterGameClasses() {
     engine::ViewRegistry::Register<GUI_ContentProgression>("GUI_ContentProgression");
     engine::ViewRegistry::Register<OfferProgressionPopup>("OfferProgressionPopup");
     engine::ViewRegistry::Register<NpcTutorial>("NpcTutorial");
+    RegisterResultClasses(scene);
 
     auto& handlers = GFramework::GUI::HandlerRegistry::Get();
 #define BLADEFIN_REGISTER_HANDLER(Name) handlers.Register<Name>(#Name);

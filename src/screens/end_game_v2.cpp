@@ -16,11 +16,16 @@
 #include "save/user_data_service.h"
 #include "screens/callback_anim_end_game_v2.h"
 #include "screens/gui_content_progression.h"
+#include "screens/gui_waiting_unlock_item.h"
+#include "offers/instant_unlock.h"
+#include "screens/switch_progression_xmas.h"
+#include "services/ads/google_native_ad_helper.h"
 #include "screens/npc_tutorial.h"
 #include "screens/result_ocean_calls.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytic_service.h"
 #include "services/find_service.h"
+#include "services/remote_values.h"
 
 #include <string>
 #include <vector>
@@ -66,6 +71,23 @@ void EndGameV2::Bind(engine::Binder& bind) {
     bind.Field("winGo", winGo).Field("gameoverGo", gameoverGo).Field("NewbieButtonEffect", NewbieButtonEffect);
     bind.Field("reviveButton", reviveButton).Field("InstanceBuyGo", InstanceBuyGo).Field("NativeAdGo", NativeAdGo);
     bind.Field("itemClone", itemClone).Field("ContentProgression", ContentProgression);
+    bind.Field("christmasGo", christmasGo).Field("MidAutumnIconButton", MidAutumnIconButton);
+    bind.Field("NewbieButton", NewbieButton).Field("NoSlotEffect", NoSlotEffect);
+    bind.Field("ScrollViewItemWaiting", ScrollViewItemWaiting).Field("InstUnlock", InstUnlock);
+    bind.Field("SwitchProgression", SwitchProgression);
+    for (int i = 0;; ++i) {
+        engine::Ref<GUI_WaitingUnlockItem> card;
+        bind.Optional("WaitingItem" + std::to_string(i), card);
+        if (!card) break;
+        listItemWaitingUnlock.push_back(card);
+    }
+    // The default progress panel is the bar's step panel; the switch swaps it for a
+    // pass widget, and its button sits with the switch.
+    if (ContentProgression) progressDefault = ContentProgression->Panel;
+    if (SwitchProgression) {
+        if (!SwitchProgression->progress) SwitchProgression->progress = progressDefault;
+        switchBtnXmas = SwitchProgression->switchBtnXmas;
+    }
     bind.Field("EndgameAnimController", EndgameAnimController).Field("AnimInstant", AnimInstant);
     // The relay sits beside the intro's animator.
     if (EndgameAnimController)
@@ -75,6 +97,11 @@ void EndGameV2::Bind(engine::Binder& bind) {
     bind.Action("OnClickShop", &EndGameV2::OnClickShop);
     bind.Action("OnClickNoAds", &EndGameV2::OnClickNoAds);
     bind.Action("OnClickSetting", &EndGameV2::OnClickSetting);
+    bind.Action("OnChrismasEventClicked", &EndGameV2::OnChrismasEventClicked);
+    bind.Action("OnClickMidAutumn", &EndGameV2::OnClickMidAutumn);
+    bind.Action("OnNewbiePackClicked", &EndGameV2::OnNewbiePackClicked);
+    bind.Action("OnNewbieDiscountPackClicked", &EndGameV2::OnNewbieDiscountPackClicked);
+    bind.Action("OnClickReviveCharmIcon", &EndGameV2::OnClickReviveCharmIcon);
 }
 
 bool EndGameV2::Show(const GUIParams& parameters) {
@@ -101,9 +128,7 @@ bool EndGameV2::Show(const GUIParams& parameters) {
     SetShown(itemClone, false);
     SetShown(btnPlay, true);
     int session = TutorialSession();
-    // The newbie pack's highlight waits for its pack view.
-    SetShown(NewbieButtonEffect, false);
-    SetShown(reviveButton, false);
+    ShowSideDoors(session);
     SetShown(homeGo, session <= 0);
     SetShown(shopGo, session < 0);
     bool withBar = false;
@@ -123,12 +148,28 @@ bool EndGameV2::Show(const GUIParams& parameters) {
 }
 
 void EndGameV2::ShowBlocks() {
-    // Native ads and the instant unlock come with their own blocks; both stay hidden
-    // while the screen has neither.
-    SetShown(NativeAdGo, false);
-    SetShown(InstanceBuyGo, false);
-    auto gui = GUIManagerBase::instance();
+    GameService* game = Game();
     UserData* doc = Doc();
+    bool nativeAds = game && game->IsEnableNativeAd();
+    SetShown(NativeAdGo, nativeAds && TutorialSession() < 0);
+    // A native ad, once in, takes the instant unlock's place.
+    GoogleNativeAdHelper* ad = nativeAds && NativeAdGo ? NativeAdGo->GetComponentInChildren<GoogleNativeAdHelper>(true)
+                                                       : nullptr;
+    if (ad && ad->nativeAdLoaded) {
+        SetShown(InstanceBuyGo, false);
+    } else {
+        if (ad)
+            ad->CheckNativeAdLoaded([block = InstanceBuyGo] {
+                if (block) block->SetActive(false);
+            });
+        const auto& instant = RemoteValues::Get().InstantUnlockConfig;
+        int levelShow = instant ? instant->LevelShow : FirebaseConfig::DefaultInstantUnlock().LevelShow;
+        bool offer = doc && doc->CurrentIndexProgression >= levelShow;
+        SetShown(InstanceBuyGo, offer);
+        // The block hides itself when it has nothing to offer.
+        if (offer && InstUnlock) InstUnlock->Init();
+    }
+    auto gui = GUIManagerBase::instance();
     bool noAdsView = gui && gui->Handler(GUIName::GUI_IAPNoAdsConfirmHandler);
     SetShown(iap_NoAds, noAdsView && !(doc && doc->IsNoAds));
 }

@@ -10,6 +10,7 @@
 #include "framework/gui/gui_base.h"
 
 #include <optional>
+#include <vector>
 
 namespace engine {
 class Animator;
@@ -20,6 +21,9 @@ class Object;
 }  // namespace engine
 class CallbackAnimEndGameV2;
 class GUI_ContentProgression;
+class GUI_WaitingUnlockItem;
+class InstantUnlock;
+class SwitchProgressionXmas;
 
 class EndGameV2 : public GFramework::GUI::GUIBase {
 public:
@@ -35,6 +39,12 @@ public:
     engine::Ref<engine::Label> retryTxt, retryTxt2;
     engine::Ref<engine::Object> iap_NoAds, btnPlay, homeGo, shopGo, winGo, gameoverGo;
     engine::Ref<engine::Object> NewbieButtonEffect, reviveButton, InstanceBuyGo, NativeAdGo, itemClone;
+    // Side doors to the events and packs; each shows only while its view is part of the game.
+    engine::Ref<engine::Object> christmasGo, MidAutumnIconButton, NewbieButton, switchBtnXmas, NoSlotEffect;
+    engine::Ref<engine::Object> ScrollViewItemWaiting, progressDefault;
+    std::vector<engine::Ref<GUI_WaitingUnlockItem>> listItemWaitingUnlock;
+    engine::Ref<InstantUnlock> InstUnlock;
+    engine::Ref<SwitchProgressionXmas> SwitchProgression;
     engine::Ref<GUI_ContentProgression> ContentProgression;
     engine::Ref<engine::Animator> EndgameAnimController, AnimInstant;
     engine::Ref<CallbackAnimEndGameV2> EndgameCallback;
@@ -58,10 +68,33 @@ public:
     void OnClickNoAds();
     void OnClickSetting();
     void OnMapOceanClicked();
+    void OnChrismasEventClicked();
+    void OnClickMidAutumn();
+    void OnNewbiePackClicked();
+    void OnNewbieDiscountPackClicked();
+    void OnClickReviveCharmIcon();
+    // A video for the revive; the match is over when this screen shows, so a
+    // watched video only thanks the player. The screen carries no button for it.
+    void OnClickRevive();
+
+    // Hooks for the screen's clips and elements; nothing in the screen's own flow calls them.
+    void ShowMermaidMessage();
+    void ShowLegendPack();
+    void ShowMegaPack();
+    void ShowRareElementalPack();
+    void ShowLegendElementalPack();
+    void ShowNewbieDiscountPack();
+    void ShowTutorialTrySkin();
+    void ShowReviveCharmButton();
+    // Makes the default progress panel fully visible and usable again at once.
+    void OpacityProgressXmas();
+    // Moves the empty cards of the waiting list behind the filled ones.
+    void SortItemWaiting();
 
 private:
     void FadeIn(engine::CanvasGroup* group);
     void ShowBlocks();
+    void ShowSideDoors(int session);
     void StartIntro(bool withBar);
 
     bool retried_ = false;

@@ -30,6 +30,8 @@
 #include "services/ads/ads_manager.h"
 #include "services/find_service.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 
@@ -70,6 +72,7 @@ bool MapButtonShown() { return OceanActive() && ResultOcean::InBuild(); }
 
 void GUI_ContentProgression::Bind(engine::Binder& bind) {
     bind.Field("FishHeadContent", FishHeadContent).Field("rewardGo", rewardGo).Field("retryGo", retryGo);
+    bind.Optional("Panel", Panel);
     bind.Field("mapButton", mapButton).Field("sliderProgress", sliderProgress).Field("txtProgress", txtProgress);
     bind.Field("txtNumberHeadDouble", txtNumberHeadDouble).Field("NoProgress", NoProgress);
     bind.Field("TitleProgress", TitleProgress).Field("coinPlusText", coinPlusText);
@@ -239,7 +242,7 @@ void GUI_ContentProgression::ShowCount(int count) {
     int shown = fishHeadRequire > 0 ? std::clamp(count, 0, fishHeadRequire) : std::max(count, 0);
     if (sliderProgress)
         sliderProgress->SetValueWithoutNotify(fishHeadRequire > 0 ? static_cast<float>(shown) / fishHeadRequire : 0.f);
-    if (txtProgress) txtProgress->SetText(std::to_string(shown) + "/" + std::to_string(fishHeadRequire));
+    if (txtProgress) txtProgress->SetText(fmt::format("{0}/{1}", shown, fishHeadRequire));
 }
 
 void GUI_ContentProgression::OnCompleteAnimHead() {
@@ -423,6 +426,8 @@ void GUI_ContentProgression::OnHide() {
     }
     if (engine::Object* clone = cloneFishBody.Get()) e.Destroy(clone);
     cloneFishBody.Reset();
+    cloneFishData.Reset();
+    cloneBladeData.Reset();
     if (miniStarted_) {
         Stop(miniFlight_);
         miniStarted_ = false;

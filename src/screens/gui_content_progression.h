@@ -25,16 +25,21 @@ class Object;
 class ParticleSystem;
 class Slider;
 }  // namespace engine
+class Blade;
+class FishBody;
 class PlayerController;
 
 class GUI_ContentProgression : public engine::Component {
 public:
     // Picture sizes by type, in canvas units.
-    static constexpr float fishImagesize = 250, bladeImagesize = 250;
-    static constexpr float trailImageW = 355, trailImageH = 207;
-    static constexpr float mapImagesize = 500;
-    static constexpr float miniGameImageW = 455, miniGameImageH = 307;
-    static constexpr float coinImageW = 412, coinImageH = 296;
+    struct ImageSize {
+        float w, h;
+    };
+    static constexpr ImageSize fishImagesize{250, 250}, bladeImagesize{250, 250};
+    static constexpr ImageSize trailImagesize{355, 207};
+    static constexpr ImageSize mapImagesize{500, 500};
+    static constexpr ImageSize miniGameImagesize{455, 307};
+    static constexpr ImageSize coinImagesize{412, 296};
     static constexpr float bladeAngle = 30;
     // Where the two step pictures rest and where the slide takes them.
     static constexpr float pictureY = -205, slideX = 600;
@@ -56,6 +61,8 @@ public:
 
     // --- Elements ---
     engine::Ref<engine::Object> FishHeadContent, rewardGo, retryGo, mapButton;
+    // The step panel: the result screen's default progress panel.
+    engine::Ref<engine::Object> Panel;
     engine::Ref<engine::Slider> sliderProgress;
     engine::Ref<engine::Label> txtProgress, txtNumberHeadDouble, NoProgress, TitleProgress;
     engine::Ref<engine::Label> coinPlusText, coinProgressionText, numberKilled, numberCurRanking, totalcoinPlusText;
@@ -70,6 +77,8 @@ public:
     // --- Models ---
     engine::Ref<engine::Object> fishGo, bladeGo;
     engine::Ref<engine::Object> cloneFishBody;
+    engine::Ref<FishBody> cloneFishData;
+    engine::Ref<Blade> cloneBladeData;
     std::vector<engine::Ref<engine::Object>> listHeadGo;   // on the result blade, oldest first
     std::vector<engine::Ref<engine::Object>> listHeadAnim; // every head made this showing
 
@@ -103,6 +112,9 @@ public:
     void ActiveBgRare();
     void ActiveBgLegend();
     void ResetFullImg();
+    // Whether the current or the next step picture is drawn.
+    void ActiveFullImg(bool active);
+    void ActiveNextFullImg(bool active);
     void AnimNextProgression(ProgressionUserInfo next);
     void RefreshNextProgressItem(const ProgressionUserInfo& next);
 

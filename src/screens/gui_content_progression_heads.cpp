@@ -64,13 +64,15 @@ void GUI_ContentProgression::SetUpResultFish() {
     clone->transform.localScale = {1, 1, 1};
     clone->transform.localEulerAngles = {0, 0, 0};
     SetLayerAll(*clone, "UI");
-    if (auto* body = clone->GetComponentInChildren<FishBody>(true)) {
+    cloneFishData = clone->GetComponentInChildren<FishBody>(true);
+    cloneBladeData = clone->GetComponentInChildren<Blade>(true);
+    if (FishBody* body = cloneFishData.Get()) {
         body->Init();
         body->SetState(FishState::Idle, true);
         if (engine::Object* holder = body->GetBladeParent()) holder->transform.localScale = {1, 1, 1};
     }
     clone->SetActive(true);
-    if (auto* blade = clone->GetComponentInChildren<Blade>(true)) blade->isClone = true;
+    if (Blade* blade = cloneBladeData.Get()) blade->isClone = true;
     cloneFishBody = clone;
 }
 
@@ -78,8 +80,7 @@ void GUI_ContentProgression::AddHeadToList(const std::vector<std::string>& H, in
     const GameConfigManager* tables = Tables();
     if (!tables || !tables->FishAssetsConfig) return;
     engine::Object* parent = nullptr;
-    if (cloneFishBody)
-        if (auto* blade = cloneFishBody->GetComponentInChildren<Blade>(true)) parent = &blade->GetObject();
+    if (Blade* blade = cloneBladeData.Get()) parent = &blade->GetObject();
     if (!parent) parent = PosClone.Get();
     for (int made = 0; made < count && C >= 0; ++made) {
         const std::string& id = H[C];
@@ -106,7 +107,7 @@ void GUI_ContentProgression::AddHeadToList(const std::vector<std::string>& H, in
 engine::Routine GUI_ContentProgression::ICollectFishHead() {
     listHeadGo.clear();
     listHeadAnim.clear();
-    Blade* blade = cloneFishBody ? cloneFishBody->GetComponentInChildren<Blade>(true) : nullptr;
+    Blade* blade = cloneBladeData.Get();
     P_ = blade && blade->bladeMaxHead > 0 ? blade->bladeMaxHead : 7;
     const GameConfigManager* tables = Tables();
     int M = tables && tables->GamePlayConfig ? tables->GamePlayConfig->MaxNumberHeadAnim : 11;

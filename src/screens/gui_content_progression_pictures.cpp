@@ -111,6 +111,14 @@ void GUI_ContentProgression::ResetFullImg() {
     if (imgNextProgress) imgNextProgress->GetObject().transform.localEulerAngles = {0, 0, 0};
 }
 
+void GUI_ContentProgression::ActiveFullImg(bool active) {
+    if (imgCurrentProgress) imgCurrentProgress->SetEnabled(active);
+}
+
+void GUI_ContentProgression::ActiveNextFullImg(bool active) {
+    if (imgNextProgress) imgNextProgress->SetEnabled(active);
+}
+
 void GUI_ContentProgression::DestroyModels() {
     for (auto* model : {&fishGo, &bladeGo})
         if (engine::Object* o = model->Get()) GetEngine().Destroy(o);
@@ -161,8 +169,8 @@ bool GUI_ContentProgression::DrawPicture(engine::Image& img, const ProgressionUs
     const std::string& type = info.CurrentTypeProgression;
     engine::Object& o = img.GetObject();
     auto* rect = o.GetComponent<engine::RectTransform>();
-    auto size = [&](float w, float h) {
-        if (resize && rect) rect->sizeDelta = {w, h};
+    auto size = [&](ImageSize wanted) {
+        if (resize && rect) rect->sizeDelta = {wanted.w, wanted.h};
     };
     auto bgByRate = [&](ItemRate rate) {
         if (rate == ItemRate::Legend)
@@ -177,20 +185,20 @@ bool GUI_ContentProgression::DrawPicture(engine::Image& img, const ProgressionUs
         ResetFullImg();
         DestroyModels();
         img.SetEnabled(true);
-        if (imgCurrentProgress) imgCurrentProgress->SetEnabled(true);
-        if (imgNextProgress) imgNextProgress->SetEnabled(true);
+        ActiveFullImg(true);
+        ActiveNextFullImg(true);
         img.SetSprite(sprite);
     };
     auto model = [&] {
         ResetFullImg();
-        if (imgCurrentProgress) imgCurrentProgress->SetEnabled(false);
-        if (imgNextProgress) imgNextProgress->SetEnabled(false);
+        ActiveFullImg(false);
+        ActiveNextFullImg(false);
     };
     if (type == "fish") {
         const FishData* rec = c.GetFishShopById(id);
         const FishAsset* asset = a.FindFishAssetById(id);
         if (!rec) return false;
-        size(fishImagesize, fishImagesize);
+        size(fishImagesize);
         bgByRate(rec->ShopData.Rate);
         if (rec->ShopData.Rate == ItemRate::Legend) {
             model();
@@ -204,7 +212,7 @@ bool GUI_ContentProgression::DrawPicture(engine::Image& img, const ProgressionUs
         const BladeData* rec = c.GetBladeShopById(id);
         const BladeAsset* asset = a.FindBladeAssetById(id);
         if (!rec) return false;
-        size(bladeImagesize, bladeImagesize);
+        size(bladeImagesize);
         bgByRate(rec->ShopData.Rate);
         if (rec->ShopData.Rate == ItemRate::Legend) {
             model();
@@ -219,7 +227,7 @@ bool GUI_ContentProgression::DrawPicture(engine::Image& img, const ProgressionUs
         const TrailData* rec = c.GetTrailShopById(id);
         const TrailAsset* asset = a.FindTrailAssetById(id);
         if (!rec) return false;
-        size(trailImageW, trailImageH);
+        size(trailImagesize);
         bgByRate(rec->ShopData.Rate);
         plain(asset ? asset->Img : "");
         return true;
@@ -227,7 +235,7 @@ bool GUI_ContentProgression::DrawPicture(engine::Image& img, const ProgressionUs
     if (type == "minigame") {
         if (!c.GetMiniGameById(id)) return false;
         const MinigameAsset* asset = a.FindMiniGameAssetById(id);
-        size(miniGameImageW, miniGameImageH);
+        size(miniGameImagesize);
         ActiveBgDefault();
         plain(asset ? asset->Img : "");
         return true;
@@ -235,14 +243,14 @@ bool GUI_ContentProgression::DrawPicture(engine::Image& img, const ProgressionUs
     if (type == "map") {
         if (!c.GetMapById(id)) return false;
         const MapAsset* asset = a.FindMapAssetById(id);
-        size(mapImagesize, mapImagesize);
+        size(mapImagesize);
         ActiveBgDefault();
         plain(asset ? asset->Img : "");
         return true;
     }
     if (type == "coin") {
         const CoinAsset* asset = a.FindCoinAssetById(id);
-        size(coinImageW, coinImageH);
+        size(coinImagesize);
         ActiveBgDefault();
         plain(asset ? asset->Img : "");
         if (coinProgressionText) {

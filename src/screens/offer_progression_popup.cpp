@@ -5,6 +5,7 @@
 #include "data/fish_assets_config.h"
 #include "data/fish_data_config.h"
 #include "data/game_config_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/particle_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -68,7 +69,7 @@ void OfferProgressionPopup::Bind(engine::Binder& bind) {
     bind.Field("txtUnlocked", txtUnlocked).Field("txtDescription", txtDescription).Field("imgProgress", imgProgress);
     bind.Field("btnClaim", btnClaim).Field("btnBuyDiamond", btnBuyDiamond).Field("btnBuyCoin", btnBuyCoin);
     bind.Field("btnVideo", btnVideo).Field("txtPriceDiamond", txtPriceDiamond).Field("txtPriceCoin", txtPriceCoin);
-    bind.Field("vs", vs);
+    bind.Field("vs", vs).Optional("Intro", introAnim);
     // The glitter is a world effect, so it hangs under its node as an object of its own.
     engine::Ref<engine::Object> sparkle;
     bind.Field("Sparkle", sparkle);
@@ -82,6 +83,7 @@ void OfferProgressionPopup::Bind(engine::Binder& bind) {
     bind.Action("OnClickCoinUnlock", &OfferProgressionPopup::OnClickCoinUnlock);
     bind.Action("OnClickDiamondUnlock", &OfferProgressionPopup::OnClickDiamondUnlock);
     bind.Action("OnClickClose", &OfferProgressionPopup::OnClickClose);
+    bind.Action("OnClickVideoAdsEvent", &OfferProgressionPopup::OnClickVideoAdsEvent);
 }
 
 bool OfferProgressionPopup::Show(const GUIParams& parameters) {
@@ -97,6 +99,8 @@ bool OfferProgressionPopup::Show(const GUIParams& parameters) {
     RefreshData();
     Stop(finishAnim_);
     finishAnim_ = Start(&OfferProgressionPopup::DelayedFinishAnim);
+    // The opening clip plays again at every showing.
+    if (introAnim) introAnim->Play("Open", false, true);
     return GUIBase::Show(parameters);
 }
 
@@ -143,7 +147,7 @@ void OfferProgressionPopup::SetClaimInteractable(bool on) {
 }
 
 void OfferProgressionPopup::RefreshData() {
-    shopType.reset();
+    getShopItem.reset();
     cooldownEffect = 0;
     if (!data) {
         engine::Log::Error("data is null");
@@ -166,6 +170,11 @@ void OfferProgressionPopup::RefreshData() {
         imgProgress->SetSprite(sprite);
         if (rect) rect->sizeDelta = {w, h};
     };
+    // The tables leave a record's kind to the table it sits in.
+    auto record = [&](const ShopItem& shop, ShopItemType kind) {
+        getShopItem = shop;
+        getShopItem->Type = kind;
+    };
     auto buttons = [&](ShopItemType kind, ItemRate rate) {
         if (info.CurrentIndexProgression == 0) return SetState(Claim);
         if (users && users->userData->isPayUser) {
@@ -183,7 +192,7 @@ void OfferProgressionPopup::RefreshData() {
         const FishData* rec = c.GetFishShopById(id);
         const FishAsset* asset = a.FindFishAssetById(id);
         if (rec) {
-            shopType = ShopItemType::Fish;
+            record(rec->ShopData, ShopItemType::Fish);
             if (rec->ShopData.Rate == ItemRate::Legend && imgProgress)
                 CreateFish(imgProgress->GetObject(), id);
             else
@@ -197,7 +206,7 @@ void OfferProgressionPopup::RefreshData() {
         const BladeData* rec = c.GetBladeShopById(id);
         const BladeAsset* asset = a.FindBladeAssetById(id);
         if (rec) {
-            shopType = ShopItemType::Blade;
+            record(rec->ShopData, ShopItemType::Blade);
             if (rec->ShopData.Rate == ItemRate::Legend && imgProgress) {
                 CreateBlade(imgProgress->GetObject(), id);
             } else {
@@ -212,7 +221,7 @@ void OfferProgressionPopup::RefreshData() {
         const TrailData* rec = c.GetTrailShopById(id);
         const TrailAsset* asset = a.FindTrailAssetById(id);
         if (rec) {
-            shopType = ShopItemType::Trail;
+            record(rec->ShopData, ShopItemType::Trail);
             picture(asset ? asset->Img : "", 455, 307);
             buttons(ShopItemType::Trail, rec->ShopData.Rate);
             if (auto analytics = AnalyticService::instance()) analytics->ShowPopUpUnlockProgression(type, id);
@@ -350,12 +359,13 @@ void OfferProgressionPopup::OnClickDiamondUnlock() {
 
 void OfferProgressionPopup::OnClickAdsReward() {
     PlayBtnPress();
-    if (!Open() || !shopType) return;
-    const char* placement = *shopType == ShopItemType::Fish    ? "Unlock_Fish"
-                            : *shopType == ShopItemType::Blade ? "Unlock_Blade"
-                            : *shopType == ShopItemType::Map   ? "Unknow"
-                            : *shopType == ShopItemType::Trail ? "Unlock_Trail"
-                                                               : "";
+    if (!Open() || !getShopItem) return;
+    ShopItemType kind = getShopItem->Type;
+    const char* placement = kind == ShopItemType::Fish    ? "Unlock_Fish"
+                            : kind == ShopItemType::Blade ? "Unlock_Blade"
+                            : kind == ShopItemType::Map   ? "Unknow"
+                            : kind == ShopItemType::Trail ? "Unlock_Trail"
+                                                          : "";
     auto ads = AdsManager::instance();
     if (!ads) return;
     videoPending_ = true;
@@ -403,21 +413,21 @@ void OfferProgressionPopup::UnlockItem() {
         users->PlusCoinBalance(info.CurrentCoinProgression);
         MessageBus::Annouce(Message(MessageBusType::UpdateCoinBalance));
         users->Save(true);
-    } else if (shopType == ShopItemType::Fish) {
+    } else if (getShopItem && getShopItem->Type == ShopItemType::Fish) {
         granted_ = true;
         users->UnlockFish(id, false);
         users->userData->FishIdSelected = id;
         if (analytics) analytics->LogEvent("unlock_fish_" + id, ANALYTIC_MODULE::FIREBASE);
         ChoseFish::LastSelectFishAssetID() = id;
         users->Save(true);
-    } else if (shopType == ShopItemType::Blade) {
+    } else if (getShopItem && getShopItem->Type == ShopItemType::Blade) {
         granted_ = true;
         users->UnlockBlade(id, false);
         users->userData->BladeIdSelected = id;
         if (analytics) analytics->LogEvent("unlock_blade_" + id, ANALYTIC_MODULE::FIREBASE);
         ChoseFish::LastSelectBladeAssetID() = id;
         users->Save(false);
-    } else if (shopType == ShopItemType::Trail) {
+    } else if (getShopItem && getShopItem->Type == ShopItemType::Trail) {
         granted_ = true;
         users->UnlockTrail(id, false);
         users->userData->TrailIdSelected = id;

@@ -5,6 +5,7 @@
 // when claimed. Closing leaves the item passed but not owned, and an unclaimed coin
 // prize is lost.
 #include "data/content_enums.h"
+#include "data/shop_item.h"
 #include "engine/core/event.h"
 #include "engine/routine/routine.h"
 #include "framework/gui/gui_base.h"
@@ -14,6 +15,7 @@
 #include <string>
 
 namespace engine {
+class Animator;
 class Binder;
 class Button;
 class Image;
@@ -40,13 +42,15 @@ public:
     engine::Ref<engine::Label> txtPriceDiamond, txtPriceCoin;
     engine::Ref<engine::ParticleSystem> particleEffect;
     engine::Ref<StateSwitcher> vs;
+    engine::Ref<engine::Animator> introAnim;
     float TimeIntervalEffect = 1;
 
     std::optional<Data> data;
     int diamondNeedToUnlock = 500;
     int coinNeedToUnlock = 0;
-    // The reward's kind; none for a coin step, a map or an unknown type.
-    std::optional<ShopItemType> shopType;
+    // The reward's shop record (its kind and name); none for a coin step, a map or
+    // an unknown type.
+    std::optional<ShopItem> getShopItem;
     float cooldownEffect = 0;
     engine::Ref<engine::Object> fishGo, bladeGo;
 
@@ -68,6 +72,8 @@ public:
     void OnClickCoinUnlock();
     void OnClickDiamondUnlock();
     void OnClickClose();
+    // Bound to the video mark beside the price; it does nothing of its own.
+    void OnClickVideoAdsEvent() {}
     void UnlockItem();
 
     int ButtonState() const { return state_; }

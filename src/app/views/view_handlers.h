@@ -38,7 +38,8 @@
     X(RequestNotificationHandler)       \
     X(TutorialCoinHandler)              \
     X(OfferProgressionHandler)          \
-    X(NpcTutorialHandler)
+    X(NpcTutorialHandler)                \
+    X(EndGameHandler)
 
 #define BLADEFIN_DECLARE_HANDLER(Name) \
     class Name final : public GFramework::GUI::GUIHandlerBase {};

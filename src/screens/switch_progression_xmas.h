@@ -1,0 +1,43 @@
+#pragma once
+// Swaps two panels of the result screen in place: the one shown (progress) moves
+// towards `down` and fades out while the one coming in (progressNext) moves towards
+// `top` and fades in; both swing back to where they stood, so the new panel ends in
+// the old one's place. Buttons of both panels are locked until the swap completes.
+// The result screen's own panel is its road bar's step panel, wired in by the
+// screen when the view file leaves `progress` out.
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/routine/routine.h"
+
+#include <glm/vec4.hpp>
+
+#include <utility>
+#include <vector>
+
+namespace engine {
+class Binder;
+class Graphic;
+class Object;
+}  // namespace engine
+
+class SwitchProgressionXmas : public engine::Component {
+public:
+    engine::Ref<engine::Object> progress, progressNext, top, down;
+    engine::Ref<engine::Object> switchBtnXmas;
+    float duration = 0.3f;
+
+    void Bind(engine::Binder& bind);
+    bool WantsUpdate() const override { return false; }
+
+    void OnClickSwitchProgressXmas();
+
+    bool Switching() const { return switching_; }
+
+private:
+    using Faded = std::vector<std::pair<engine::Ref<engine::Graphic>, glm::vec4>>;
+    static Faded Graphics(engine::Object& root);
+    static void SetButtons(engine::Object& root, bool interactable);
+    void Move(engine::Object& panel, engine::Object& goal);
+    engine::Routine FinishSwitch(engine::Ref<engine::Object> from, engine::Ref<engine::Object> to);
+    bool switching_ = false;
+};
