@@ -3,7 +3,8 @@
 // heads, and the match ends; the work of the frame that opens the screen (the
 // bar's set-up, the result fish, the heads on its blade) and the longest frame of
 // the next three seconds (the intro, the head flight, the slide) are timed against
-// the median frame of the match before; in a window also the time until the screen
+// the median frame of the match before (the opening frame is the set-up and the
+// longest frame until the screen shows); in a window also the time until the screen
 // is drawn whole (its pages read in the background meanwhile). Frames are not held
 // by the display's refresh. Prints medians over the runs (5 by default) and where
 // the last run's opening frame's time went. --in-place shows the screen at once,
@@ -47,9 +48,13 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 
 struct Result {
     double matchFrame = 0, openCall = 0, openFrame = 0, worstAfter = 0, untilWhole = 0;
-    std::string breakdown;
+    std::string breakdown, worstBreakdown;
     bool ok = false;
 };
+
+// Where the longest frame timed by RunUntil went.
+std::string slowest;
+double slowestMs = 0;
 
 // Runs frames at 60 a second until `done` holds or the time is up.
 template <class F> bool RunUntil(bladefin::Game& game, double seconds, F done, std::vector<double>* work = nullptr) {
@@ -57,7 +62,13 @@ template <class F> bool RunUntil(bladefin::Game& game, double seconds, F done, s
     while (Clock::now() - start < std::chrono::duration<double>(seconds)) {
         auto t = Clock::now();
         game.Frame();
-        if (work) work->push_back(Ms(Clock::now() - t));
+        if (work) {
+            work->push_back(Ms(Clock::now() - t));
+            if (work->back() > slowestMs) {
+                slowestMs = work->back();
+                slowest = bench::Breakdown(engine::FrameProfile::Current());
+            }
+        }
         if (done()) return true;
         next += std::chrono::microseconds(16667);
         std::this_thread::sleep_until(next);
@@ -129,8 +140,14 @@ Result One(const std::string& content, bool window, bool inPlace, int run) {
         auto t = Clock::now();
         driver->ShowEndGame(false);
         r.openCall = Ms(Clock::now() - t);
-        game.Frame();
-        r.openFrame = Ms(Clock::now() - t);
+        // The screen may wait a frame or two for the views before it to go.
+        for (int i = 0; i < 30; ++i) {
+            auto frame = Clock::now();
+            game.Frame();
+            r.openFrame = std::max(r.openFrame, Ms(Clock::now() - frame));
+            if (shown(GUIName::GUI_EndGameV2Handler)) break;
+        }
+        r.openFrame += r.openCall;
         r.breakdown = bench::Breakdown(engine::FrameProfile::Current());
         if (!shown(GUIName::GUI_EndGameV2Handler)) {
             std::fprintf(stderr, "run %d: the result screen did not open\n", run);
@@ -140,11 +157,13 @@ Result One(const std::string& content, bool window, bool inPlace, int run) {
         auto& ui = engine::UiSystem::Get(e);
         auto held = [&] { return handler && handler->guiObject && ui.HoldsBack(*handler->guiObject.Get()); };
         std::vector<double> after;
+        slowestMs = 0;
         if (held()) RunUntil(game, 3, [&] { return !held(); }, &after);
         r.untilWhole = Ms(Clock::now() - t);
         RunUntil(game, 3, [] { return false; }, &after);
         r.matchFrame = Median(before);
         r.worstAfter = after.empty() ? 0 : *std::max_element(after.begin(), after.end());
+        r.worstBreakdown = slowest;
         r.ok = true;
         game.Close();
     }
@@ -164,7 +183,7 @@ int main(int argc, char** argv) {
     }
     engine::Log::SetQuiet(true);
     std::vector<double> match, call, open, worst, whole;
-    std::string breakdown;
+    std::string breakdown, worstBreakdown;
     for (int run = 0; run < runs; ++run) {
         Result r = One(content, window, inPlace, run);
         if (!r.ok) {
@@ -177,6 +196,7 @@ int main(int argc, char** argv) {
         worst.push_back(r.worstAfter);
         whole.push_back(r.untilWhole);
         breakdown = r.breakdown;
+        worstBreakdown = r.worstBreakdown;
     }
     std::printf("opening the result screen (%s): the opening frame's work median %.1f ms (of which the screen's "
                 "set-up %.1f ms), the longest frame of the next 3 s median %.1f ms, against a match frame's median "
@@ -184,5 +204,6 @@ int main(int argc, char** argv) {
                 !window ? "headless" : inPlace ? "window, pages read in place" : "window", Median(open), Median(call), Median(worst), Median(match), Median(whole),
                 runs);
     std::printf("  the last run's opening frame: %s\n", breakdown.c_str());
+    std::printf("  its longest frame of the next 3 s: %s\n", worstBreakdown.c_str());
     return 0;
 }
