@@ -27,6 +27,7 @@ struct UiSystem::Candidate {
     glm::mat4 matrix{1};
     bool clipped = false;
     Rect clip;
+    bool blocksOnly = false;  // under a view not shown yet: stops touches, takes none
 };
 
 // The clip rectangle in window pixels for the draw list.

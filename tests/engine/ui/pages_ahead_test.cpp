@@ -1,6 +1,6 @@
 // Views shown once their pages are in: a view whose picture is not held yet is
-// left out of the frames while its page is read in the background, then shows the
-// same pixels as a picture read in place; a view with nothing missing shows in
+// left out of the frames (and takes no touch) while its page is read in the
+// background, then shows the same pixels as a picture read in place; a view with nothing missing shows in
 // the frame it is asked for; a page that can't be read, a hidden view and a
 // renderer that draws only for shots hold nothing back.
 #include "../world/world_test_support.h"
@@ -8,6 +8,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/graphics.h"
 #include "engine/render/textures.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -99,15 +100,22 @@ Graphics* PagesAhead::graphics_ = nullptr;
 TEST_F(PagesAhead, AViewWaitsUnseenForItsPageThenShowsTheSamePixelsAsAReadInPlace) {
     Object* reference = View(NewPage(), 96);  // drawn as usual: read in place on first draw
     Object* view = View(NewPage(), 288);
+    view->AddComponent<Button>();
     Ui().ShowWhenPagesIn(*view, 0);
     Frames();
     EXPECT_TRUE(Ui().HoldsBack(*view));
+    auto unseen = Ui().HitTest({288, 108});
+    ASSERT_TRUE(unseen);
+    EXPECT_FALSE(unseen->target) << "an unseen button takes no touch, and covers what is under it";
     auto waiting = graphics_->DrawAndRead();
     ASSERT_TRUE(waiting);
     EXPECT_EQ(waiting->At(288, 108), glm::u8vec4(0, 0, 0, 255)) << "nothing of the view while its page is read";
     EXPECT_EQ(waiting->At(96, 108).r, 200) << "the rest of the frame draws meanwhile";
 
     ASSERT_TRUE(FramesUntilShown(view));
+    auto seen = Ui().HitTest({288, 108});
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(seen->target);
     auto shown = graphics_->DrawAndRead();
     ASSERT_TRUE(shown);
     for (int y = 60; y < 156; y += 7)
@@ -122,6 +130,7 @@ TEST_F(PagesAhead, AViewWithNothingMissingShowsInTheFrameItIsAskedFor) {
     Frames();  // draws the page: the renderer holds it now
     Object* second = View(page, 288);
     Ui().ShowWhenPagesIn(*second);
+    Ui().LayoutAll();  // as the frame that shows a view lays it out before drawing
     auto frame = graphics_->DrawAndRead();
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->At(288, 108), frame->At(96, 108));
