@@ -116,6 +116,7 @@ void Game::InstallUi() {
     engine::SpriteSource::Install(std::make_unique<AtlasSprites>());
     engine::UiSystem& ui = engine::UiSystem::Get(*engine_);
     ui.SetRecordsDrawList(false);
+    ui.SetRenderer(graphics_.get());
     engine::UiSystem* uiPtr = &ui;
     graphics_->AddDrawer(&ui, [uiPtr](engine::DrawList& list) { uiPtr->DrawInto(list); });
     engine::WorldSystem::Get(*engine_).Install(*graphics_);

@@ -3,7 +3,9 @@
 #include "app/game.h"
 #include "app/launch_options.h"
 #include "engine/core/engine.h"
+#include "engine/core/frame_profile.h"
 #include "engine/core/log.h"
+#include "engine/render/graphics.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
 
@@ -21,6 +23,49 @@ namespace {
 bool LoadingViewShown() {
     auto gui = GFramework::GUI::GUIManagerBase::instance();
     return gui && gui->IsShowed(GFramework::GUI::GUIName::GUI_LoadingHandler);
+}
+
+// The shown view that takes the back key, highest canvas first ("-" for none): the
+// benchmark presses Play only once the home screen is on top.
+std::string TopView() {
+    auto gui = GFramework::GUI::GUIManagerBase::instance();
+    if (!gui) return "-";
+    std::string top = "-";
+    int order = 0;
+    for (auto& h : gui->listHandler) {
+        if (!h || h->status != GFramework::GUI::GUIStatus::Showed || !h->guiCanvas || !h->processBackKey) continue;
+        if (top == "-" || h->CanvasOrder() > order) {
+            top = h->guiName.empty() ? "?" : h->guiName;
+            order = h->CanvasOrder();
+        }
+    }
+    return top;
+}
+
+void WriteFrameHeader(std::ostream& out) {
+    using engine::FrameProfile;
+    out << "# at work scene top";
+    for (int p = 0; p < FrameProfile::PartCount; ++p)
+        out << " ms_" << FrameProfile::PartName(static_cast<FrameProfile::Part>(p));
+    for (int c = 0; c < FrameProfile::CountCount; ++c)
+        out << ' ' << FrameProfile::CountName(static_cast<FrameProfile::Count>(c));
+    out << " ms_decode ms_upload screens\n";
+}
+
+void WriteFrameParts(std::ostream& out) {
+    using engine::FrameProfile;
+    const FrameProfile& profile = FrameProfile::Current();
+    for (int p = 0; p < FrameProfile::PartCount; ++p)
+        out << ' ' << profile.Seconds(static_cast<FrameProfile::Part>(p)) * 1000;
+    for (int c = 0; c < FrameProfile::CountCount; ++c)
+        out << ' ' << profile.Counted(static_cast<FrameProfile::Count>(c));
+    out << ' ' << profile.FileSeconds() * 1000 << ' ' << profile.UploadSeconds() * 1000;
+    // Filled pixels in whole windows.
+    int w = 0, h = 0;
+    engine::Engine& e = engine::Engine::Current();
+    w = e.Screen().width;
+    h = e.Screen().height;
+    out << ' ' << (w > 0 && h > 0 ? profile.FilledPixels() / (static_cast<double>(w) * h) : 0.0);
 }
 
 }  // namespace
@@ -43,7 +88,11 @@ int RunWindowed(int argc, char** argv) {
     cli.add_flag("--bench-uncapped", benchUncapped, "run frames as fast as they go")->group("");
     CLI11_PARSE(cli, argc, argv);
     std::unique_ptr<std::ofstream> frameLog;
-    if (!benchFrames.empty()) frameLog = std::make_unique<std::ofstream>(benchFrames);
+    if (!benchFrames.empty()) {
+        frameLog = std::make_unique<std::ofstream>(benchFrames);
+        WriteFrameHeader(*frameLog);
+        engine::FrameProfile::SetMeasuresFill(true);
+    }
 
     GameOptions options;
     if (!ParseSize(size, options.width, options.height)) {
@@ -55,6 +104,14 @@ int RunWindowed(int argc, char** argv) {
     Game game(options);
     if (!game.Boot()) return 1;
 
+    // The renderer presents at the target rate itself, so the time between
+    // presents stays even whatever each frame's work; unpaced, frames go at once.
+    // Unpaced means not held by the display's refresh either.
+    if (engine::Graphics* graphics = game.GetGraphics()) {
+        if (benchUncapped) graphics->WaitForRefresh(false);
+        else graphics->PacePresents(true);
+    }
+    const bool rendererPaces = game.GetGraphics() && game.GetGraphics()->PacesPresents();
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     auto next = start;
@@ -65,9 +122,13 @@ int RunWindowed(int argc, char** argv) {
         if (frameLog) {
             auto now = Clock::now();
             const engine::Scene* scene = game.GetEngine().ActiveScene();
-            *frameLog << std::chrono::duration<double>(now - start).count() << ' '
-                      << std::chrono::duration<double>(now - frameStart).count() << ' '
-                      << (scene ? scene->name : "-") << '\n';
+            // Work leaves out the wait for the present's moment.
+            double work = std::chrono::duration<double>(now - frameStart).count() -
+                          engine::FrameProfile::Current().Seconds(engine::FrameProfile::PresentWait);
+            *frameLog << std::chrono::duration<double>(now - start).count() << ' ' << work << ' '
+                      << (scene ? scene->name : "-") << ' ' << TopView();
+            WriteFrameParts(*frameLog);
+            *frameLog << '\n';
             if (game.GetEngine().Time().frameCount % 60 == 0) frameLog->flush();
         }
         // The frame that just ran drew the loading view that was already up.
@@ -77,7 +138,7 @@ int RunWindowed(int argc, char** argv) {
             game.RequestQuit();
         }
         int fps = game.GetEngine().TargetFrameRate();
-        if (fps <= 0 || benchUncapped) continue;
+        if (fps <= 0 || benchUncapped || rendererPaces) continue;
         next += std::chrono::nanoseconds(1'000'000'000 / fps);
         auto now = Clock::now();
         if (next > now)

@@ -1,6 +1,7 @@
 #include "engine/core/engine.h"
 
 #include "engine/core/component.h"
+#include "engine/core/frame_profile.h"
 #include "engine/core/log.h"
 
 #include <algorithm>
@@ -62,6 +63,7 @@ Object* Engine::CreateObject(const std::string& name, Object* parent) {
 }
 
 Object* Engine::CreateUnderConstruction(const std::string& name, Object* parent) {
+    FrameProfile::Current().Bump(FrameProfile::ObjectsMade);
     std::unique_ptr<Object> o(new Object(*this, name));
     Object* raw = o.get();
     raw->constructing_ = true;
@@ -269,6 +271,7 @@ void Engine::ProcessLoads() {
             active_ = previousActive;
         op->progress = 1;
         op->done = true;
+        FrameProfile::Current().Bump(FrameProfile::ScenesLoaded);
         Guard("scene loaded", [&] { sceneLoaded_.Invoke(*raw, op->mode); });
     }
 }
@@ -313,8 +316,13 @@ void Engine::Frame() {
     const double timeBefore = time_.time;
     time_.time += time_.deltaTime;
 
+    FrameProfile& profile = FrameProfile::Current();
+    profile.Begin();
+    Stopwatch watch;
     RunSystems(Phase::Events);  // the window or the playtest feeds input here
+    profile.Add(FrameProfile::Events, watch.Lap());
     ProcessLoads();
+    profile.Add(FrameProfile::Loads, watch.Lap());
     if (suspended_) {
         // A suspension that began in this frame's events holds its game time too,
         // since none of its updates run.
@@ -337,7 +345,9 @@ void Engine::Frame() {
         RunSystems(Phase::FixedStep);
         scheduler_.RunFixedStep(++fixedSteps_);
         time_.inFixedStep = false;
+        profile.Bump(FrameProfile::FixedSteps);
     }
+    profile.Add(FrameProfile::Fixed, watch.Lap());
 
     // First-frame callbacks, including those queued by other first-frame callbacks.
     while (!startQueue_.empty()) {
@@ -354,18 +364,31 @@ void Engine::Frame() {
     ForEachActive([](Component* c) {
         if (c->WantsUpdate()) Guard("Update", [&] { c->Update(); });
     });
+    profile.Add(FrameProfile::Update, watch.Lap());
     scheduler_.RunMain();
     delays_.Run();
     tweens_.Run();
+    profile.Add(FrameProfile::Routines, watch.Lap());
     RunSystems(Phase::Animation);
+    profile.Add(FrameProfile::Animation, watch.Lap());
     ForEachActive([](Component* c) {
         if (c->WantsUpdate()) Guard("LateUpdate", [&] { c->LateUpdate(); });
     });
+    profile.Add(FrameProfile::LateUpdate, watch.Lap());
     RunSystems(Phase::Layout);
+    profile.Add(FrameProfile::Layout, watch.Lap());
+    // The renderer times its own parts; the rest of the draw phase fills lists.
+    auto renderer = [&] {
+        return profile.Seconds(FrameProfile::BuildList) + profile.Seconds(FrameProfile::Submit) +
+               profile.Seconds(FrameProfile::Present) + profile.Seconds(FrameProfile::PresentWait);
+    };
+    const double rendererBefore = renderer();
     RunSystems(Phase::Draw);
+    profile.Add(FrameProfile::BuildList, std::max(0.0, watch.Lap() - (renderer() - rendererBefore)));
     scheduler_.RunEndOfFrame();
     RunSystems(Phase::EndOfFrame);
     Release();
+    profile.Add(FrameProfile::Release, watch.Lap());
     // Input fed between frames (window events, playtest commands) belongs to the next one.
     input_.BeginFrame();
 }

@@ -23,6 +23,19 @@ void DrawList::Clear() {
     vertices_.clear();
     indices_.clear();
     clips_.clear();
+    streamed_ = false;
+}
+
+void DrawList::Append(const DrawList& other) {
+    const auto vertexBase = static_cast<std::uint32_t>(vertices_.size());
+    const auto indexBase = static_cast<std::uint32_t>(indices_.size());
+    vertices_.insert(vertices_.end(), other.vertices_.begin(), other.vertices_.end());
+    indices_.insert(indices_.end(), other.indices_.begin(), other.indices_.end());
+    for (DrawBatch b : other.batches_) {
+        b.firstVertex += vertexBase;  // indices are relative to their batch
+        b.firstIndex += indexBase;
+        batches_.push_back(b);
+    }
 }
 
 DrawBatch& DrawList::BatchFor(const SortKey& key, TextureId texture, BlendMode blend) {
@@ -32,7 +45,8 @@ DrawBatch& DrawList::BatchFor(const SortKey& key, TextureId texture, BlendMode b
     if (!batches_.empty()) {
         DrawBatch& last = batches_.back();
         bool sameKey = !(last.key < key) && !(key < last.key);
-        if (sameKey && last.texture == texture && last.blend == blend && SameClip(last.clip, clip) &&
+        if (sameKey && last.texture == texture && last.blend == blend && last.streamed == streamed_ &&
+            SameClip(last.clip, clip) &&
             last.firstVertex + last.vertexCount == vertices_.size() && last.firstIndex + last.indexCount == indices_.size())
             return last;
     }
@@ -41,6 +55,7 @@ DrawBatch& DrawList::BatchFor(const SortKey& key, TextureId texture, BlendMode b
     b.texture = texture;
     b.blend = blend;
     b.clip = clip;
+    b.streamed = streamed_;
     b.firstVertex = static_cast<std::uint32_t>(vertices_.size());
     b.firstIndex = static_cast<std::uint32_t>(indices_.size());
     batches_.push_back(b);

@@ -67,6 +67,8 @@ struct DrawBatch {
     std::optional<ClipRect> clip;
     std::uint32_t firstVertex = 0, vertexCount = 0;
     std::uint32_t firstIndex = 0, indexCount = 0;
+    // Its picture may arrive a few frames late (see DrawList::SetStreamed).
+    bool streamed = false;
 };
 
 class DrawList {
@@ -79,6 +81,12 @@ public:
                       std::span<const int> indices, BlendMode blend = BlendMode::Alpha);
     void PushClip(const ClipRect& clip);
     void PopClip();
+    // Drawings added while on may be left out of a frame whose picture is not read
+    // yet: the renderer reads it in the background instead of holding the frame (a
+    // fish that just spawned shows a frame or two late). Off after Clear.
+    void SetStreamed(bool on) { streamed_ = on; }
+    // Adds another list's drawings as they stand (keys, clips, streaming).
+    void Append(const DrawList& other);
 
     const std::vector<DrawBatch>& Batches() const { return batches_; }
     const std::vector<DrawVertex>& Vertices() const { return vertices_; }
@@ -92,6 +100,7 @@ private:
     std::vector<DrawVertex> vertices_;
     std::vector<int> indices_;
     std::vector<ClipRect> clips_;
+    bool streamed_ = false;
 };
 
 }  // namespace engine

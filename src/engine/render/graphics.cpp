@@ -1,6 +1,7 @@
 #include "engine/render/graphics.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/frame_profile.h"
 #include "engine/core/log.h"
 #include "engine/render/heap_trim.h"
 #include "engine/render/textures.h"
@@ -9,7 +10,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <thread>
 
 namespace engine {
 
@@ -21,6 +24,9 @@ constexpr std::uint64_t kEvictAfterFrames = 600;
 // ten seconds, and go when undrawn for that half second.
 constexpr std::uint64_t kSceneSweepFrames = 30;
 constexpr std::uint64_t kSceneSweepWindow = 600;
+// Prepared pages uploaded in one frame, at least one: an upload of a large page
+// takes a few milliseconds on the software rasteriser.
+constexpr double kUploadSliceSeconds = 0.004;
 }  // namespace
 
 Graphics::Graphics(Window& window) : window_(window), everyFrame_(!window.Headless()) {
@@ -44,6 +50,7 @@ Graphics::~Graphics() {
 }
 
 void Graphics::Install(Engine& engine) {
+    engine_ = &engine;
     engine.AddSystem(Phase::Draw, this, [this] { FrameSystem(); });
     engine.SceneLoaded().Add(this, [this](Scene&, LoadMode mode) {
         if (mode != LoadMode::Single) return;
@@ -73,6 +80,9 @@ void Graphics::RequestShot(std::string path) { shots_.push_back(std::move(path))
 void Graphics::FrameSystem() {
     // A headless frame without a shot returns here: no list, no GL.
     if (!everyFrame_ && shots_.empty()) return;
+    WaitForPresentTime();
+    Stopwatch watch;
+    UploadPrepared();
     Render();
     if (!shots_.empty()) {
         auto shots = std::move(shots_);
@@ -82,6 +92,7 @@ void Graphics::FrameSystem() {
             if (!image || !SavePng(*image, path)) Log::Error("Couldn't save the shot {}", path);
     }
     Present();
+    renderCosts_[framesDrawn_ % renderCosts_.size()] = watch.Lap();
 }
 
 bool Graphics::DrawAndSaveShot(const std::string& path) {
@@ -130,8 +141,40 @@ std::optional<Bitmap> Graphics::ReadBack() {
     return image;
 }
 
+void Graphics::PacePresents(bool on) {
+    if (!everyFrame_ || on == pace_) return;
+    pace_ = on;
+    SDL_RenderSetVSync(renderer_, on ? 0 : 1);
+    nextPresent_ = std::chrono::steady_clock::now();
+}
+
+void Graphics::WaitForRefresh(bool on) {
+    if (everyFrame_) SDL_RenderSetVSync(renderer_, on ? 1 : 0);
+}
+
+void Graphics::WaitForPresentTime() {
+    using Clock = std::chrono::steady_clock;
+    int fps = engine_ ? engine_->TargetFrameRate() : 0;
+    if (!pace_ || fps <= 0) return;
+    // Drawing starts as long before the present's moment as recent frames took to
+    // draw and present (the slowest of the last ones), so most presents land on it.
+    // A frame slower than the step (a screen's first frame) doesn't count beyond it:
+    // otherwise the frames after it would all start at once, running ahead for long.
+    const double step = 1.0 / fps;
+    std::chrono::duration<double> lead(std::min(step, *std::max_element(renderCosts_.begin(), renderCosts_.end())));
+    nextPresent_ += std::chrono::nanoseconds(1'000'000'000 / fps);
+    auto start = nextPresent_ - std::chrono::duration_cast<Clock::duration>(lead);
+    Stopwatch watch;
+    auto now = Clock::now();
+    if (start > now) std::this_thread::sleep_until(start);
+    else if (nextPresent_ < now) nextPresent_ = now;  // a late frame shows at once; later ones don't hurry
+    FrameProfile::Current().Add(FrameProfile::PresentWait, watch.Lap());
+}
+
 void Graphics::Present() {
+    Stopwatch watch;
     SDL_RenderPresent(renderer_);
+    FrameProfile::Current().Add(FrameProfile::Present, watch.Lap());
     ++framesDrawn_;
     if (framesDrawn_ <= sceneSweepUntil_ && (framesDrawn_ - sceneStart_) % kSceneSweepFrames == 0)
         EvictDrawnBefore(framesDrawn_ - kSceneSweepFrames, sceneStart_);
@@ -152,6 +195,43 @@ void Graphics::FollowWindowScale() {
 
 bool Graphics::IsResident(TextureId id) const { return id < textures_.size() && textures_[id].texture; }
 
+void Graphics::Prepare(const std::vector<TextureId>& ids) {
+    if (!everyFrame_) return;
+    for (TextureId id : ids) {
+        if (HoldsOne(id) || std::find(prepared_.begin(), prepared_.end(), id) != prepared_.end()) continue;
+        prepared_.push_back(id);
+        bool reading = false;
+        Textures::SurfaceOrRead(id, reading);  // starts the read; taken when uploading
+    }
+}
+
+bool Graphics::Holds(const std::vector<TextureId>& ids) const {
+    return std::all_of(ids.begin(), ids.end(), [this](TextureId id) { return HoldsOne(id); });
+}
+
+bool Graphics::HoldsOne(TextureId id) const {
+    if (!everyFrame_ || !Textures::FromFile(id) || Textures::Failed(id)) return true;
+    return IsResident(id) && textures_[id].version == Textures::Version(id);
+}
+
+void Graphics::UploadPrepared() {
+    Stopwatch watch;
+    double spent = 0;
+    for (std::size_t i = 0; i < prepared_.size() && spent < kUploadSliceSeconds;) {
+        TextureId id = prepared_[i];
+        bool reading = false;
+        if (!HoldsOne(id)) {
+            if (!Textures::SurfaceOrRead(id, reading) && reading) {
+                ++i;  // still on the reader thread
+                continue;
+            }
+            TextureFor(id);  // uploads what was read (a failed read is logged once)
+            spent += watch.Lap();
+        }
+        prepared_.erase(prepared_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
 // Pages of pictures read from files (the home screen's art during a match, a
 // fish's atlas after it left) give their memory back when nothing has drawn them
 // for a while; the next draw reads the file again.
@@ -164,6 +244,7 @@ void Graphics::EvictDrawnBefore(std::uint64_t frame, std::uint64_t madeBefore) {
         SDL_DestroyTexture(gpu.texture);
         gpu = GpuTexture{};
         freed = true;
+        FrameProfile::Current().Bump(FrameProfile::PagesEvicted);
     }
     if (freed) HeapTrim::Trim();
 }

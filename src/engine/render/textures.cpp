@@ -1,6 +1,8 @@
 #include "engine/render/textures.h"
 
+#include "engine/core/frame_profile.h"
 #include "engine/core/log.h"
+#include "engine/render/page_reader.h"
 #include "engine/render/shrink_surface.h"
 
 #include <SDL2/SDL.h>
@@ -49,6 +51,39 @@ SDL_Surface* ToRgba(SDL_Surface* s) {
     return converted;
 }
 
+PageReader& Reader() {
+    static PageReader reader;
+    return reader;
+}
+
+// Decodes a page and shrinks it by `factor`; runs on either thread, so it touches
+// nothing shared.
+PageReader::Result ReadPicture(const std::string& path, float factor) {
+    PageReader::Result result;
+    result.surface = ToRgba(IMG_Load(path.c_str()));
+    if (!result.surface) {
+        result.error = IMG_GetError();
+        return result;
+    }
+    if (factor < 1) {
+        int w = std::max(1, static_cast<int>(std::lround(result.surface->w * factor)));
+        int h = std::max(1, static_cast<int>(std::lround(result.surface->h * factor)));
+        if (SDL_Surface* small = ShrinkSurface(result.surface, w, h)) {
+            SDL_FreeSurface(result.surface);
+            result.surface = small;
+        }
+    }
+    return result;
+}
+
+void Adopt(Entry& e, PageReader::Result& result) {
+    e.surface.reset(result.surface);
+    if (!e.surface) {
+        e.failed = true;
+        Log::Error("Couldn't load texture {}: {}", e.path, result.error);
+    }
+}
+
 }  // namespace
 
 TextureId Textures::AddFile(std::string path, float detail) {
@@ -93,17 +128,30 @@ SDL_Surface* Textures::Surface(TextureId id) {
     Entry* e = Find(id);
     if (!e) return nullptr;
     if (!e->surface && !e->failed && !e->path.empty()) {
-        e->surface.reset(ToRgba(IMG_Load(e->path.c_str())));
-        if (!e->surface) {
-            e->failed = true;
-            Log::Error("Couldn't load texture {}: {}", e->path, IMG_GetError());
-        } else if (float f = ShrinkFactor(id); f < 1) {
-            int w = std::max(1, static_cast<int>(std::lround(e->surface->w * f)));
-            int h = std::max(1, static_cast<int>(std::lround(e->surface->h * f)));
-            if (SDL_Surface* small = ShrinkSurface(e->surface.get(), w, h)) e->surface.reset(small);
-        }
+        Stopwatch watch;
+        PageReader::Result result;
+        if (!Reader().Wait(id, result)) result = ReadPicture(e->path, ShrinkFactor(id));
+        Adopt(*e, result);
+        FrameProfile::Current().Bump(FrameProfile::FilesRead);
+        FrameProfile::Current().AddFileSeconds(watch.Lap());
     }
     return e->surface.get();
+}
+
+SDL_Surface* Textures::SurfaceOrRead(TextureId id, bool& reading) {
+    reading = false;
+    Entry* e = Find(id);
+    if (!e) return nullptr;
+    if (e->surface || e->failed || e->path.empty()) return e->surface.get();
+    PageReader::Result result;
+    if (Reader().TakeIfDone(id, result)) {
+        Adopt(*e, result);
+        FrameProfile::Current().Bump(FrameProfile::PagesStreamed);
+        return e->surface.get();
+    }
+    Reader().Request(id, [path = e->path, factor = ShrinkFactor(id)] { return ReadPicture(path, factor); });
+    reading = true;
+    return nullptr;
 }
 
 std::uint32_t Textures::Version(TextureId id) {
@@ -114,6 +162,11 @@ std::uint32_t Textures::Version(TextureId id) {
 bool Textures::IsLoaded(TextureId id) {
     Entry* e = Find(id);
     return e && e->surface;
+}
+
+bool Textures::Failed(TextureId id) {
+    Entry* e = Find(id);
+    return e && e->failed;
 }
 
 void Textures::ReleasePixels(TextureId id) {
@@ -129,6 +182,7 @@ bool Textures::FromFile(TextureId id) {
 bool Textures::SetDisplayScale(float scale) {
     if (!(scale > 0) || scale == displayScale) return false;
     displayScale = scale;
+    Reader().Clear();  // pages being read are at the old scale
     for (Entry& e : Store())
         if (!e.path.empty()) e.surface.reset();
     return true;

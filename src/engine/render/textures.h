@@ -3,7 +3,8 @@
 // their PNG on first use, glyph pages are filled in memory. Each carries a version
 // so the renderer uploads a texture on first draw and again only after a change.
 // A page read from a file may be shrunk on loading to what the screen can show: the
-// art is drawn for a 1920x1080 canvas, and a smaller window shows it smaller.
+// art is drawn for a 1920x1080 canvas, and a smaller window shows it smaller. Pages
+// can be read in the background, so that the renderer need not wait for them.
 #include "engine/render/draw_list.h"
 
 #include <cstdint>
@@ -33,8 +34,14 @@ public:
     // The surface (RGBA32), loading it if needed; null for id 0, an unknown id or a
     // file that can't be read (logged once).
     static SDL_Surface* Surface(TextureId id);
+    // The surface if it is in memory; otherwise a picture from a file starts being
+    // read on the page reader's thread, `reading` is set and the result is null.
+    // A later call takes the finished page; Surface waits for it.
+    static SDL_Surface* SurfaceOrRead(TextureId id, bool& reading);
     static std::uint32_t Version(TextureId id);
     static bool IsLoaded(TextureId id);
+    // Whether its file could not be read (known once a read has ended).
+    static bool Failed(TextureId id);
     // Frees the decoded pixels of a picture read from a file, once the renderer
     // holds its own copy; the next Surface call reads the file again. Pixels made
     // in memory (no file) are kept, since nothing could bring them back.

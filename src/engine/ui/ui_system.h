@@ -24,6 +24,7 @@ namespace engine {
 
 class Canvas;
 class Graphic;
+class Graphics;
 class InputField;
 class Object;
 class Selectable;
@@ -89,6 +90,18 @@ public:
     // Off once a renderer draws the UI itself, so frames that draw nothing build nothing.
     void SetRecordsDrawList(bool records) { recordsDrawList_ = records; }
 
+    // The renderer that draws the UI, asked which pages it holds (none headless).
+    void SetRenderer(Graphics* graphics);
+    // A view being shown: `root` is left out of drawing until the renderer holds
+    // every page it draws (read on the reader thread and uploaded a few a frame),
+    // so it never shows half painted nor holds a frame while files are decoded;
+    // then it fades in over `fadeSeconds` of real time. When nothing is missing it
+    // draws that same frame, unfaded. Nothing is held without a renderer that
+    // draws every frame, or for more than `longestSeconds`.
+    void ShowWhenPagesIn(Object& root, float fadeSeconds = 0.15f, float longestSeconds = 1.0f);
+    // Whether `root` is still left out or fading in.
+    bool HoldsBack(const Object& root) const;
+
     // Views and templates of the engine's content folder.
     UiLibrary& Library();
     void SetLibrary(std::unique_ptr<UiLibrary> library);
@@ -124,7 +137,24 @@ private:
     void MoveTouch(int finger, glm::vec2 position, glm::vec2 delta);
     void ReleaseTouch(int finger, glm::vec2 position);
 
+    // A view waiting for its pages (pending) or fading in.
+    struct Held {
+        Ref<Object> root;
+        double since = 0;     // real time it was asked for
+        double shownAt = -1;  // real time its pages were all in; -1 while pending
+        float fade = 0, longest = 0;
+        int settled = 0;      // frames drawn aside so far
+        DrawList scratch;     // what it would draw, for its pages
+    };
+    // The held view `o` is the root of, as an index + 1 (0: none).
+    int HeldSlot(const Object* o) const;
+    float HeldAlpha(const Held& h) const;
+    // After a drawing walk: pages asked for, views whose pages are in let go.
+    void SettleHeld(DrawList& list) const;
+
     std::vector<Ref<Canvas>> canvases_;
+    Ref<Graphics> graphics_;
+    mutable std::vector<Held> held_;
     std::map<int, Press> presses_;
     Ref<InputField> focused_;
     DrawList drawn_;

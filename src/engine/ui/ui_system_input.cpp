@@ -49,10 +49,12 @@ std::vector<UiSystem::Candidate> UiSystem::RaycastCandidates() const {
     std::vector<Candidate> out;
     Walk([&](const NodeState& n) {
         if (!n.blocksRaycasts) return false;  // nothing below takes touches either
+        // A view waiting unseen for its pages can't be tapped, nor can what it covers.
+        const bool unseen = n.held && held_[n.held - 1].shownAt < 0;
         for (auto& c : n.object->Components()) {
             auto* g = dynamic_cast<Graphic*>(c.get());
             if (g && g->raycastTarget && g->IsActiveAndEnabled() && g->Rect())
-                out.push_back({Ref<Graphic>(g), n.matrix, n.clipped, n.clip});
+                out.push_back({Ref<Graphic>(g), n.matrix, n.clipped, n.clip, unseen});
         }
         return true;
     });
@@ -70,6 +72,7 @@ std::optional<UiHit> UiSystem::HitAmong(const std::vector<Candidate>& candidates
         if (std::abs(det) < 1e-9f) continue;  // flattened: zero scale or turned edge-on
         glm::vec2 local = glm::inverse(a) * (world - glm::vec2(m[3]));
         if (!g->Rect()->LocalRect().Contains(local)) continue;
+        if (it->blocksOnly) return UiHit{it->graphic, {}};
         return UiHit{it->graphic, Ref<PointerTarget>(TargetAbove(&g->GetObject()))};
     }
     return std::nullopt;

@@ -30,6 +30,13 @@ void UiSystem::Walk(const Visitor& visit) const {
             root.interactable = g->interactable;
             root.blocksRaycasts = g->blocksRaycasts;
         }
+        if (!held_.empty())
+            // A held view's root may be its canvas or stand above it.
+            for (const Object* up = root.object; up && !root.held; up = up->Parent())
+                if (int slot = HeldSlot(up)) {
+                    root.held = slot;
+                    root.alpha *= HeldAlpha(held_[slot - 1]);
+                }
         if (!visit(root)) continue;
         for (auto& child : root.object->Children()) WalkNode(child.get(), root, visit);
     }
@@ -48,6 +55,11 @@ void UiSystem::WalkNode(Object* o, const NodeState& parent, const Visitor& visit
         n.blocksRaycasts = n.blocksRaycasts && g->blocksRaycasts;
     }
     if (auto* mask = o->GetComponent<RectMask>(); mask && mask->Enabled()) ClipTo(*o, n);
+    if (!held_.empty())
+        if (int slot = HeldSlot(o)) {
+            n.held = slot;
+            n.alpha *= HeldAlpha(held_[slot - 1]);
+        }
     if (!visit(n)) return;
     for (auto& child : o->Children()) WalkNode(child.get(), n, visit);
 }

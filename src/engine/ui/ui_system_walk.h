@@ -18,6 +18,8 @@ struct UiSystem::NodeState {
     bool clipped = false;
     Rect clip;
     bool InsideClip(glm::vec2 world) const { return !clipped || clip.Contains(world); }
+    // Under a view waiting for its pages (ShowWhenPagesIn): its slot + 1, else 0.
+    int held = 0;
 };
 
 struct UiSystem::Candidate {
@@ -25,6 +27,7 @@ struct UiSystem::Candidate {
     glm::mat4 matrix{1};
     bool clipped = false;
     Rect clip;
+    bool blocksOnly = false;  // under a view not shown yet: stops touches, takes none
 };
 
 // The clip rectangle in window pixels for the draw list.

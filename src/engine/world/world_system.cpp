@@ -146,8 +146,12 @@ void WorldSystem::DrawPasses(std::vector<RenderPass>& passes, std::size_t& used)
 
 std::size_t WorldSystem::DrawCamera(const Camera2D& camera, int canvasOrder, DrawList& list) const {
     Walker walker{camera, list, camera.WorldToPixels(), camera.PixelsPerUnit(), canvasOrder, camera.ViewRect()};
+    // Fish, blades and effects that appear in play may show a frame late rather
+    // than stall the frame while their atlas is read.
+    list.SetStreamed(true);
     for (auto& scene : GetEngine().Scenes())
         for (auto& root : scene->roots) walker.Visit(*root, glm::mat4(1));
+    list.SetStreamed(false);
     return walker.drawn;
 }
 

@@ -127,6 +127,9 @@ void GUIHandlerBase::ShowDirect(const GUIParams& parameters) {
         for (GUIAnimation* a : ActiveAnimations(guiObject.Get()))
             if (a->autoPlay) a->PlayGUIAnimation({});
     onEndShowing.Invoke();
+    // In a window the screen waits, unseen, for the pictures it shows first.
+    if (guiObject && guiObject->ActiveInHierarchy())
+        engine::UiSystem::Get(GetEngine()).ShowWhenPagesIn(*guiObject.Get());
 }
 
 bool GUIHandlerBase::Show(const GUIParams& parameters) {
