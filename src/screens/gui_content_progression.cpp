@@ -82,7 +82,7 @@ void GUI_ContentProgression::Bind(engine::Binder& bind) {
     bind.Field("iconFragment", iconFragment).Field("iconFragment2", iconFragment2);
     bind.Field("bgLegend", bgLegend).Field("tagLegend", tagLegend).Field("bgRare", bgRare).Field("tagRare", tagRare);
     bind.Field("PosClone", PosClone).Field("posHeadCollected", posHeadCollected);
-    bind.Field("img_Coin", img_Coin).Field("coinPos", coinPos);
+    bind.Field("img_Coin", img_Coin).Field("coinPos", coinPos).Optional("lockIcon", lockIcon);
     for (int i = 0;; ++i) {
         engine::Ref<engine::Image> mini;
         bind.Optional("MiniFish" + std::to_string(i), mini);

@@ -68,7 +68,7 @@ public:
     engine::Ref<engine::Label> coinPlusText, coinProgressionText, numberKilled, numberCurRanking, totalcoinPlusText;
     engine::Ref<engine::Image> imgCurrentProgress, imgNextProgress, iconFragment, iconFragment2;
     engine::Ref<engine::Object> bgLegend, tagLegend, bgRare, tagRare;
-    engine::Ref<engine::Object> PosClone, posHeadCollected, img_Coin, coinPos;
+    engine::Ref<engine::Object> PosClone, posHeadCollected, img_Coin, coinPos, lockIcon;
     engine::Ref<engine::ParticleSystem> particleHeadCollected;
     std::vector<engine::Ref<engine::Image>> ListMiniFish;
     // The fragment icons: fish and mini game, blade, trail.
@@ -115,6 +115,10 @@ public:
     // Whether the current or the next step picture is drawn.
     void ActiveFullImg(bool active);
     void ActiveNextFullImg(bool active);
+    // The padlock over the step picture, when the view has one.
+    void ActiveLockIcon(bool active);
+    // Counts the total coin label from `from` down to `to` within half a second.
+    engine::Routine DownCoinAnim(int from, int to);
     void AnimNextProgression(ProgressionUserInfo next);
     void RefreshNextProgressItem(const ProgressionUserInfo& next);
 

@@ -17,6 +17,8 @@
 #include "fish/fish_templates.h"
 #include "progression/progression_map_manager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -117,6 +119,23 @@ void GUI_ContentProgression::ActiveFullImg(bool active) {
 
 void GUI_ContentProgression::ActiveNextFullImg(bool active) {
     if (imgNextProgress) imgNextProgress->SetEnabled(active);
+}
+
+void GUI_ContentProgression::ActiveLockIcon(bool active) { SetShown(lockIcon, active); }
+
+engine::Routine GUI_ContentProgression::DownCoinAnim(int from, int to) {
+    engine::Ref<engine::Label> label = totalcoinPlusText;
+    if (!label) co_return;
+    constexpr double kSeconds = 0.5;
+    const double start = GetEngine().Time().realtimeSinceStartup;
+    for (;;) {
+        const double t = std::min(1.0, (GetEngine().Time().realtimeSinceStartup - start) / kSeconds);
+        const int shown = from + static_cast<int>(std::lround((to - from) * t));
+        if (!label) co_return;
+        label->SetText("+" + std::to_string(shown));
+        if (t >= 1) co_return;
+        co_await engine::Wait::Frames(1);
+    }
 }
 
 void GUI_ContentProgression::DestroyModels() {

@@ -3,10 +3,14 @@
 // popups of the home and result screens.
 #include "offer_world.h"
 
+#include "app/game_service.h"
 #include "framework/gui/gui_name.h"
 #include "offers/wellcome_newbie_popup.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using GFramework::GUI::GUIName;
 using offertest::OfferWorld;
@@ -101,4 +105,52 @@ TEST(PopupManager, QueuedOffersFollowOneAnotherAsEachCloses) {
     w.Settle();
     EXPECT_FALSE(w.gui->HasGUIShowed());
     EXPECT_TRUE(w.gui->popupQueues.empty());
+}
+
+// Every view the game puts in the popup queue closes through it (by the back key,
+// or by its one button where the back key is deliberately ignored), so the popup
+// waiting behind it follows; a view that never handed the queue on would hold every
+// later popup back for good.
+TEST(PopupManager, EveryQueuedViewHandsTheQueueOnWhenClosed) {
+    OfferWorld w;
+    // The coordinator the buttons' sounds go through, without its start-up.
+    struct QuietCoordinator final : GameService {
+        void OnFirstFrame() override {}
+    };
+    w.t->CreateObject("GameService")->AddComponent<QuietCoordinator>();
+    w.t.Frames(1);
+    struct Case {
+        int view;
+        const char* cls = nullptr;  // with `action`: the button that closes it
+        const char* action = nullptr;
+    };
+    const int follower = GUIName::GUI_EndMidAutumnHandler;
+    for (const Case& c : std::vector<Case>{
+             {GUIName::GUI_WellcomeNewbiePopupHandler},
+             {GUIName::GUI_XmasEventHandler},
+             {GUIName::GUI_FirstDiamondGiftHandler, "FirstDiamondGift", "OnClickClaimDiamond"},
+             {GUIName::GUI_MapRelicMessageHandler},
+             {GUIName::GUI_VurozurazOfferHandler},
+             {GUIName::GUI_RareElementalPopupHandler},
+             {GUIName::GUI_LegendElementalPopupHandler},
+             {GUIName::GUI_TheFirstRarePopupHandler},
+             {GUIName::GUI_YinYangPopupHandler},
+             {GUIName::GUI_MightyMarinePopupHandler},
+             {GUIName::GUI_OfferLengendPackHandler},
+             {GUIName::GUI_OfferLegendWeaponHandler},
+             {GUIName::GUI_MegaPopupHandler}}) {
+        const std::string name(GUIName::NameOf(c.view));
+        w.gui->ShowGUIQueue(c.view);
+        w.gui->ShowGUIQueue(follower);
+        w.Settle();
+        ASSERT_TRUE(w.Shown(c.view)) << name;
+        if (c.action) w.Tap(c.cls, c.action);
+        else w.Back();
+        w.Settle();
+        EXPECT_FALSE(w.Shown(c.view)) << name;
+        ASSERT_TRUE(w.Shown(follower)) << name << " kept the queue";
+        w.Back();
+        w.Settle();
+        EXPECT_TRUE(w.gui->popupQueueShowed.empty()) << name;
+    }
 }

@@ -2,6 +2,7 @@
 // paying and a non-paying player, ownership by counted entries, and what the coin,
 // diamond and video unlocks charge and record.
 #include "screen_fixture.h"
+#include "../platform/service_rig.h"
 
 #include "data/fish_data_config.h"
 #include "data/firebase_config.h"
@@ -9,11 +10,16 @@
 #include "framework/bus/message_bus.h"
 #include "screens/chose_fish.h"
 #include "screens/item_unlock.h"
+#include "services/ads/ads_manager.h"
+#include "services/analytics/analytic_service.h"
+#include "platform/services.h"
+#include "platform/settings.h"
 #include "services/remote_values.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -271,4 +277,28 @@ TEST(ItemUnlock, WithTheSwitchOffOneVideoTakesTheItemAndAPassedRoadItemTakesOne)
     EXPECT_EQ(ItemUnlock(Trail, "roadlegend").OnFinishWatchedVideo(true, ""), ItemUnlockResult::Unlocked);
     EXPECT_EQ(w.Doc().TrailIdSelected, "roadlegend");
     EXPECT_FALSE(w.Doc().isWatchingAds) << "a trail does not mark the watching flag";
+}
+
+// The ad layer may report one video's end more than once; the item counts it once.
+TEST(ItemUnlock, AVideoReportedTwiceCountsOnce) {
+    UnlockWorld w;
+    // Ads that never answer by themselves: the test answers for them.
+    const std::filesystem::path profile = testing_platform::FreshProfile();
+    platform::Settings settings;
+    settings.ads = "none";
+    platform::Services services(*w.t.engine, profile.string(), settings);
+    w.t->CreateObject("AnalyticService")->AddComponent<AnalyticService>();
+    auto* ads = w.t->CreateObject("AdsManager")->AddComponent<AdsManager>();
+    w.t.Frames(2);
+    ItemUnlock item(Fish, "video3");
+    std::vector<ItemUnlockResult> answers;
+    item.OnClickWatchVideo(nullptr, [&](ItemUnlockResult r) { answers.push_back(r); });
+    ASSERT_TRUE(ads->FinishVideoAdsRewardCallback);
+    auto reported = ads->FinishVideoAdsRewardCallback;
+    ads->HideLoading();
+    reported(true, "");
+    reported(true, "");
+    EXPECT_EQ(item.CountValue(), 1);
+    EXPECT_EQ(answers, std::vector<ItemUnlockResult>{ItemUnlockResult::Counted});
+    std::filesystem::remove_all(profile);
 }

@@ -29,6 +29,7 @@
     X(FirstDiamondGiftHandler)          \
     X(DiamondPackOfferHandler)          \
     X(EndMidAutumnHandler)              \
+    X(XmasEventHandler)                 \
     X(TutorialTrySkinHandler)           \
     X(OnlineTutorialHandler)            \
     X(ShopHandler)                      \
