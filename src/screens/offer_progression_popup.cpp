@@ -149,6 +149,9 @@ void OfferProgressionPopup::SetClaimInteractable(bool on) {
 void OfferProgressionPopup::RefreshData() {
     getShopItem.reset();
     cooldownEffect = 0;
+    // The last showing's legend model goes whatever this one draws: a plain
+    // picture, nothing (an unknown step) or a model of its own.
+    DestroyModels();
     if (!data) {
         engine::Log::Error("data is null");
         SetClaimInteractable(false);
@@ -438,8 +441,9 @@ void OfferProgressionPopup::UnlockItem() {
         engine::Log::Error("Should not happen, type not found");
         return;
     }
-    // A plain hide: the queue's next popup is not started here.
-    if (auto gui = GUIManagerBase::instance()) gui->HideGUI(GUIName::GUI_OfferProgressionHandler);
+    // Through the queue: the result screen's own tutorials and offers wait behind
+    // this popup, and nothing else would start them once it is accepted.
+    if (auto gui = GUIManagerBase::instance()) gui->HideGUIQueue(GUIName::GUI_OfferProgressionHandler);
 }
 
 void OfferProgressionPopup::OnClickClose() {
