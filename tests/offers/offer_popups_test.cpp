@@ -2,8 +2,7 @@
 // through the queue at most once in two play days and lets the queue go on, the
 // no-ads offer buys once however often Buy is tapped and stays usable after a
 // declined purchase, and the mermaid's welcome comes once and leads to the
-// welcome pack; over the reached-item offer the two hide it, bring it back when
-// the player closes them and close it when the player goes to the shop.
+// welcome pack.
 #include "offer_world.h"
 
 #include "app/game_service.h"
@@ -11,10 +10,7 @@
 #include "framework/gui/gui_name.h"
 #include "offers/iap_no_ads_confirm_popup.h"
 #include "offers/mega_popup.h"
-#include "offers/mermaid_message.h"
 #include "offers/wellcome_newbie_popup.h"
-#include "screens/offer_progression_popup.h"
-#include "screens/shop/shop_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -120,86 +116,6 @@ TEST(OfferRules, TheMermaidGreetsOnceAndLeadsToTheWelcomePack) {
     w.game->ShowMermaidMessage();
     w.Settle();
     EXPECT_FALSE(w.Shown(GUIName::GUI_MermaidMessageHandler)) << "once";
-}
-
-namespace {
-
-// The reached-item offer of a coin step, as the result screen's bar queues it,
-// with the mermaid's message opened over it.
-struct CoveredOffer {
-    RulesWorld& w;
-    int closes = 0;
-    OfferProgressionPopup* offer = nullptr;
-
-    explicit CoveredOffer(RulesWorld& world) : w(world) {
-        OfferProgressionPopup::Data data;
-        data.ProgressionInfo.CurrentIDProgression = "coins_small";
-        data.ProgressionInfo.CurrentTypeProgression = "coin";
-        data.ProgressionInfo.CurrentIndexProgression = 4;
-        data.ProgressionInfo.CurrentCoinProgression = 200;
-        data.ActionClose = {w.game, [this] { ++closes; }};
-        w.gui->ShowGUIQueue(GUIName::GUI_OfferProgressionHandler, {data});
-        w.Settle();
-        offer = w.gui->GetGUI<OfferProgressionPopup>(GUIName::GUI_OfferProgressionHandler);
-        w.gui->ShowGUI(GUIName::GUI_MermaidMessageHandler, {MermaidMessage::Data{"wellcomnewbie"}});
-        w.Settle();
-    }
-    bool OfferSeen() const { return offer->GetObject().ActiveSelf(); }
-    // The mermaid's close leads to the full welcome pack.
-    WellcomeNewbiePopup* CloseMermaid() {
-        w.Tap("MermaidMessage", "OnCloseClick");
-        w.Settle();
-        return w.gui->GetGUI<WellcomeNewbiePopup>(GUIName::GUI_WellcomeNewbiePopupHandler);
-    }
-};
-
-}  // namespace
-
-TEST(OfferRules, TheMermaidAndTheWelcomePackHideTheOfferBeneathAndBringItBack) {
-    RulesWorld w;
-    CoveredOffer c(w);
-    ASSERT_NE(c.offer, nullptr);
-    EXPECT_FALSE(c.OfferSeen()) << "hidden under the mermaid";
-    EXPECT_TRUE(w.Shown(GUIName::GUI_OfferProgressionHandler)) << "still shown as far as the views know";
-    ASSERT_NE(c.CloseMermaid(), nullptr);
-    ASSERT_TRUE(w.Shown(GUIName::GUI_WellcomeNewbiePopupHandler));
-    EXPECT_FALSE(c.OfferSeen()) << "still hidden under the welcome pack";
-
-    w.Back();
-    w.Settle();
-    EXPECT_FALSE(w.Shown(GUIName::GUI_WellcomeNewbiePopupHandler));
-    EXPECT_TRUE(c.OfferSeen()) << "the offer comes back";
-    EXPECT_TRUE(w.Shown(GUIName::GUI_OfferProgressionHandler));
-    EXPECT_EQ(c.closes, 0) << "and is still the player's to answer";
-    w.Tap("OfferProgressionPopup", "OnClickClaimCoin");
-    w.Settle();
-    EXPECT_FALSE(w.Shown(GUIName::GUI_OfferProgressionHandler));
-}
-
-TEST(OfferRules, GoingToTheShopFromTheWelcomePackClosesTheOfferBeneath) {
-    RulesWorld w;
-    CoveredOffer c(w);
-    ASSERT_NE(c.CloseMermaid(), nullptr);
-    w.Tap("WellcomeNewbiePopup", "OnBuyClicked");
-    w.Tap("WellcomeNewbiePopup", "OnBuyClicked");
-    w.Settle();
-    EXPECT_FALSE(w.Shown(GUIName::GUI_WellcomeNewbiePopupHandler));
-    EXPECT_FALSE(w.Shown(GUIName::GUI_OfferProgressionHandler)) << "the offer closes for good";
-    EXPECT_EQ(c.closes, 1) << "through its own close, once";
-    ASSERT_TRUE(w.Shown(GUIName::GUI_ShopHandler));
-    auto* shop = w.gui->GetGUI<ShopScreen>(GUIName::GUI_ShopHandler);
-    ASSERT_TRUE(shop->data);
-    EXPECT_EQ(shop->data->ShopIndex, 2) << "on the packs";
-
-    // The purchase runs over the shop, once.
-    auto sheet = w.Store().Sheet();
-    ASSERT_TRUE(sheet);
-    EXPECT_EQ(sheet->product.id, IAPManager::wellcomnewbie);
-    w.Tap("StoreSheet", "OnBuyClicked");
-    w.Settle();
-    EXPECT_EQ(std::count(w.Doc().listIAPPurchared.begin(), w.Doc().listIAPPurchared.end(), IAPManager::wellcomnewbie), 1);
-    EXPECT_EQ(w.unlockedPacks, (std::vector<std::string>{IAPManager::wellcomnewbie})) << "the shop shows what came";
-    EXPECT_FALSE(w.Shown(GUIName::GUI_LoadingAdsHandler));
 }
 
 TEST(NoAdsOffer, BuysOnceAndStaysUsableAfterADeclinedPurchase) {

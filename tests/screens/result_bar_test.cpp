@@ -407,7 +407,9 @@ TEST_F(OfferTest, ACoinPrizeIsPaidWhenClaimedAndLostWhenClosed) {
 
 TEST_F(ResultBarTest, AShowingWithoutTheBarKeepsNoMapOfTheShowingBefore) {
     // A showing after a match on an event map looks at that map's road...
-    w.coordinator->CurrentSession.MapId = "christmaself";
+    for (MapData& map : GameConfigManager::Instance()->FishDataConfig->MapDatas)
+        if (map.Id == "xmas") map.ShopData.MapEvent = MapEvent::Christmax;
+    w.coordinator->CurrentSession.MapId = "xmas";
     EndGameV2* s = Show();
     w.Seconds(1);
     EXPECT_FALSE(Bar(s).IsMainRoad());

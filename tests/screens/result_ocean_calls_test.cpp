@@ -3,6 +3,8 @@
 // the event maps' hints, marked done from either side.
 #include "ocean/ocean_world.h"
 
+#include "data/fish_data_config.h"
+#include "data/game_config_manager.h"
 #include "save/player_prefs_helper.h"
 #include "screens/ocean/map_ocean.h"
 #include "screens/result_ocean_calls.h"
@@ -38,11 +40,15 @@ TEST(ResultOcean, ReadsTheOceanMapsOwnTutorialFlags) {
         EXPECT_EQ(ResultOcean::IsFinishTutorial(), c.done) << c.what;
     }
 
+    // Two maps of an event.
+    for (MapData& map : GameConfigManager::Instance()->FishDataConfig->MapDatas)
+        if (map.Id == "xmas" || map.Id == "halloween") map.ShopData.MapEvent = MapEvent::Christmax;
     PlayerPrefsHelper::DeleteAll();
-    EXPECT_TRUE(ResultOcean::IsShowTutorialEvent("christmaself"));
-    ResultOcean::SetFinishTutorialEvent("christmaself");
-    EXPECT_FALSE(MapOcean::IsShowTutorialEvent("christmaself"));
-    MapOcean::SetFinishTutorialEvent("snowqueen");
-    EXPECT_FALSE(ResultOcean::IsShowTutorialEvent("snowqueen"));
+    EXPECT_TRUE(ResultOcean::IsShowTutorialEvent("xmas"));
+    ResultOcean::SetFinishTutorialEvent("xmas");
+    EXPECT_FALSE(MapOcean::IsShowTutorialEvent("xmas"));
+    EXPECT_TRUE(MapOcean::IsShowTutorialEvent("halloween"));
+    MapOcean::SetFinishTutorialEvent("halloween");
+    EXPECT_FALSE(ResultOcean::IsShowTutorialEvent("halloween"));
     EXPECT_FALSE(ResultOcean::IsShowTutorialEvent("default")) << "not an event map";
 }
