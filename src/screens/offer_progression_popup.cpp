@@ -441,9 +441,9 @@ void OfferProgressionPopup::UnlockItem() {
         engine::Log::Error("Should not happen, type not found");
         return;
     }
-    // Through the queue: the result screen's own tutorials and offers wait behind
-    // this popup, and nothing else would start them once it is accepted.
-    if (auto gui = GUIManagerBase::instance()) gui->HideGUIQueue(GUIName::GUI_OfferProgressionHandler);
+    // A plain hide, as the road's rules ask: the popups queued behind this one are
+    // not started here; they follow once the next popup is queued and closed.
+    if (auto gui = GUIManagerBase::instance()) gui->HideGUI(GUIName::GUI_OfferProgressionHandler);
 }
 
 void OfferProgressionPopup::OnClickClose() {

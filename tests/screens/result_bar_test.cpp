@@ -453,7 +453,7 @@ TEST_F(OfferTest, TheLastLegendModelGoesWhateverTheNextShowingDraws) {
     }
 }
 
-TEST_F(OfferTest, AnAcceptedOfferLetsThePopupsQueuedBehindItFollow) {
+TEST_F(OfferTest, AnAcceptedOfferStartsNoQueuedPopupButLeavesTheQueueUsable) {
     OfferProgressionPopup* p = OpenOffer("coins_small", "coin", 4, 200);
     ASSERT_NE(p, nullptr);
     // The result screen queues its own popups behind the offer.
@@ -464,7 +464,14 @@ TEST_F(OfferTest, AnAcceptedOfferLetsThePopupsQueuedBehindItFollow) {
     w.Seconds(0.6);
     EXPECT_EQ(accepts, 1);
     EXPECT_FALSE(w.Shown(GUIName::GUI_OfferProgressionHandler));
-    EXPECT_TRUE(w.Shown(GUIName::GUI_MapRelicMessageHandler)) << "the next one follows";
-    ASSERT_EQ(w.gui->popupQueues.size(), 1u) << "one at a time";
-    EXPECT_EQ(w.gui->popupQueues.front().Index, GUIName::GUI_MegaPopupHandler);
+    EXPECT_FALSE(w.Shown(GUIName::GUI_MapRelicMessageHandler)) << "a plain hide starts no next popup";
+    EXPECT_TRUE(w.gui->popupQueueShowed.empty()) << "the offer no longer holds the queue";
+    ASSERT_EQ(w.gui->popupQueues.size(), 2u) << "both wait";
+    // The next popup queued shows at once and, closed, lets the waiting ones follow.
+    w.gui->ShowGUIQueue(GUIName::GUI_XmasEventHandler);
+    w.Seconds(0.6);
+    ASSERT_TRUE(w.Shown(GUIName::GUI_XmasEventHandler));
+    w.gui->HideGUIQueue(GUIName::GUI_XmasEventHandler);
+    w.Seconds(0.6);
+    EXPECT_TRUE(w.Shown(GUIName::GUI_MapRelicMessageHandler));
 }
