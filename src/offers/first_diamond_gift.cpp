@@ -67,7 +67,9 @@ void FirstDiamondGift::OnClickClaimDiamond() {
     if (auto* game = engine::Engine::HasCurrent() ? engine::Engine::Current().FindComponent<GameService>() : nullptr)
         game->PlayBtnPress();
     UserDataService* service = Service();
-    // Paid once: a second tap, or a stale copy of the popup, only closes.
+    // Paid once: a second tap, or a stale copy of the popup, only closes. The
+    // diamonds and the cleared flag reach the disk in the one flush below, so a
+    // restart finds either both or neither.
     if (service && Pending()) {
         PlayerPrefsHelper::SetInt(DueKey, 0);
         service->PlusDiamondBalance(kDiamonds);

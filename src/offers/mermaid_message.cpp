@@ -8,6 +8,7 @@
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
 #include "offers/wellcome_newbie_popup.h"
+#include "screens/offer_progression_popup.h"
 #include "services/ads/ads_manager.h"
 #include "services/locale/localized_text_event.h"
 
@@ -45,13 +46,53 @@ void MermaidMessage::Hide(const GUIParams& parameters) {
     if (auto ads = AdsManager::instance()) ads->ShowBannerAds();
 }
 
-void MermaidMessage::OnCloseClick() {
-    if (auto* game = engine::Engine::HasCurrent() ? engine::Engine::Current().FindComponent<GameService>() : nullptr)
-        game->PlayBtnPress();
+void MermaidMessage::OnEndShowing() {
+    GUIBase::OnEndShowing();
+    ActionClose.Reset();
+    ActionOpenIAPShop.Reset();
     auto gui = GUIManagerBase::instance();
     if (!gui) return;
+    // The offer beneath stays shown as far as the view manager knows; only its
+    // object goes dark while the mermaid and the welcome pack speak.
+    if (gui->IsShowed(GUIName::GUI_OfferProgressionHandler)) {
+        auto* offer = gui->GetGUI<OfferProgressionPopup>(GUIName::GUI_OfferProgressionHandler);
+        if (!offer) return;
+        engine::Ref<OfferProgressionPopup> covered(offer);
+        offer->GetObject().SetActive(false);
+        ActionClose = engine::Callback<>(offer, [covered] {
+            if (covered) covered->GetObject().SetActive(true);
+        });
+        ActionOpenIAPShop = engine::Callback<>(offer, [covered] {
+            if (!covered) return;
+            covered->GetObject().SetActive(true);
+            covered->OnClickClose();
+        });
+    } else if (gui->IsShowed(GUIName::GUI_OfferPlayMiniGameHandler)) {
+        auto* offer = gui->GetGUI<GUIBase>(GUIName::GUI_OfferPlayMiniGameHandler);
+        if (!offer) return;
+        engine::Ref<GUIBase> covered(offer);
+        offer->GetObject().SetActive(false);
+        ActionClose = engine::Callback<>(offer, [covered] {
+            if (covered) covered->GetObject().SetActive(true);
+        });
+        ActionOpenIAPShop = engine::Callback<>(offer, [] {
+            if (auto g = GUIManagerBase::instance()) g->HideGUI(GUIName::GUI_OfferPlayMiniGameHandler);
+        });
+    }
+}
+
+void MermaidMessage::OnCloseClick() {
+    auto gui = GUIManagerBase::instance();
+    // One close: a second tap or the back key while it hides hands nothing on twice.
+    if (!gui || !gui->IsShowed(GUIName::GUI_MermaidMessageHandler)) return;
+    if (auto* game = engine::Engine::HasCurrent() ? engine::Engine::Current().FindComponent<GameService>() : nullptr)
+        game->PlayBtnPress();
     gui->HideGUI(GUIName::GUI_MermaidMessageHandler);
     WellcomeNewbiePopup::Data next;
     next.IsDiscount = false;
+    next.onCLose = std::move(ActionClose);
+    next.onOpenIAPshop = std::move(ActionOpenIAPShop);
+    ActionClose.Reset();
+    ActionOpenIAPShop.Reset();
     gui->ShowGUI(GUIName::GUI_WellcomeNewbiePopupHandler, {next});
 }

@@ -1,6 +1,9 @@
 #pragma once
 // A mermaid's word to a new player before the welcome pack: its message is
-// named by the record, and closing it opens the welcome pack popup.
+// named by the record, and closing it opens the welcome pack popup. Over the
+// reached-item offer (or the mini game's offer to play) it hides that offer and
+// hands the welcome popup what brings it back and what closes it for good.
+#include "engine/core/event.h"
 #include "framework/gui/gui_base.h"
 
 #include <optional>
@@ -18,10 +21,14 @@ public:
     };
     std::optional<Data> data;
     engine::Ref<engine::Label> txtMessage;
+    // Set once the popup is up over an offer: show that offer again; close it.
+    engine::Callback<> ActionClose, ActionOpenIAPShop;
 
     void Bind(engine::Binder& bind);
     bool Show(const GFramework::GUI::GUIParams& parameters) override;
     void Hide(const GFramework::GUI::GUIParams& parameters) override;
+    void OnEndShowing() override;
+    void OnBackKeyAndroid() override { OnCloseClick(); }
     void OnCloseClick();
     // The string key of a message: "ID_MERMAID_MESSAGE_" and the message in lower case.
     static std::string MessageKey(const std::string& message);

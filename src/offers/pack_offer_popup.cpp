@@ -137,17 +137,21 @@ void PackOfferPopup::Fill() {
 void PackOfferPopup::OnBuyClicked() {
     ButtonSound();
     if (isBuying) return;
+    Purchase([this](const std::string& id) { OnPurchased(id); });
+}
+
+void PackOfferPopup::Purchase(std::function<void(const std::string&)> onSuccess) {
     auto iap = IAPManager::instance();
     GUIManagerBase* gui = Gui();
-    if (!iap) return;
+    if (isBuying || !iap) return;
     isBuying = true;
     if (gui) gui->ShowGUI(GUIName::GUI_LoadingAdsHandler);
     iap->BuyProductID(PackId(),
                       IAPManager::Success(this,
-                                          [this](const std::string& id) {
+                                          [this, onSuccess](const std::string& id) {
                                               if (GUIManagerBase* g = Gui()) g->HideGUI(GUIName::GUI_LoadingAdsHandler);
                                               isBuying = false;
-                                              OnPurchased(id);
+                                              onSuccess(id);
                                           }),
                       IAPManager::Failure(this, [this](const std::string&, const std::string&) {
                           if (GUIManagerBase* g = Gui()) g->HideGUI(GUIName::GUI_LoadingAdsHandler);

@@ -8,6 +8,7 @@
 #include "engine/core/ref.h"
 #include "framework/gui/gui_base.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -27,7 +28,7 @@ public:
     bool Show(const GFramework::GUI::GUIParams& parameters) override;
     void OnBackKeyAndroid() override;
 
-    void OnBuyClicked();
+    virtual void OnBuyClicked();
     void OnCloseClicked();
 
     // The view id this popup is shown under (-1 before the manager knows it).
@@ -41,6 +42,9 @@ public:
 
 protected:
     void Fill();
+    // Asks the purchase layer for the pack, once at a time, under the spinner;
+    // the success and failure steps run after it answers.
+    void Purchase(std::function<void(const std::string&)> onSuccess);
     virtual void Close();
     virtual void OnPurchased(const std::string& packId);
 

@@ -123,6 +123,8 @@ MapEvent GUI_ContentProgression::RoadEvent() const {
 
 void GUI_ContentProgression::Init(engine::Callback<> onFinishCollectHead) {
     EnsureBurst();
+    // Each showing looks at the road afresh; one without the bar has none.
+    currentMap.reset();
     finished_ = false;
     callbackRan_ = false;
     offerPending_ = false;

@@ -149,6 +149,9 @@ void OfferProgressionPopup::SetClaimInteractable(bool on) {
 void OfferProgressionPopup::RefreshData() {
     getShopItem.reset();
     cooldownEffect = 0;
+    // The last showing's legend model goes whatever this one draws: a plain
+    // picture, nothing (an unknown step) or a model of its own.
+    DestroyModels();
     if (!data) {
         engine::Log::Error("data is null");
         SetClaimInteractable(false);
@@ -438,7 +441,8 @@ void OfferProgressionPopup::UnlockItem() {
         engine::Log::Error("Should not happen, type not found");
         return;
     }
-    // A plain hide: the queue's next popup is not started here.
+    // A plain hide, as the road's rules ask: the popups queued behind this one are
+    // not started here; they follow once the next popup is queued and closed.
     if (auto gui = GUIManagerBase::instance()) gui->HideGUI(GUIName::GUI_OfferProgressionHandler);
 }
 

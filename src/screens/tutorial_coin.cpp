@@ -16,6 +16,7 @@
 #include "engine/ui/recycling_grid.h"
 #include "engine/ui/recycling_grid_item.h"
 #include "screens/end_game_v2.h"
+#include "screens/item_unlock.h"
 #include "screens/shop/gui_fish_item.h"
 #include "screens/shop/shop_screen.h"
 
@@ -63,12 +64,21 @@ void TutorialCoin::Bind(engine::Binder& bind) {
 
 bool TutorialCoin::Show(const GUIParams& parameters) {
     isDoneStep3 = false;
+    closing_ = false;
     Step1();
-    return GUIBase::Show(parameters);
+    const bool shown = GUIBase::Show(parameters);
+    // Already in the shop (the result screen gone before the queue came here):
+    // the lesson starts at the sailfish.
+    if (!Shown(GUIName::GUI_EndGameV2Handler) && ShopScreen::Shown()) {
+        SetShown(step1, false);
+        Start(&TutorialCoin::Step2);
+    }
+    return shown;
 }
 
 void TutorialCoin::Step1() {
-    if (!Shown(GUIName::GUI_EndGameV2Handler)) return;
+    // The gift comes at every showing, wherever the overlay is shown, so the
+    // lesson's purchase is always within reach.
     auto service = UserDataService::Instance();
     service->PlusCoinBalance(kGift);
     service->Save(true);
@@ -77,7 +87,9 @@ void TutorialCoin::Step1() {
     SetShown(step2, false);
     SetShown(btnShop, true);
     SetShown(handShop, true);
-    if (engine::Object* shopGo = ResultShopButton(); shopGo && btnShop) {
+    // Over the result screen the key stands on its shop button; elsewhere it
+    // keeps its own place and still leads to the shop.
+    if (engine::Object* shopGo = Shown(GUIName::GUI_EndGameV2Handler) ? ResultShopButton() : nullptr; shopGo && btnShop) {
         SetGroupAlpha(*shopGo, 0);
         btnShop->SetWorldPosition(shopGo->WorldPosition());
         btnShop->transform.localScale = shopGo->transform.localScale;
@@ -154,8 +166,18 @@ void TutorialCoin::Step3() {
     isDoneStep3 = true;
 }
 
+bool TutorialCoin::CanStillBuy() const {
+    if (step1 && step1->ActiveSelf()) return true;
+    if (!ShopScreen::Shown()) return false;
+    auto users = UserDataService::instance();
+    if (!users || !users->userData) return false;
+    std::optional<ItemUnlockStatus> status = ItemUnlock(ShopItemType::Fish, kFishId).CheckUnlockStatus();
+    return status && status->state == ItemLockState::Coin && users->userData->CoinBalance >= status->coinPrice;
+}
+
 void TutorialCoin::OnClickClose() {
-    if (!isDoneStep3) return;
+    if (closing_ || (!isDoneStep3 && CanStillBuy())) return;
+    closing_ = true;
     if (auto game = GameService::instance()) game->PlayBtnPress();
     if (auto gui = GUIManagerBase::instance()) gui->HideGUIQueue(GUIName::GUI_TutorialCoinHandler);
 }

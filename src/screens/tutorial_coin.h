@@ -1,8 +1,10 @@
 #pragma once
 // The first coin purchase, taught over the result screen and the shop: it gives
-// the player 200 coins, points at the shop button, follows the player into the
-// shop, lays a copy of the sailfish cell over the real one so the player buys it
-// with coins, and last points at the shop's tabs. It closes only after that.
+// the player 200 coins at every showing, points at the shop button, follows the
+// player into the shop, lays a copy of the sailfish cell over the real one so the
+// player buys it with coins, and last points at the shop's tabs. It closes after
+// that, or as soon as the purchase can no longer be made here (the sailfish
+// owned, too few coins, the shop left), so the player is never held.
 #include "framework/gui/gui_base.h"
 
 namespace engine {
@@ -35,7 +37,11 @@ public:
     // Called by the coin purchase of the sailfish while this view is shown.
     void Step3();
     void OnClickClose();
+    // Whether the lesson can still end in the purchase: over the shop key, or in
+    // the shop with the sailfish for sale and coins enough for it.
+    bool CanStillBuy() const;
 
 private:
+    bool closing_ = false;
     engine::Routine Step2();
 };

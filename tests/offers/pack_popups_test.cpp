@@ -6,12 +6,15 @@
 
 #include "framework/gui/gui_name.h"
 #include "offers/first_diamond_gift.h"
+#include "engine/storage/pref_store.h"
 #include "offers/pack_offer_popup.h"
 #include "save/player_prefs_helper.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <ostream>
 
 using GFramework::GUI::GUIName;
 using offertest::OfferWorld;
@@ -126,4 +129,55 @@ TEST(FirstDiamondGift, StaysDueThroughADroppedQueueAndPaysOnce) {
     FirstDiamondGift::CheckPayUser();
     w.Settle();
     EXPECT_FALSE(w.Shown(GUIName::GUI_FirstDiamondGiftHandler));
+}
+
+namespace {
+
+// What a restart would find in a folder's preference file (or its previous copy):
+// the gift still owed, and the diamonds of the saved document.
+struct OnDisk {
+    bool due = false;
+    int diamonds = -1;
+    bool operator==(const OnDisk&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const OnDisk& d) { return out << "{due " << d.due << ", diamonds " << d.diamonds << "}"; }
+
+OnDisk ReadBack(const std::filesystem::path& file) {
+    auto folder = testing_platform::FreshProfile();
+    std::filesystem::copy_file(file, folder / engine::PrefStore::FileName);
+    engine::PrefStore store(folder);
+    OnDisk d;
+    d.due = store.GetInt(FirstDiamondGift::DueKey) == 1;
+    if (auto doc = UserData::FromJSonString(store.GetString(UserDataService::USER_DATA_PREF))) d.diamonds = doc->DiamondBalance;
+    std::filesystem::remove_all(folder);
+    return d;
+}
+
+}  // namespace
+
+// The claim's two writes, the diamonds and the gift no longer owed, reach the disk
+// together: neither the file after the claim nor the copy it replaced holds the
+// diamonds with the gift still owed, so no crash pays it twice or loses it.
+TEST(FirstDiamondGift, NoCrashPointPaysTheGiftTwice) {
+    auto folder = testing_platform::FreshProfile();
+    engine::PrefStore disk(folder);
+    OfferWorld w;
+    PlayerPrefsHelper::Install(&disk);
+    w.Doc().listIAPPurchared.push_back(IAPManager::NoAdsID);
+    w.service->Save(true);
+    PlayerPrefsHelper::Save();
+    FirstDiamondGift::CheckPayUser();
+    w.Settle();
+    ASSERT_TRUE(w.Shown(GUIName::GUI_FirstDiamondGiftHandler));
+    EXPECT_EQ(ReadBack(disk.FilePath()), (OnDisk{true, 0})) << "owed before the claim";
+
+    w.Tap("FirstDiamondGift", "OnClickClaimDiamond");
+    w.Settle();
+    EXPECT_EQ(ReadBack(disk.FilePath()), (OnDisk{false, 150})) << "paid, and no longer owed";
+    ASSERT_TRUE(std::filesystem::exists(disk.BackupPath()));
+    const OnDisk before = ReadBack(disk.BackupPath());
+    EXPECT_TRUE(before == (OnDisk{true, 0}) || before == (OnDisk{false, 150})) << "the copy it replaced: " << before;
+    EXPECT_FALSE(w.Shown(GUIName::GUI_FirstDiamondGiftHandler));
+    PlayerPrefsHelper::Install(nullptr);
+    std::filesystem::remove_all(folder);
 }

@@ -404,3 +404,74 @@ TEST_F(OfferTest, ACoinPrizeIsPaidWhenClaimedAndLostWhenClosed) {
     EXPECT_EQ(Doc().CoinBalance, coins + 200) << "paid once";
     EXPECT_EQ(accepts, 1);
 }
+
+TEST_F(ResultBarTest, AShowingWithoutTheBarKeepsNoMapOfTheShowingBefore) {
+    // A showing after a match on an event map looks at that map's road...
+    for (MapData& map : GameConfigManager::Instance()->FishDataConfig->MapDatas)
+        if (map.Id == "xmas") map.ShopData.MapEvent = MapEvent::Christmax;
+    w.coordinator->CurrentSession.MapId = "xmas";
+    EndGameV2* s = Show();
+    w.Seconds(1);
+    EXPECT_FALSE(Bar(s).IsMainRoad());
+    w.gui->HideGUI(GUIName::GUI_EndGameV2Handler);
+    w.Seconds(1);
+
+    // ...the next, after a tutorial match, shows no bar and so has no map: its hide
+    // refreshes the main road, which sets up its first step again.
+    w.SetTutorialSession(1);
+    Doc().CurrentIDProgression.clear();
+    s = Show();
+    EXPECT_FALSE(Bar(s).FishHeadContent->ActiveSelf());
+    EXPECT_TRUE(Bar(s).IsMainRoad());
+    w.gui->HideGUI(GUIName::GUI_EndGameV2Handler);
+    w.t.Frames(2);
+    EXPECT_EQ(Doc().CurrentIDProgression, "nemo");
+}
+
+TEST_F(OfferTest, TheLastLegendModelGoesWhateverTheNextShowingDraws) {
+    const FishData* legend = nullptr;
+    for (const FishData& f : GameConfigManager::Instance()->FishDataConfig->FishDatas)
+        if (f.ShopData.Rate == ItemRate::Legend) legend = &f;
+    ASSERT_NE(legend, nullptr);
+    struct Case {
+        const char* what;
+        const char* id;
+        const char* type;
+    };
+    for (const Case& c : {Case{"a plain trail's picture", "sparkle", "trail"}, Case{"a coin prize", "coins_small", "coin"},
+                          Case{"a fish the tables lack", "nosuchfish", "fish"}, Case{"an unknown step", "x", "boss"}}) {
+        OfferProgressionPopup* p = OpenOffer(legend->Id, "fish", 2);
+        ASSERT_TRUE(p->fishGo) << c.what;
+        engine::Ref<engine::Object> model = p->fishGo;
+        ASSERT_TRUE(w.Tap("OfferProgressionPopup", "OnClickClose"));
+        w.Seconds(0.6);
+        p = OpenOffer(c.id, c.type, 3, 100);
+        EXPECT_FALSE(p->fishGo) << c.what;
+        EXPECT_FALSE(model) << c.what << ": the model is destroyed";
+        ASSERT_TRUE(w.Tap("OfferProgressionPopup", "OnClickClose"));
+        w.Seconds(0.6);
+    }
+}
+
+TEST_F(OfferTest, AnAcceptedOfferStartsNoQueuedPopupButLeavesTheQueueUsable) {
+    OfferProgressionPopup* p = OpenOffer("coins_small", "coin", 4, 200);
+    ASSERT_NE(p, nullptr);
+    // The result screen queues its own popups behind the offer.
+    w.gui->ShowGUIQueue(GUIName::GUI_MapRelicMessageHandler);
+    w.gui->ShowGUIQueue(GUIName::GUI_MegaPopupHandler);
+    ASSERT_TRUE(w.Tap("OfferProgressionPopup", "OnClickClaimCoin"));
+    p->OnClickClaimCoin();
+    w.Seconds(0.6);
+    EXPECT_EQ(accepts, 1);
+    EXPECT_FALSE(w.Shown(GUIName::GUI_OfferProgressionHandler));
+    EXPECT_FALSE(w.Shown(GUIName::GUI_MapRelicMessageHandler)) << "a plain hide starts no next popup";
+    EXPECT_TRUE(w.gui->popupQueueShowed.empty()) << "the offer no longer holds the queue";
+    ASSERT_EQ(w.gui->popupQueues.size(), 2u) << "both wait";
+    // The next popup queued shows at once and, closed, lets the waiting ones follow.
+    w.gui->ShowGUIQueue(GUIName::GUI_XmasEventHandler);
+    w.Seconds(0.6);
+    ASSERT_TRUE(w.Shown(GUIName::GUI_XmasEventHandler));
+    w.gui->HideGUIQueue(GUIName::GUI_XmasEventHandler);
+    w.Seconds(0.6);
+    EXPECT_TRUE(w.Shown(GUIName::GUI_MapRelicMessageHandler));
+}

@@ -35,7 +35,7 @@ void MapOcean::IsFinishTutorial(bool value) {
 
 bool MapOcean::IsShowTutorialEvent(const std::string& mapIdSelected) {
     auto config = GameConfigManager::instance();
-    const MapData* map = config ? config->FishDataConfig->GetMapById(mapIdSelected) : nullptr;
+    const MapData* map = config && config->FishDataConfig ? config->FishDataConfig->GetMapById(mapIdSelected) : nullptr;
     if (!map || map->ShopData.MapEvent == MapEvent::Default) return false;
     return PlayerPrefsHelper::GetInt(kEventKey + mapIdSelected, 0) <= 0;
 }
