@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/frame_profile.h"
 #include "engine/render/graphics.h"
+#include "engine/render/textures.h"
 #include "engine/core/log.h"
 #include "engine/storage/pref_store.h"
 #include "engine/ui/ui_system.h"
@@ -48,26 +49,35 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 
 struct Result {
     double matchFrame = 0, openCall = 0, openFrame = 0, worstAfter = 0, untilWhole = 0;
-    std::string breakdown, worstBreakdown;
+    std::string breakdown, worstBreakdown, readsAfter;
     bool ok = false;
 };
 
 // Where the longest frame timed by RunUntil went.
 std::string slowest;
 double slowestMs = 0;
+// Pages decoded on the frame loop during the frame being run, and while timing
+// after the opening, all of them.
+std::string frameReads, readsAfter;
+bool collectReads = false;
+Clock::time_point openedAt;
 
 // Runs frames at 60 a second until `done` holds or the time is up.
 template <class F> bool RunUntil(bladefin::Game& game, double seconds, F done, std::vector<double>* work = nullptr) {
     auto start = Clock::now(), next = start;
     while (Clock::now() - start < std::chrono::duration<double>(seconds)) {
         auto t = Clock::now();
+        frameReads.clear();
         game.Frame();
         if (work) {
             work->push_back(Ms(Clock::now() - t));
             if (work->back() > slowestMs) {
                 slowestMs = work->back();
                 slowest = bench::Breakdown(engine::FrameProfile::Current());
+                if (!frameReads.empty()) slowest += "; read in place:" + frameReads;
             }
+            if (collectReads && !frameReads.empty())
+                readsAfter += fmt::format(" at {:.2f} s:{};", std::chrono::duration<double>(t - openedAt).count(), frameReads);
         }
         if (done()) return true;
         next += std::chrono::microseconds(16667);
@@ -158,9 +168,14 @@ Result One(const std::string& content, bool window, bool inPlace, int run) {
         auto held = [&] { return handler && handler->guiObject && ui.HoldsBack(*handler->guiObject.Get()); };
         std::vector<double> after;
         slowestMs = 0;
+        readsAfter.clear();
+        collectReads = true;
+        openedAt = t;
         if (held()) RunUntil(game, 3, [&] { return !held(); }, &after);
         r.untilWhole = Ms(Clock::now() - t);
         RunUntil(game, 3, [] { return false; }, &after);
+        collectReads = false;
+        r.readsAfter = readsAfter;
         r.matchFrame = Median(before);
         r.worstAfter = after.empty() ? 0 : *std::max_element(after.begin(), after.end());
         r.worstBreakdown = slowest;
@@ -182,8 +197,11 @@ int main(int argc, char** argv) {
         inPlace = inPlace || std::strcmp(argv[i], "--in-place") == 0;
     }
     engine::Log::SetQuiet(true);
+    engine::Textures::SetReadInPlaceListener([](const std::string& path, double seconds) {
+        frameReads += fmt::format(" {} ({:.1f} ms)", std::filesystem::path(path).filename().string(), seconds * 1000);
+    });
     std::vector<double> match, call, open, worst, whole;
-    std::string breakdown, worstBreakdown;
+    std::string breakdown, worstBreakdown, lastReads;
     for (int run = 0; run < runs; ++run) {
         Result r = One(content, window, inPlace, run);
         if (!r.ok) {
@@ -197,6 +215,7 @@ int main(int argc, char** argv) {
         whole.push_back(r.untilWhole);
         breakdown = r.breakdown;
         worstBreakdown = r.worstBreakdown;
+        lastReads = r.readsAfter;
     }
     std::printf("opening the result screen (%s): the opening frame's work median %.1f ms (of which the screen's "
                 "set-up %.1f ms), the longest frame of the next 3 s median %.1f ms, against a match frame's median "
@@ -205,5 +224,6 @@ int main(int argc, char** argv) {
                 runs);
     std::printf("  the last run's opening frame: %s\n", breakdown.c_str());
     std::printf("  its longest frame of the next 3 s: %s\n", worstBreakdown.c_str());
+    std::printf("  pages it decoded on the frame loop after the opening:%s\n", lastReads.empty() ? " none" : lastReads.c_str());
     return 0;
 }

@@ -74,12 +74,38 @@ Opening Open(bladefin::Game& game, int tab) {
     return o;
 }
 
+// Where an idle frame's time goes: each part's median over a second of frames,
+// with the draw calls and the pixels filled (every layer counted) against the
+// window's own.
+std::string IdleParts(bladefin::Game& game) {
+    using engine::FrameProfile;
+    engine::FrameProfile::SetMeasuresFill(true);
+    std::vector<std::vector<double>> parts(FrameProfile::PartCount);
+    std::vector<double> calls, filled;
+    for (int i = 0; i < 60; ++i) {
+        game.Frame();
+        const FrameProfile& p = FrameProfile::Current();
+        for (int k = 0; k < FrameProfile::PartCount; ++k) parts[k].push_back(p.Seconds(static_cast<FrameProfile::Part>(k)) * 1000);
+        calls.push_back(p.Counted(FrameProfile::DrawCalls));
+        filled.push_back(p.FilledPixels());
+    }
+    engine::FrameProfile::SetMeasuresFill(false);
+    std::string out;
+    for (int k = 0; k < FrameProfile::PartCount; ++k)
+        if (double ms = Median(parts[k]); ms >= 0.05) out += fmt::format("{} {:.2f}, ", FrameProfile::PartName(static_cast<FrameProfile::Part>(k)), ms);
+    auto& screen = game.GetEngine().Screen();
+    const double window = static_cast<double>(screen.width) * screen.height;
+    out += fmt::format("{:.0f} draw calls, {:.2f} million pixels filled ({:.1f} times the window)", Median(calls),
+                       Median(filled) / 1e6, window > 0 ? Median(filled) / window : 0);
+    return out;
+}
+
 struct Run {
     double home = 0, firstCall = 0, firstOpen = 0, firstWhole = 0, firstWorst = 0, reopen = 0, reopenWhole = 0, reopenWorst = 0;
     double idle = 0, idleP99 = 0, drag = 0, dragP99 = 0;
     int built = 0;
     std::size_t fish = 0;
-    std::string firstBreakdown, reopenBreakdown;
+    std::string firstBreakdown, reopenBreakdown, idleBreakdown;
     bool ok = false;
 };
 
@@ -154,6 +180,7 @@ Run One(const std::string& content, bool window, bool inPlace, int run) {
         std::vector<double> idle;
         for (int i = 0; i < 600; ++i) idle.push_back(Timed(game));
         r.idle = Median(idle);
+        r.idleBreakdown = IdleParts(game);
         r.idleP99 = Percentile(idle, 0.99);
 
         // Dragging the fish grid up and down, a finger's speed.
@@ -221,5 +248,6 @@ int main(int argc, char** argv) {
                 med(&Run::dragP99), all.front().built, all.front().fish, runs);
     std::printf("  first opening frame of the last run: %s\n", all.back().firstBreakdown.c_str());
     std::printf("  a later opening frame of the last run: %s\n", all.back().reopenBreakdown.c_str());
+    std::printf("  an idle frame of the last run, medians: %s\n", all.back().idleBreakdown.c_str());
     return 0;
 }

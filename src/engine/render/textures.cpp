@@ -32,6 +32,7 @@ struct Entry {
 // Below this a shrunk page would lose more than the window gains.
 constexpr float kLeastFactor = 0.5f;
 float displayScale = 1;
+Textures::ReadInPlaceListener readInPlaceListener;
 
 std::vector<Entry>& Store() {
     static std::vector<Entry> store(1);  // id 0 stands for the white texel
@@ -132,8 +133,10 @@ SDL_Surface* Textures::Surface(TextureId id) {
         PageReader::Result result;
         if (!Reader().Wait(id, result)) result = ReadPicture(e->path, ShrinkFactor(id));
         Adopt(*e, result);
+        const double seconds = watch.Lap();
         FrameProfile::Current().Bump(FrameProfile::FilesRead);
-        FrameProfile::Current().AddFileSeconds(watch.Lap());
+        FrameProfile::Current().AddFileSeconds(seconds);
+        if (readInPlaceListener) readInPlaceListener(e->path, seconds);
     }
     return e->surface.get();
 }
@@ -199,5 +202,7 @@ float Textures::ShrinkFactor(TextureId id) {
 }
 
 std::size_t Textures::Count() { return Store().size(); }
+
+void Textures::SetReadInPlaceListener(ReadInPlaceListener listener) { readInPlaceListener = std::move(listener); }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/render/draw_list.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 struct SDL_Surface;
@@ -58,6 +59,12 @@ public:
     // How much a page is shrunk on reading (1: as baked).
     static float ShrinkFactor(TextureId id);
     static std::size_t Count();  // ids handed out, 0 included
+
+    // Told of every page decoded on the calling thread (not taken from the page
+    // reader): its file and the seconds it took. For benchmarks hunting the frames
+    // that still wait on a file; none by default.
+    using ReadInPlaceListener = std::function<void(const std::string& path, double seconds)>;
+    static void SetReadInPlaceListener(ReadInPlaceListener listener);
 };
 
 }  // namespace engine

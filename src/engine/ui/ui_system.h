@@ -64,7 +64,10 @@ public:
     float Scale() const;
 
     // Layout: every active canvas, or one subtree now (inactive parts included),
-    // as after instantiating a view whose rest pose is read at once.
+    // as after instantiating a view whose rest pose is read at once. A subtree is
+    // laid out with the line of its parents from their canvas down, which gives
+    // it the places a whole pass would; the rest of the canvas waits for the
+    // frame's pass (a grid building its cells one by one lays out each once).
     void LayoutAll();
     void LayoutSubtree(Object* root);
 
@@ -96,8 +99,10 @@ public:
     // every page it draws (read on the reader thread and uploaded a few a frame),
     // so it never shows half painted nor holds a frame while files are decoded;
     // then it fades in over `fadeSeconds` of real time. When nothing is missing it
-    // draws that same frame, unfaded. Nothing is held without a renderer that
-    // draws every frame, or for more than `longestSeconds`.
+    // draws that same frame, unfaded. Parts of it faded out to nothing while it
+    // waits (to be faded in by its opening) count too, so they need no file read
+    // when they appear. Nothing is held without a renderer that draws every
+    // frame, or for more than `longestSeconds`.
     void ShowWhenPagesIn(Object& root, float fadeSeconds = 0.15f, float longestSeconds = 1.0f);
     // Whether `root` is still left out or fading in.
     bool HoldsBack(const Object& root) const;
@@ -127,7 +132,12 @@ private:
     static std::optional<UiHit> HitAmong(const std::vector<Candidate>& candidates, glm::vec2 world);
 
     void LayoutCanvas(Canvas& canvas, bool includeInactive);
+    // Places a root canvas on the window; its rectangle, or false with no window.
+    bool PlaceCanvas(Canvas& canvas, Rect& rect, float& scale);
     void LayoutNode(Object* o, const Rect& parentRect, float scale, bool includeInactive);
+    // Lays out `o` alone (not its children) in its parent's rectangle, and, if it
+    // arranges its children, their places; returns its rectangle.
+    Rect LayoutOne(Object* o, const Rect& parentRect, float scale);
 
     // Canvas units a press travels before a scroll list takes it from a button.
     static constexpr float DragThreshold = 14;
@@ -145,6 +155,9 @@ private:
         float fade = 0, longest = 0;
         int settled = 0;      // frames drawn aside so far
         DrawList scratch;     // what it would draw, for its pages
+        // What its faded-out parts would draw (an intro that fades them in
+        // later): their pages are read too, but nothing of it is shown.
+        DrawList unseen;
     };
     // The held view `o` is the root of, as an index + 1 (0: none).
     int HeldSlot(const Object* o) const;

@@ -20,16 +20,22 @@ bool HoldsWorld(const Object& o) { return !IsUiNode(o) && o.Parent() && IsUiNode
 }  // namespace
 
 void UiSystem::DrawInto(DrawList& into) const {
-    for (Held& h : held_) h.scratch.Clear();
+    for (Held& h : held_) {
+        h.scratch.Clear();
+        h.unseen.Clear();
+    }
     auto& screen = GetEngine().Screen();
     float height = static_cast<float>(screen.height);
     float scale = Scale();
     std::uint64_t order = 0;
     Walk([&](const NodeState& n) {
-        if (n.alpha <= 0) return false;  // nothing below shows
         // A view waiting for its pages draws aside, where its pages are read off.
         Held* held = n.held ? &held_[n.held - 1] : nullptr;
-        DrawList& list = held && held->shownAt < 0 ? held->scratch : into;
+        const bool pending = held && held->shownAt < 0;
+        // Nothing below a faded-out node shows; in a waiting view it is still
+        // walked for its pages, since its opening will likely fade it in.
+        if (n.alpha <= 0 && !pending) return false;
+        DrawList& list = !pending ? into : n.alpha > 0 ? held->scratch : held->unseen;
         if (n.clipped && (n.clip.max.x <= n.clip.min.x || n.clip.max.y <= n.clip.min.y)) return false;
         struct ClipScope {
             DrawList& list;

@@ -7,6 +7,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -22,16 +24,23 @@ void UiSystem::LayoutAll() {
 }
 
 void UiSystem::LayoutCanvas(Canvas& canvas, bool includeInactive) {
+    Rect rect;
+    float scale = 1;
+    if (!PlaceCanvas(canvas, rect, scale)) return;
+    for (auto& child : canvas.GetObject().Children()) LayoutNode(child.get(), rect, scale, includeInactive);
+}
+
+bool UiSystem::PlaceCanvas(Canvas& canvas, Rect& rect, float& scale) {
     auto& screen = GetEngine().Screen();
-    if (screen.width <= 0 || screen.height <= 0) return;
-    float scale = Canvas::ScaleFor(screen.width, screen.height);
+    if (screen.width <= 0 || screen.height <= 0) return false;
+    scale = Canvas::ScaleFor(screen.width, screen.height);
     glm::vec2 size = Canvas::SizeFor(screen.width, screen.height);
     Object& o = canvas.GetObject();
     // A screen-space canvas maps its units straight to window pixels (y up); its
     // parents (the views' root) carry no transform of their own.
     o.transform.localPosition = {screen.width * 0.5f, screen.height * 0.5f, 0};
     o.transform.localScale = {scale, scale, 1};
-    Rect rect{-size * 0.5f, size * 0.5f};
+    rect = Rect{-size * 0.5f, size * 0.5f};
     if (auto* rt = o.GetComponent<RectTransform>()) {
         rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
         rt->sizeDelta = size;
@@ -40,11 +49,16 @@ void UiSystem::LayoutCanvas(Canvas& canvas, bool includeInactive) {
         rt->written_ = {o.transform.localPosition.x, o.transform.localPosition.y};
         rt->laidOut_ = true;
     }
-    for (auto& child : o.Children()) LayoutNode(child.get(), rect, scale, includeInactive);
+    return true;
 }
 
 void UiSystem::LayoutNode(Object* o, const Rect& parentRect, float scale, bool includeInactive) {
     if (!o->IsAlive() || (!includeInactive && !o->ActiveSelf())) return;
+    Rect rect = LayoutOne(o, parentRect, scale);
+    for (auto& child : o->Children()) LayoutNode(child.get(), rect, scale, includeInactive);
+}
+
+Rect UiSystem::LayoutOne(Object* o, const Rect& parentRect, float scale) {
     Rect rect = parentRect;
     if (auto* rt = o->GetComponent<RectTransform>()) {
         PrepareGraphics(*o, *rt, scale);
@@ -63,17 +77,35 @@ void UiSystem::LayoutNode(Object* o, const Rect& parentRect, float scale, bool i
         }
         group->Arrange(rect, placed);
     }
-    for (auto& child : o->Children()) LayoutNode(child.get(), rect, scale, includeInactive);
+    return rect;
 }
 
 void UiSystem::LayoutSubtree(Object* root) {
     if (!root) return;
-    // Lay out from the outermost canvas above, so the parents' rectangles are current.
-    Canvas* top = nullptr;
-    for (Object* o = root; o; o = o->Parent())
-        if (auto* c = o->GetComponent<Canvas>(); c && c->Enabled()) top = c;
-    if (top) {
-        LayoutCanvas(*top, true);
+    // Lay out from the outermost canvas above, so the parents' rectangles are
+    // current: each parent on the way down is placed in its own parent (with
+    // its siblings' places where a layout group arranges them), then the
+    // subtree whole.
+    std::vector<Object*> line;  // root first, up to the outermost canvas
+    std::size_t top = 0;
+    Canvas* canvas = nullptr;
+    for (Object* o = root; o; o = o->Parent()) {
+        line.push_back(o);
+        if (auto* c = o->GetComponent<Canvas>(); c && c->Enabled()) {
+            canvas = c;
+            top = line.size() - 1;
+        }
+    }
+    if (canvas) {
+        Rect rect;
+        float scale = 1;
+        if (!PlaceCanvas(*canvas, rect, scale)) return;
+        if (top == 0) {
+            for (auto& child : root->Children()) LayoutNode(child.get(), rect, scale, true);
+            return;
+        }
+        for (std::size_t i = top - 1; i > 0; --i) rect = LayoutOne(line[i], rect, scale);
+        LayoutNode(root, rect, scale, true);
         return;
     }
     Rect parentRect;

@@ -61,8 +61,10 @@ void UiSystem::SettleHeld(DrawList& list) const {
             continue;
         }
         pages.clear();
-        for (const DrawBatch& b : h.scratch.Batches())
-            if (b.texture && std::find(pages.begin(), pages.end(), b.texture) == pages.end()) pages.push_back(b.texture);
+        for (const DrawList* drawn : {&h.scratch, &h.unseen})
+            for (const DrawBatch& b : drawn->Batches())
+                if (b.texture && std::find(pages.begin(), pages.end(), b.texture) == pages.end())
+                    pages.push_back(b.texture);
         const bool in = !graphics_ || graphics_->Holds(pages);
         if (!in && now - h.since < h.longest) {
             ++h.settled;
@@ -70,7 +72,7 @@ void UiSystem::SettleHeld(DrawList& list) const {
             ++i;
             continue;
         }
-        if (h.scratch.Batches().empty() || (in && h.settled++ == 0)) {
+        if (pages.empty() || (in && h.settled++ == 0)) {
             // Nothing was missing when it was asked for: it shows in this very frame.
             list.Append(h.scratch);
             held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(i));

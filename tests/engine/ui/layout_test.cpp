@@ -165,3 +165,29 @@ TEST_F(LayoutTest, AutoSizedLabelTakesItsTextSize) {
     Frames();
     ExpectNear(rt->Size(), {40, 40}, "follows the text");
 }
+
+// A template built into a laid-out screen is laid out at once along its parents'
+// line: it lands where the frame's whole pass puts it, even when the window and
+// a layout group's other children changed since that pass.
+TEST_F(LayoutTest, ASubtreeLaidOutAloneTakesThePlacesAWholePassGivesIt) {
+    auto* row = Element(canvas, "row", {0, 0}, {1, 1}, {0, 0}, {-100, -100});
+    row->GetObject().AddComponent<LinearLayout>()->spacing = 10;
+    auto* lead = Element(&row->GetObject(), "lead", {}, {}, {}, {1, 60});
+    auto* label = lead->GetObject().AddComponent<Label>();
+    label->autoSize = true;
+    label->style.size = 40;
+    label->SetText("Hi");
+    auto* slot = Element(&row->GetObject(), "slot", {}, {}, {}, {300, 200});
+    auto* inner = Element(&slot->GetObject(), "inner", {0, 0}, {1, 1}, {0, 0}, {-20, -20});
+    Frames();
+
+    engine->Screen().Resize(1440, 1080);
+    label->SetText("Hello there");
+    auto* cell = Element(&inner->GetObject(), "cell", {0, 1}, {0, 1}, {50, -40}, {80, 60});
+    auto* mark = Element(&cell->GetObject(), "mark", {1, 0}, {1, 0}, {-5, 5}, {10, 10});
+    Ui().LayoutSubtree(&cell->GetObject());
+    const Rect alone = mark->WindowBounds();
+    Frames();
+    ExpectNear(alone.min, mark->WindowBounds().min, "min");
+    ExpectNear(alone.max, mark->WindowBounds().max, "max");
+}

@@ -5,11 +5,13 @@
 // renderer that draws only for shots hold nothing back.
 #include "../world/world_test_support.h"
 
+#include "engine/core/frame_profile.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/graphics.h"
 #include "engine/render/textures.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/window/window.h"
@@ -154,4 +156,42 @@ TEST_F(PagesAhead, NothingIsHeldForAnUnreadablePageAHiddenViewOrARendererDrawing
     Object* shot = View(NewPage(), 200);
     Ui().ShowWhenPagesIn(*shot);
     EXPECT_FALSE(Ui().HoldsBack(*shot));
+}
+
+// An opening that fades a part in (the result screen's numbers) or the whole view
+// (a fading show) starts from nothing: the pages of what is faded out are read
+// while the view waits, so the frame where it appears decodes no file.
+TEST_F(PagesAhead, PagesOfPartsFadedOutWhileAViewWaitsAreInBeforeTheyAppear) {
+    for (bool wholeView : {false, true}) {
+        SCOPED_TRACE(wholeView ? "the whole view faded out" : "a part faded out");
+        Object* view = View(NewPage(), 288);
+        Bitmap dark;
+        dark.width = dark.height = 4;
+        dark.rgba.assign(64, 30);
+        for (int i = 3; i < 64; i += 4) dark.rgba[i] = 255;
+        ASSERT_TRUE(SavePng(dark, content_.Dir() + "/later.png"));
+        TextureId later = NewPage("later.png");
+        Object* part = engine->CreateObject("Part", view);
+        part->AddComponent<RectTransform>()->sizeDelta = {500, 500};
+        SpriteRef sprite;
+        sprite.texture = later;
+        sprite.size = {4, 4};
+        part->AddComponent<Image>()->SetSprite("later/pic", sprite);
+        auto* group = (wholeView ? view : part)->AddComponent<CanvasGroup>();
+        group->alpha = 0;
+        Ui().ShowWhenPagesIn(*view, 0);
+        Frames();
+        EXPECT_TRUE(Ui().HoldsBack(*view)) << "a view faded out waits for its pages all the same";
+        ASSERT_TRUE(FramesUntilShown(view));
+        EXPECT_TRUE(graphics_->IsResident(later));
+
+        group->alpha = 1;
+        Frames();
+        EXPECT_EQ(FrameProfile::Current().Counted(FrameProfile::FilesRead), 0) << "nothing read in place as it appears";
+        auto frame = graphics_->DrawAndRead();
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->At(288, 108).r, 30) << "and it shows";
+        engine->Destroy(view);
+        Frames();
+    }
 }
