@@ -75,6 +75,7 @@ TEST(GameConfigManager, StoredOverridesReplaceTheTablesOverDefaults) {
     EXPECT_EQ(f.config->GamePlayConfig->ComboInfo.PointPerCombo, (std::vector<int>{7, 8}));
     // Fields the override leaves out take the constructor's defaults, not the old table's.
     EXPECT_EQ(f.config->GamePlayConfig->GainPercentPointLevel2, 0.5f);
+    ASSERT_FALSE(log.infos.empty());
     EXPECT_EQ(log.infos.back(), std::string("LoadGamePlayConfig:: ") + PlayerPrefsHelper::GetString("GamePlayConfigKey"));
 
     // An override that does not read is ignored.

@@ -38,9 +38,12 @@ struct TestEngine {
 };
 
 // Collects the log lines written while it lives (and keeps them off the terminal).
+// It turns the log on for its life: a game started by an earlier test in the same
+// process may have turned it off, as release start-up does.
 class LogLines {
 public:
-    LogLines() {
+    LogLines() : wasEnabled_(engine::Log::Enabled()) {
+        engine::Log::SetEnabled(true);
         engine::Log::SetQuiet(true);
         engine::Log::SetListener([this](engine::LogLevel level, std::string_view text) {
             if (level == engine::LogLevel::Error) errors.emplace_back(text);
@@ -51,10 +54,14 @@ public:
     ~LogLines() {
         engine::Log::SetListener(nullptr);
         engine::Log::SetQuiet(false);
+        engine::Log::SetEnabled(wasEnabled_);
     }
     LogLines(const LogLines&) = delete;
     LogLines& operator=(const LogLines&) = delete;
     std::vector<std::string> errors, warnings, infos;
+
+private:
+    bool wasEnabled_;
 };
 
 }  // namespace testing_support
