@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/xml/binder.h"
+#include "engine/core/shown.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
 #include "offers/iap_manager.h"
@@ -48,10 +49,6 @@ void Spinner(bool shown) {
     if (!gui) return;
     if (shown) gui->ShowGUI(GUIName::GUI_LoadingAdsHandler);
     else gui->HideGUI(GUIName::GUI_LoadingAdsHandler);
-}
-
-void SetShown(const engine::Ref<engine::Object>& o, bool shown) {
-    if (o) o->SetActive(shown);
 }
 
 // Whether a candidate may be offered: it exists, is not owned and, when the road

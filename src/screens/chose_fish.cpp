@@ -10,6 +10,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/xml/binder.h"
+#include "engine/core/shown.h"
 #include "framework/bus/message_bus.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
@@ -233,5 +234,5 @@ void ChoseFish::ApplyNewDayRule() {
 }
 
 void ChoseFish::SetShown(const engine::Ref<engine::Object>& element, bool shown) {
-    if (element && element->ActiveSelf() != shown) element->SetActive(shown);
+    engine::SetShown(element, shown);
 }

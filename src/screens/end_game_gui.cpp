@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/xml/binder.h"
+#include "engine/core/shown.h"
 #include "fish/fish_templates.h"
 #include "fish/player_controller.h"
 #include "match/ui/hud_match.h"
@@ -14,14 +15,6 @@
 #include <string>
 
 using GFramework::GUI::GUIParams;
-
-namespace {
-
-void SetShown(const engine::Ref<engine::Object>& o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-
-}  // namespace
 
 void EndGameGUI::Bind(engine::Binder& bind) {
     bind.Field("winGo", winGo).Field("gameoverGo", gameoverGo).Field("homeGo", homeGo).Field("retryGo", retryGo);

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/xml/binder.h"
+#include "engine/core/shown.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
 #include "framework/names/sound_name.h"
@@ -45,10 +46,6 @@ int TutorialSession() {
 
 void PlayBtnPress() {
     if (GameService* game = Game()) game->PlayBtnPress();
-}
-
-void SetShown(const engine::Ref<engine::Object>& o, bool shown) {
-    if (o) o->SetActive(shown);
 }
 
 void Lock(engine::CanvasGroup* group) {

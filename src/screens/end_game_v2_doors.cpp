@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/core/shown.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
 #include "offers/wellcome_newbie_popup.h"
@@ -40,10 +41,6 @@ bool InBuild(int view) {
 
 void Open(int view, const GFramework::GUI::GUIParams& parameters = {}) {
     if (auto gui = GUIManagerBase::instance(); gui && gui->Handler(view)) gui->ShowGUI(view, parameters);
-}
-
-void SetShown(const engine::Ref<engine::Object>& o, bool shown) {
-    if (o) o->SetActive(shown);
 }
 
 UserDataService* Users() {

@@ -16,6 +16,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/xml/binder.h"
+#include "engine/core/shown.h"
 #include "fish/player_controller.h"
 #include "framework/bus/message_bus.h"
 #include "framework/gui/gui_manager_base.h"
@@ -53,10 +54,6 @@ ProgressionMapManager* Road() {
 ProgressionMapEventManager* EventRoads() {
     auto roads = ProgressionMapEventManager::instance();
     return roads ? roads.Get() : nullptr;
-}
-
-void SetShown(const engine::Ref<engine::Object>& o, bool shown) {
-    if (o) o->SetActive(shown);
 }
 
 bool OceanActive() {

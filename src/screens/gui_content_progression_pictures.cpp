@@ -13,6 +13,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "engine/core/shown.h"
 #include "fish/fish_body.h"
 #include "fish/fish_templates.h"
 #include "progression/progression_map_manager.h"
@@ -26,10 +27,6 @@ namespace {
 const GameConfigManager* Tables() {
     auto config = GameConfigManager::instance();
     return config ? config.Get() : nullptr;
-}
-
-void SetShown(const engine::Ref<engine::Object>& o, bool shown) {
-    if (o) o->SetActive(shown);
 }
 
 void SetLayerAll(engine::Object& o, const std::string& layer) {

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/xml/binder.h"
+#include "engine/core/shown.h"
 #include "framework/components/state_switcher.h"
 #include "save/player_prefs_helper.h"
 #include "save/user_data_service.h"
@@ -25,10 +26,6 @@ namespace {
 UserDataService* Users() {
     auto users = UserDataService::instance();
     return users && users->userData ? users.Get() : nullptr;
-}
-
-void SetShown(const engine::Ref<engine::Object>& o, bool shown) {
-    if (o) o->SetActive(shown);
 }
 
 }  // namespace

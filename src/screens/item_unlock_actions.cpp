@@ -133,12 +133,8 @@ void ItemUnlock::OnClickWatchVideo(const engine::Tracked* owner, std::function<v
     engine::LifeToken asker = owner ? owner->Life() : nullptr;
     const bool owned = owner != nullptr;
     ItemUnlock self = *this;
-    // One video counts once, however often the ad layer reports its end.
-    auto answered = std::make_shared<bool>(false);
     ads->ShowRewardVideoAds(VideoPlacement(),
-                            AdsManager::RewardedDone(ads.Get(), [self, asker, owned, done, answered](bool ok, const std::string& error) {
-                                if (*answered) return;
-                                *answered = true;
+                            AdsManager::RewardedDone(ads.Get(), [self, asker, owned, done](bool ok, const std::string& error) {
                                 ItemUnlockResult result = self.OnFinishWatchedVideo(ok, error);
                                 if (done && (!owned || (asker && asker->alive))) done(result);
                             }));

@@ -15,6 +15,7 @@
 #include "data/game_config_manager.h"
 #include "engine/ui/recycling_grid.h"
 #include "engine/ui/recycling_grid_item.h"
+#include "engine/core/shown.h"
 #include "screens/end_game_v2.h"
 #include "screens/item_unlock.h"
 #include "screens/shop/gui_fish_item.h"
@@ -25,10 +26,6 @@ using GFramework::GUI::GUIName;
 using GFramework::GUI::GUIParams;
 
 namespace {
-
-void SetShown(const engine::Ref<engine::Object>& element, bool shown) {
-    if (engine::Object* o = element.Get()) o->SetActive(shown);
-}
 
 void SetShown(const engine::Ref<GUI_FishItem>& cell, bool shown) {
     if (GUI_FishItem* c = cell.Get()) c->GetObject().SetActive(shown);

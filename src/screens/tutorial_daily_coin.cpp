@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/xml/binder.h"
+#include "engine/core/shown.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
 #include "save/user_data_service.h"
@@ -17,10 +18,6 @@ using GFramework::GUI::GUIName;
 using GFramework::GUI::GUIParams;
 
 namespace {
-
-void SetShown(const engine::Ref<engine::Object>& element, bool shown) {
-    if (engine::Object* o = element.Get(); o && o->ActiveSelf() != shown) o->SetActive(shown);
-}
 
 bool Shown(int view) {
     auto gui = GUIManagerBase::instance();

@@ -11,6 +11,7 @@
 #include "screens/chose_fish.h"
 #include "screens/item_unlock.h"
 #include "services/ads/ads_manager.h"
+#include "services/ads/ads_max_helper.h"
 #include "services/analytics/analytic_service.h"
 #include "platform/services.h"
 #include "platform/settings.h"
@@ -294,8 +295,9 @@ TEST(ItemUnlock, AVideoReportedTwiceCountsOnce) {
     std::vector<ItemUnlockResult> answers;
     item.OnClickWatchVideo(nullptr, [&](ItemUnlockResult r) { answers.push_back(r); });
     ASSERT_TRUE(ads->FinishVideoAdsRewardCallback);
-    auto reported = ads->FinishVideoAdsRewardCallback;
-    ads->HideLoading();
+    // The ad wrapper reports the same video's end twice.
+    auto reported = AdsMAXHelper::Instance()->OnFinishRewardedAds;
+    ASSERT_TRUE(reported);
     reported(true, "");
     reported(true, "");
     EXPECT_EQ(item.CountValue(), 1);

@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/xml/binder.h"
+#include "engine/core/shown.h"
 #include "framework/components/state_switcher.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
@@ -52,10 +53,6 @@ HudMatch& Match() { return HudMatch::Current(); }
 GameMode Mode() {
     GameService* game = FindService<GameService>();
     return game ? game->GameplayMode : GameMode::Offline;
-}
-
-void SetShown(const engine::Ref<engine::Object>& o, bool shown) {
-    if (o) o->SetActive(shown);
 }
 
 }  // namespace

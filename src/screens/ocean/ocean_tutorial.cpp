@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_clone.h"
 #include "engine/ui/xml/binder.h"
+#include "engine/core/shown.h"
 #include "framework/gui/gui_base.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
@@ -33,10 +34,6 @@ using GFramework::GUI::GUIManagerBase;
 using GFramework::GUI::GUIName;
 
 namespace {
-
-void SetShown(const engine::Ref<engine::Object>& element, bool shown) {
-    if (engine::Object* o = element.Get()) o->SetActive(shown);
-}
 
 const MapData* FindMap(const std::string& id) {
     auto config = GameConfigManager::instance();

@@ -8,6 +8,7 @@
 #include "engine/ui/recycling_grid.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/xml/binder.h"
+#include "engine/core/shown.h"
 #include "fish/fish_render_texture.h"
 #include "framework/bus/message_bus.h"
 #include "framework/gui/gui_manager_base.h"
@@ -28,10 +29,6 @@ namespace {
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
-}
-
-void SetShown(const engine::Ref<engine::Object>& o, bool shown) {
-    if (o && o->ActiveSelf() != shown) o->SetActive(shown);
 }
 
 void SetLabelShown(const engine::Ref<engine::Label>& l, bool shown) {

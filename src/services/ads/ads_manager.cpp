@@ -132,7 +132,11 @@ void AdsManager::OnRewardVideoClosed() {
 
 void AdsManager::OnHideRewardVideoAds(bool isSuccess, const std::string& errorTxt) {
     HideLoading();
-    FinishVideoAdsRewardCallback(isSuccess, errorTxt);
+    // The pending callback answers its video once: a second report of the same
+    // video's end finds none.
+    RewardedDone done = std::move(FinishVideoAdsRewardCallback);
+    FinishVideoAdsRewardCallback.Reset();
+    if (done) done(isSuccess, errorTxt);
 }
 
 void AdsManager::ShowBannerAds() {

@@ -2,6 +2,7 @@
 // textured quads, sort order, blending and clips read back from the frame, and a
 // headless engine that draws only when a shot is asked for.
 #include "engine/render/graphics.h"
+#include "headless_display.h"
 
 #include "engine/core/engine.h"
 #include "engine/render/sprites.h"
@@ -24,18 +25,8 @@ constexpr int kW = 320, kH = 200;
 
 class HeadlessDraw : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        WindowOptions options;
-        options.headless = true;
-        options.width = kW;
-        options.height = kH;
-        window_ = new Window(options);
-        graphics_ = new Graphics(*window_);
-    }
-    static void TearDownTestSuite() {
-        delete graphics_;
-        delete window_;
-    }
+    static void SetUpTestSuite() { rendertest::OpenHeadless(kW, kH, window_, graphics_); }
+    static void TearDownTestSuite() { rendertest::CloseHeadless(window_, graphics_); }
     void SetUp() override { owner_ = std::make_unique<Owner>(); }
 
     struct Owner : Tracked {};

@@ -4,6 +4,7 @@
 // the frame it is asked for; a page that can't be read, a hidden view and a
 // renderer that draws only for shots hold nothing back.
 #include "../world/world_test_support.h"
+#include "../render/headless_display.h"
 
 #include "engine/core/frame_profile.h"
 #include "engine/render/bitmap.h"
@@ -27,18 +28,8 @@ constexpr int kW = 384, kH = 216;  // canvas scale 0.2: 500 canvas units are 100
 
 class PagesAhead : public worldtest::WorldFixture {
 protected:
-    static void SetUpTestSuite() {
-        WindowOptions options;
-        options.headless = true;
-        options.width = kW;
-        options.height = kH;
-        window_ = new Window(options);
-        graphics_ = new Graphics(*window_);
-    }
-    static void TearDownTestSuite() {
-        delete graphics_;
-        delete window_;
-    }
+    static void SetUpTestSuite() { rendertest::OpenHeadless(kW, kH, window_, graphics_); }
+    static void TearDownTestSuite() { rendertest::CloseHeadless(window_, graphics_); }
     void SetUp() override {
         WorldFixture::SetUp();
         engine->Screen().Resize(kW, kH);

@@ -2,6 +2,7 @@
 // and sprites, and a second camera drawing into a texture that a RawImage shows
 // in a canvas, read back pixel by pixel.
 #include "world_test_support.h"
+#include "../render/headless_display.h"
 
 #include "engine/render/graphics.h"
 #include "engine/ui/canvas.h"
@@ -17,18 +18,8 @@ constexpr int kW = 384, kH = 216;  // canvas scale 0.2
 
 class WorldShotTest : public worldtest::WorldFixture {
 protected:
-    static void SetUpTestSuite() {
-        WindowOptions options;
-        options.headless = true;
-        options.width = kW;
-        options.height = kH;
-        window_ = new Window(options);
-        graphics_ = new Graphics(*window_);
-    }
-    static void TearDownTestSuite() {
-        delete graphics_;
-        delete window_;
-    }
+    static void SetUpTestSuite() { rendertest::OpenHeadless(kW, kH, window_, graphics_); }
+    static void TearDownTestSuite() { rendertest::CloseHeadless(window_, graphics_); }
     void SetUp() override {
         WorldFixture::SetUp();
         engine->Screen().Resize(kW, kH);

@@ -92,7 +92,6 @@ TEST_P(MapLayout, BarriersAreUnrotatedAndTheirCollidersFollowTheirPictures) {
     Map map(GetParam());
     ASSERT_NE(map.arena, nullptr);
     ASSERT_FALSE(map.arena->ListBarrier.empty());
-    engine::Rect b = map.Bounds();
     for (const auto& barrier : map.arena->ListBarrier) {
         ASSERT_TRUE(barrier);
         SCOPED_TRACE(barrier->name);
