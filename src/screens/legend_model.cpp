@@ -7,17 +7,13 @@
 #include "fish/fish_body.h"
 #include "fish/fish_templates.h"
 #include "framework/readers/content_config.h"
+#include "framework/utils/utils.h"
 
 namespace {
 
 const FishAssetsConfig* Assets() {
     auto config = GameConfigManager::instance();
     return config ? config->FishAssetsConfig.get() : nullptr;
-}
-
-void SetLayerAll(engine::Object& o, const std::string& layer) {
-    o.layer = layer;
-    for (const auto& child : o.Children()) SetLayerAll(*child, layer);
 }
 
 }  // namespace
@@ -37,7 +33,7 @@ engine::Object* LegendModels::BuildFish(engine::Object& parent, const std::strin
         if (place.fishDepth != 0) fish->SetDepth(place.fishDepth);
         fish->HideEffect(true);
     }
-    SetLayerAll(*body, "UI");
+    Utils::SetLayerAllChild(*body, "UI", true);
     return body;
 }
 
@@ -54,6 +50,6 @@ engine::Object* LegendModels::BuildBlade(engine::Object& parent, const std::stri
     blade->transform.localEulerAngles = {0, 0, place.bladeAngle};
     if (place.bladeDepth != 0)
         if (auto* b = blade->GetComponent<Blade>()) b->SetDepth(place.bladeDepth);
-    SetLayerAll(*blade, "UI");
+    Utils::SetLayerAllChild(*blade, "UI", true);
     return blade;
 }
