@@ -4,7 +4,7 @@
 #include "data/fish_data_config.h"
 #include "data/game_config_manager.h"
 #include "data/game_shop_config.h"
-#include "offers/iap_manager.h"
+#include "offers/iap_manager.h"  // layering: the mega pack's content names the packs it records
 #include "progression/progression_map_manager.h"
 #include "save/user_data_service.h"
 
