@@ -23,7 +23,7 @@ std::string WellcomeNewbiePopup::PackId() const {
     return data.IsDiscount ? IAPManager::wellcomnewbiediscount : IAPManager::wellcomnewbie;
 }
 
-std::string WellcomeNewbiePopup::OriginalPackId() const { return data.IsDiscount ? IAPManager::wellcomnewbie : std::string(); }
+std::string WellcomeNewbiePopup::OriginalPackId() const { return pack_table::DiscountOf(PackId()); }
 
 void WellcomeNewbiePopup::Close() {
     PackOfferPopup::Close();
