@@ -191,3 +191,26 @@ TEST(ViewFramework, AFileDeclaringItsIdAndAListedViewWithoutItsFileAreReported) 
     EXPECT_EQ(f.gui->Handler(GUIName::GUI_LobbyHandler), nullptr) << "a file's own viewId opens nothing";
     EXPECT_NE(f.gui->Handler(Lower), nullptr);
 }
+
+// The ids are numbered from their one list: names and numbers read both ways,
+// the reserved slot has no name, and the stored numbers stay where they were.
+TEST(ViewFramework, TheIdTableReadsBothWaysFromItsOneList) {
+    int named = 0;
+    for (int id = 0; id < GUIName::Count; ++id) {
+        std::string_view name = GUIName::NameOf(id);
+        if (name.empty()) {
+            EXPECT_EQ(id, 1) << "only slot 1 is reserved";
+            continue;
+        }
+        ++named;
+        EXPECT_EQ(GUIName::FromName(name), id) << name;
+    }
+    EXPECT_EQ(named, 78);
+    EXPECT_EQ(GUIName::FromName("GUI_MessagePopupHandler"), 33);
+    EXPECT_EQ(GUIName::FromName("GUI_WellcomeNewbiePopupHandler"), 45);
+    EXPECT_EQ(GUIName::FromName("GUI_TutorialTrySkinHandler"), 76);
+    EXPECT_EQ(GUIName::FromName(""), -1);
+    EXPECT_EQ(GUIName::FromName("GUI_NoSuchHandler"), -1);
+    EXPECT_EQ(GUIName::NameOf(GUIName::Count), "");
+    EXPECT_EQ(GUIName::NameOf(-1), "");
+}
