@@ -12,10 +12,10 @@
 #include "fish/find_manager.h"
 #include "fish/player_controller.h"
 #include "framework/utils/utils.h"
-#include "match/collectable.h"
-#include "match/environment_manager.h"
-#include "match/game_play_manager.h"
-#include "match/sushi_collect.h"
+#include "match/collectable.h"  // layering: a bot hunts the arena's pickups
+#include "match/environment_manager.h"  // layering: a bot's wander points lie in the arena
+#include "match/game_play_manager.h"  // layering: a bot reads the match's fish table
+#include "match/sushi_collect.h"  // layering: a bot hunts the arena's pickups
 
 #include <glm/geometric.hpp>
 

@@ -22,7 +22,7 @@
 #include "fish/fish_templates.h"
 #include "fish/player_controller.h"
 #include "framework/utils/utils.h"
-#include "match/ui/hud_match.h"
+#include "match/ui/hud_match.h"  // layering: the match's interface for what it shows after a match
 #include "services/find_service.h"
 
 #include <glm/gtc/matrix_access.hpp>
