@@ -28,6 +28,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/xml/ui_library.h"
+#include "framework/components/state_switcher.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,20 @@ const std::vector<Filled> kFilled = {
     {"EndGameV2", "txtNumberHeadDouble", {"text:+99"}},
     {"EndGameV2", "txtProgress", {"text:99/99"}},
     {"EndGameV2", "coinPlusText", {"text:+999"}},
+};
+
+// Parts the code never shows with the text, or that lie over it on purpose.
+struct Apart {
+    const char* where;
+    const char* label;
+    const char* other;
+};
+const std::vector<Apart> kApart = {
+    // The loading line shows until the ad is filled in, then the ad's icon.
+    {"NativeAdBlock", "adLoading", "adIcon"},
+    {"NativeAd3", "adLoading", "adIcon"},
+    // The coin tutorial's hand points at the Shop button, over its word.
+    {"TutorialCoin", "Text", "handShop"},
 };
 
 // Keys of the table that `pattern` names.
@@ -248,7 +263,11 @@ struct Checker {
         if (!ShownFrom(o, root) || !o.Parent()) return;
         engine::Rect padded{ink.min - glm::vec2(gap), ink.max + glm::vec2(gap)};
         for (engine::Object* other : Shown(*o.Parent())) {
-            if (other == &o || IsAncestor(other, &o) || IsAncestor(&o, other)) continue;
+            if (other == &o || IsAncestor(other, &o) || IsAncestor(&o, other) || Alternatives(&o, other)) continue;
+            bool apart = false;
+            for (const Apart& a : kApart)
+                apart = apart || (where == a.where && o.name == a.label && other->name == a.other);
+            if (apart) continue;
             auto* ort = other->GetComponent<engine::RectTransform>();
             engine::Rect r = WorldRect(*ort);
             if (auto* ol = other->GetComponent<engine::Label>()) {
@@ -273,6 +292,17 @@ struct Checker {
     static bool IsAncestor(const engine::Object* a, const engine::Object* b) {
         for (const engine::Object* p = b->Parent(); p; p = p->Parent())
             if (p == a) return true;
+        return false;
+    }
+    // Two parts under different children of a state switcher, which shows one
+    // child at a time.
+    static bool Alternatives(const engine::Object* a, const engine::Object* b) {
+        for (const engine::Object* p = a; p && p->Parent(); p = p->Parent()) {
+            const engine::Object* parent = p->Parent();
+            if (!parent->GetComponent<StateSwitcher>()) continue;
+            for (const engine::Object* q = b; q; q = q->Parent())
+                if (q->Parent() == parent) return q != p;
+        }
         return false;
     }
     static bool ShownFrom(const engine::Object& o, const engine::Object& root) {
