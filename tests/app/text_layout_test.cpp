@@ -62,6 +62,10 @@ struct Filled {
     std::vector<std::string> args = {"99", "99", "99"};  // what the code puts into "{0}"
 };
 
+// The game tips the house adverts show.
+const std::vector<const char*> kTips = {"ID_AD_TIP_0", "ID_AD_TIP_1", "ID_AD_TIP_2", "ID_AD_TIP_3",
+                                        "ID_AD_TIP_4", "ID_AD_TIP_5", "ID_AD_TIP_6", "ID_AD_TIP_7"};
+
 const std::vector<Filled> kFilled = {
     // The shop and its cells.
     {"ShopScreen", "descriptionItemFish", {"ID_FISH_DESC_*"}},
@@ -79,7 +83,14 @@ const std::vector<Filled> kFilled = {
     // The language list.
     {"LanguageChild", "languageText", {"ID_CHANGE_LANGUAGE_*"}},
     // The house advert card.
-    {"HouseAdCard", "Tip", {"ID_AD_TIP_0", "ID_AD_TIP_1", "ID_AD_TIP_2", "ID_AD_TIP_3", "ID_AD_TIP_4", "ID_AD_TIP_5", "ID_AD_TIP_6", "ID_AD_TIP_7"}},
+    {"HouseAdCard", "Tip", kTips},
+    // The native advert blocks: a tip as headline and the game as advertiser.
+    {"NativeAdBlock", "adHeadline", kTips},
+    {"ResultNativeAd", "adHeadline", kTips},
+    {"NativeAd3", "adHeadline", kTips},
+    {"NativeAdBlock", "adAdvertiser", {"text:Bladefin"}},
+    {"ResultNativeAd", "adAdvertiser", {"text:Bladefin"}},
+    {"NativeAd3", "adAdvertiser", {"text:Bladefin"}},
     {"HouseAdCard", "Countdown", {"ID_AD_CLOSING", "ID_AD_REWARD_IN", "ID_AD_ENDS_IN"}, {"30"}},
     // The first match's prompts.
     {"UITutorial", "TextStep02", {"ID_GUI_TUTORIAL_0_2"}},
@@ -103,9 +114,17 @@ struct Apart {
     const char* other;
 };
 const std::vector<Apart> kApart = {
-    // The loading line shows until the ad is filled in, then the ad's icon.
+    // The loading line shows until the ad is filled in, then the ad's icon and
+    // headline.
     {"NativeAdBlock", "adLoading", "adIcon"},
     {"NativeAd3", "adLoading", "adIcon"},
+    {"ResultNativeAd", "adLoading", "adIcon"},
+    {"NativeAdBlock", "adHeadline", "adLoading"},
+    {"NativeAd3", "adHeadline", "adLoading"},
+    {"ResultNativeAd", "adHeadline", "adLoading"},
+    {"NativeAdBlock", "adLoading", "adHeadline"},
+    {"NativeAd3", "adLoading", "adHeadline"},
+    {"ResultNativeAd", "adLoading", "adHeadline"},
     // The coin tutorial's hand points at the Shop button, over its word.
     {"TutorialCoin", "Text", "handShop"},
 };
