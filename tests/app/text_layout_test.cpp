@@ -459,3 +459,14 @@ TEST(TextLayout, NoTwoBladesShareADescription) {
     }
     loc.SetLocale("en");
 }
+
+// The glyph check sees the fallback chain: Vietnamese marks, kana, kanji and
+// Hangul are drawn by some font of each family, a script the game does not ship
+// is not.
+TEST(TextLayout, TheGlyphCheckFollowsEachFamilysFallbackChain) {
+    Fonts fonts;
+    for (const char* family : {"body", "heading"}) {
+        for (char32_t cp : {U'ả', U'ữ', U'ぁ', U'剣', U'칼', U'₫'}) EXPECT_TRUE(fonts.Covers(family, cp)) << family;
+        EXPECT_FALSE(fonts.Covers(family, U'ก')) << family;  // Thai
+    }
+}
