@@ -8,6 +8,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
+#include "fish/bot_tuning.h"
 #include "fish/find_manager.h"
 #include "fish/player_controller.h"
 #include "framework/utils/utils.h"
@@ -176,7 +177,7 @@ void BotController::Scan() {
 
 void BotController::Wander() {
     if (curTargetType != TargetEnum::None) return;
-    if (Random().Range(0, 100) < 20 && LivePlayer())
+    if (Random().Range(0, 100) < BotTuning::Get().wanderToPlayerPercent && LivePlayer())
         nextPosition = PlayerPosition();
     else
         nextPosition = RandomArenaPoint();

@@ -9,6 +9,7 @@
 #include "screens/ocean/map_relic_message.h"
 #include "screens/ocean/ocean_child.h"
 #include "screens/ocean/ocean_tutorial.h"
+#include "screens/ocean/tutorial_focus.h"
 #include "screens/rating.h"
 #include "screens/request_notification_popup.h"
 #include "screens/tutorial_coin.h"
@@ -24,4 +25,5 @@ void RegisterOceanClasses(engine::ComponentRegistry& scene) {
     engine::ViewRegistry::Register<RequestNotificationPopup>("RequestNotificationPopup");
     engine::ViewRegistry::Register<TutorialCoin>("TutorialCoin");
     scene.Register<MapButtonCount>("MapButtonCount");
+    scene.Register<TutorialFocus>("TutorialFocus", TutorialFocus::Read);
 }
