@@ -200,3 +200,35 @@ TEST_F(ArenaTest, SideDrawPicksPointsBehindTheHeadingOrFallsBackToAnAngleDraw) {
         EXPECT_TRUE(Inside(arena, p)) << p.x << "," << p.y;
     }
 }
+
+TEST_F(ArenaTest, FreeRunStopsAtTheBoundsAndAtBarriers) {
+    EnvironmentManager& arena = Arena(-20, 20, -10, 10);
+    // A wall across x = 5..6, from y = -4 to 4.
+    arena.BuildGrid({{{5, -4}, {6, -4}, {6, 4}, {5, 4}}});
+    EXPECT_NEAR(arena.FreeRun({0, 0}, {1, 0}), 5, 1e-4);
+    EXPECT_NEAR(arena.FreeRun({0, 0}, {-1, 0}), 20, 1e-4);
+    EXPECT_NEAR(arena.FreeRun({0, 0}, {0, 1}), 10, 1e-4);
+    EXPECT_NEAR(arena.FreeRun({0, 6}, {1, 0}), 20, 1e-4);  // above the wall
+    EXPECT_NEAR(arena.FreeRun({0, 0}, {-1, 0}, 3), 3, 1e-4);
+}
+
+TEST_F(ArenaTest, OpenWaterHeadingTurnsAwayFromWallsAndKeepsFacingRightInTheOpen) {
+    EnvironmentManager& arena = Arena(-100, 100, -60, 60);
+    arena.BuildGrid({});
+    EXPECT_FLOAT_EQ(arena.OpenWaterHeading({0, 0}), 270);  // open all round: as before
+    auto ahead = [&](glm::vec2 from) {
+        float r = arena.OpenWaterHeading(from) * 0.017453292f;
+        return arena.FreeRun(from, {-std::sin(r), std::cos(r)});
+    };
+    // At the right edge, and in a corner beside a reef, it turns to open water.
+    EXPECT_NE(arena.OpenWaterHeading({98, 0}), 270);
+    EXPECT_GE(ahead({98, 0}), EnvironmentManager::kOpenWaterReach);
+    arena.BuildGrid({{{-90, -60}, {-80, -60}, {-80, 60}, {-90, 60}}});
+    EXPECT_GE(ahead({-78, 58}), EnvironmentManager::kOpenWaterReach);
+    // Boxed in a corridor, it faces down the corridor.
+    arena.BuildGrid({{{-30, -3}, {3, -3}, {3, -2}, {-30, -2}},
+                     {{-30, 2}, {3, 2}, {3, 3}, {-30, 3}},
+                     {{2, -3}, {3, -3}, {3, 3}, {2, 3}},
+                     {{-30, -3}, {-29, -3}, {-29, 3}, {-30, 3}}});
+    EXPECT_FLOAT_EQ(arena.OpenWaterHeading({0, 0}), 90);
+}
