@@ -11,9 +11,14 @@
 namespace {
 
 // The enabled slots; few (one per screen), so a list walked while the icon shows.
-std::vector<AudioIconSlot*>& EnabledSlots() {
-    static std::vector<AudioIconSlot*> slots;
+// Weak handles, so a slot whose engine went without disabling it reads as gone.
+std::vector<engine::Ref<AudioIconSlot>>& EnabledSlots() {
+    static std::vector<engine::Ref<AudioIconSlot>> slots;
     return slots;
+}
+
+void Forget(const AudioIconSlot* slot) {
+    std::erase_if(EnabledSlots(), [slot](const engine::Ref<AudioIconSlot>& s) { return !s || s.Get() == slot; });
 }
 
 long long gEnableCount = 0;
@@ -22,13 +27,13 @@ long long gEnableCount = 0;
 
 void AudioIconSlot::OnEnabled() {
     enabledAt_ = ++gEnableCount;
-    auto& slots = EnabledSlots();
-    if (std::find(slots.begin(), slots.end(), this) == slots.end()) slots.push_back(this);
+    Forget(this);
+    EnabledSlots().emplace_back(this);
 }
 
-void AudioIconSlot::OnDisabled() { std::erase(EnabledSlots(), this); }
+void AudioIconSlot::OnDisabled() { Forget(this); }
 
-void AudioIconSlot::OnDestroyed() { std::erase(EnabledSlots(), this); }
+void AudioIconSlot::OnDestroyed() { Forget(this); }
 
 int AudioIconSlot::CanvasOrder() const {
     for (const engine::Object* o = &GetObject(); o; o = o->Parent())
@@ -39,8 +44,9 @@ int AudioIconSlot::CanvasOrder() const {
 std::optional<glm::vec2> AudioIconSlot::TopmostCenter(engine::Engine& engine) {
     const AudioIconSlot* best = nullptr;
     int bestOrder = 0;
-    for (const AudioIconSlot* slot : EnabledSlots()) {
-        if (&slot->GetEngine() != &engine || !slot->GetObject().ActiveInHierarchy()) continue;
+    for (const auto& ref : EnabledSlots()) {
+        const AudioIconSlot* slot = ref.Get();
+        if (!slot || &slot->GetEngine() != &engine || !slot->GetObject().ActiveInHierarchy()) continue;
         int order = slot->CanvasOrder();
         if (!best || order > bestOrder || (order == bestOrder && slot->enabledAt_ > best->enabledAt_)) {
             best = slot;
