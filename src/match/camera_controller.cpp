@@ -89,10 +89,10 @@ void CameraController::UpdatePos(glm::vec2 position, bool isforce) {
         float bottom = env->Bottom->WorldPosition().y, top = env->Top->WorldPosition().y;
         // Past each edge by what the arena's padding lacks of the safe margin.
         const engine::ScreenInfo& screen = GetEngine().Screen();
-        float perPixel = engine::Canvas::ScaleFor(screen.width, screen.height);
+        float pixelsPerCanvas = engine::Canvas::ScaleFor(screen.width, screen.height);
         float unitsPerCanvas = 0;
-        if (screen.height > 0 && perPixel > 0) {
-            unitsPerCanvas = 2 * bound.half.y * perPixel / static_cast<float>(screen.height);
+        if (screen.height > 0 && pixelsPerCanvas > 0) {
+            unitsPerCanvas = 2 * bound.half.y * pixelsPerCanvas / static_cast<float>(screen.height);
             auto past = [&](float safe, float padding) { return std::max(0.0f, safe * unitsPerCanvas - padding); };
             left -= past(SafeLeft, env->PaddingLeft);
             right += past(SafeRight, env->PaddingRight);
