@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "fish/player_controller.h"
 #include "match/camera_controller.h"
+#include "match/environment_manager.h"
 #include "match/game_play_manager.h"
 #include "save/user_data_service.h"
 #include "services/analytics/analytic_service.h"
@@ -78,6 +79,8 @@ void GamePlayManager::CreatePlayer() {
     }
     Player->GetObject().SetActive(true);
     Player->Init(base, start);
+    // Facing open water, so the blade and the way ahead are on screen from the start.
+    if (auto env = EnvironmentManager::instance()) Player->Move({0, 0}, env->OpenWaterHeading(start));
     Player->SetActive(false);
     // 9-11.
     if (camera) camera->FollowPlayer();

@@ -23,6 +23,8 @@
 #include "save/user_data_service.h"
 #include "services/ads/ads_manager.h"
 
+#include <cmath>
+
 using GFramework::GUI::GUIManagerBase;
 using GFramework::GUI::GUIName;
 
@@ -129,7 +131,9 @@ engine::Routine GamePlayManager::IStartGame() {
         co_await engine::Wait::Seconds(1.0);
         if (Player) {
             Player->SetActive(true);
-            Player->Move({1, 0}, Utils::ToAngle({1, 0}));
+            // The opening swim goes the way the fish was placed facing: open water.
+            float heading = Player->CurAngle * 0.017453292f;
+            Player->Move({-std::sin(heading), std::cos(heading)}, Player->CurAngle);
             Player->SetFishState(FishState::Move);
         }
     } else {

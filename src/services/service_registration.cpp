@@ -6,6 +6,7 @@
 #include "services/ads/ad_slots.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/ads_max_helper.h"
+#include "services/ads/audio_icon_slot.h"
 #include "services/ads/consent_form.h"
 #include "services/ads/google_ads_manager.h"
 #include "services/ads/google_native_ad_helper.h"
@@ -39,6 +40,7 @@ void RegisterServiceClasses(engine::ComponentRegistry& scene) {
     scene.Register<RatingService>("RatingService");
     scene.Register<DebugLogService>("DebugLogService");
     scene.Register<AdOverlay>("AdOverlay");
+    scene.Register<AudioIconSlot>("AudioIconSlot");
     scene.Register<LocalizedTextEvent>("LocalizedTextEvent", [](LocalizedTextEvent& c, const engine::Attributes& a) {
         for (auto& [name, value] : a) {
             if (name == "table") c.table = value;
