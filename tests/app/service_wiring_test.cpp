@@ -9,6 +9,7 @@
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
 #include "offers/iap_manager.h"
+#include "platform/ad_network.h"
 #include "platform/services.h"
 #include "progression/progression_map_manager.h"
 #include "save/user_data_service.h"
@@ -18,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <string>
@@ -33,10 +35,11 @@ struct HomeGame {
     fs::path profile = testing_support::FreshProfile("service_wiring");
     std::unique_ptr<bladefin::Game> game;
 
-    HomeGame() {
+    // A player past the tutorial (a journey's stored document), on a profile whose
+    // store accepts and whose ads fill.
+    explicit HomeGame(const std::string& journey) {
         engine::Faults::Reset();
-        // A player past the tutorial, on a profile whose store accepts and whose ads fill.
-        fs::copy_file(fs::path(BLADEFIN_SOURCE_DIR) / "tests/journeys/shop_loop.profile/prefs.json", profile / "prefs.json");
+        fs::copy_file(fs::path(BLADEFIN_SOURCE_DIR) / "tests/journeys" / (journey + ".profile") / "prefs.json", profile / "prefs.json");
         std::ofstream(profile / "settings.json") << R"({"network": true, "ads": "fill", "store": "accept"})";
         game = std::make_unique<bladefin::Game>(testing_support::HeadlessGame(profile, 11));
         EXPECT_TRUE(game->Boot());
@@ -74,7 +77,7 @@ struct HomeGame {
 }  // namespace
 
 TEST(ServiceWiring, NoAdsHidesTheBannerAtOnceAndAPackPurchaseIsReported) {
-    HomeGame g;
+    HomeGame g("shop_loop");
     auto gui = [] { return GUIManagerBase::instance(); };
     ASSERT_TRUE(g.FramesUntil([&] { return gui() && gui()->IsShowed(GUIName::GUI_ChoseFishHandler); }, 60 * 30));
     ASSERT_TRUE(g.FramesUntil([&] { return g.BannerShown(); }, 60 * 10)) << "the home screen shows the bottom banner";
@@ -99,7 +102,7 @@ TEST(ServiceWiring, NoAdsHidesTheBannerAtOnceAndAPackPurchaseIsReported) {
 }
 
 TEST(ServiceWiring, ARoadLevelIsReported) {
-    HomeGame g;
+    HomeGame g("offline_loop");  // the road stands on a fish, a level that is reported in full
     auto gui = [] { return GUIManagerBase::instance(); };
     ASSERT_TRUE(g.FramesUntil([&] { return gui() && gui()->IsShowed(GUIName::GUI_ChoseFishHandler); }, 60 * 30));
     UserData& user = *UserDataService::Instance()->userData;
@@ -113,7 +116,7 @@ TEST(ServiceWiring, ARoadLevelIsReported) {
     g.game->Frame();
 
     const std::string n = std::to_string(level);
-    for (const std::string& line : {"FIREBASE progress_level_up", "APPSFLYER new_level_" + n, "FIREBASE pass_level_" + n,
+    for (const std::string& line : std::vector<std::string>{"FIREBASE progress_level_up", "APPSFLYER new_level_" + n, "FIREBASE pass_level_" + n,
                                     "FIREBASE d0_level_" + n})
         EXPECT_TRUE(g.Logged(line)) << line << " is not in analytics.jsonl";
 }
