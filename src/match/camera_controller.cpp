@@ -5,6 +5,7 @@
 #include "data/game_play_config.h"
 #include "data/snow_ball_data_config.h"
 #include "engine/core/engine.h"
+#include "engine/core/debug_log.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
@@ -176,7 +177,7 @@ void CameraController::SetZoom(float scale, float duration, float delay, bool fo
               if (self) self->SetSize(s);
           })
         .SetDelay(delay)
-        .OnComplete(this, [] { engine::Log::Error("======> SetZoom"); });
+        .OnComplete(this, [] { engine::LogDebug("======> SetZoom"); });
 }
 
 void CameraController::ResetZoom() { SetSize(orthographicSize); }

@@ -1,6 +1,7 @@
 // The match driver: the player's fish, built from the next match's loadout, and
 // the routing of the joystick and buttons to it.
 #include "app/game_mode.h"
+#include "engine/core/debug_log.h"
 #include "app/game_service.h"
 #include "data/fish_base.h"
 #include "data/fish_data_config.h"
@@ -60,7 +61,7 @@ void GamePlayManager::CreatePlayer() {
         if (doc.levelEndless == 0 && doc.listEndlessMiniFish.empty()) AddRandomMiniFish();
         base.ListMiniFishId = doc.listEndlessMiniFish;
         base.Point = doc.pointEndless;
-        engine::Log::Error("PointEndless {}", doc.pointEndless);
+        engine::LogDebug("PointEndless {}", doc.pointEndless);
         HudLayout(true);
     } else {
         base.ListMiniFishId = {};

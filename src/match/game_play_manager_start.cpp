@@ -8,6 +8,7 @@
 #include "data/game_config_manager.h"
 #include "data/game_pool_manager.h"
 #include "engine/core/engine.h"
+#include "engine/core/debug_log.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "fish/player_controller.h"
@@ -58,7 +59,7 @@ void GamePlayManager::FindSceneParts() {
 }
 
 void GamePlayManager::Init() {
-    engine::Log::Error("OnGameplayManager Start");
+    engine::LogDebug("OnGameplayManager Start");
     FindSceneParts();
     if (!Player) {
         // The player's fish is built from its template when the scene holds none.
@@ -90,7 +91,7 @@ engine::Routine GamePlayManager::IStartGame() {
     engine::Engine& e = GetEngine();
     auto service = GameService::Instance();
     startRealTime = e.Time().realtimeSinceStartup;
-    engine::Log::Error("On IStartGame {}", ModeName(service->GameplayMode));
+    engine::LogDebug("On IStartGame {}", ModeName(service->GameplayMode));
     // The offer chain counts every match outside the tutorial.
     if (auto* popups = e.FindComponent<PopupManager>()) popups->CountMatchStart();
 
@@ -105,7 +106,7 @@ engine::Routine GamePlayManager::IStartGame() {
         service->Home();
         co_return;
     }
-    engine::Log::Error("On load scene {}", assetId);
+    engine::LogDebug("On load scene {}", assetId);
     co_await engine::Wait::Seconds(0.25);
 
     // 3. The in-match banner.

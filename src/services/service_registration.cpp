@@ -17,8 +17,6 @@
 #include "services/analytics/user_properties_tracker.h"
 #include "services/ads_service.h"
 #include "services/att_service.h"
-#include "services/facebook_manager.h"
-#include "services/local_push_service.h"
 #include "services/locale/localized_font_event.h"
 #include "services/locale/localized_text_event.h"
 #include "services/debug_log_service.h"
@@ -35,8 +33,6 @@ void RegisterServiceClasses(engine::ComponentRegistry& scene) {
     scene.Register<OdeeoAdsManager>("OdeeoAdsManager");
     scene.Register<ATTService>("ATTService");
     scene.Register<AdsService>("AdsService");
-    scene.Register<FacebookManager>("FacebookManager");
-    scene.Register<LocalPushService>("LocalPushService");
     scene.Register<RatingService>("RatingService");
     scene.Register<DebugLogService>("DebugLogService");
     scene.Register<AdOverlay>("AdOverlay");
