@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/frame_profile.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
@@ -193,6 +194,7 @@ void PhysicsWorld::Step() {
 
 std::vector<Collider2D*> PhysicsWorld::Overlap(const WorldShape& probe, int layerMask, int askerGroup,
                                                std::size_t maxResults) {
+    FrameProfile::SectionTimer timing(FrameProfile::OverlapQueries);
     std::vector<Collider2D*> out;
     if (probe.Empty() || maxResults == 0) return out;
     RefreshAll();
