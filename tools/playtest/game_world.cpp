@@ -110,6 +110,8 @@ std::optional<std::string> GameWorld::StopProfile() {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
     j["frames"] = profile_->frames;
     j["fixedSteps"] = profile_->fixedSteps;
+    j["components"] = GetEngine().ComponentCount();
+    j["objects"] = GetEngine().ObjectCount();
     // Each phase's own time, without the sections timed inside it.
     nlohmann::ordered_json parts = nlohmann::ordered_json::object();
     for (int i = 0; i < engine::FrameProfile::PartCount; ++i)
