@@ -29,7 +29,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -56,11 +58,31 @@ void MakeProfile(const std::filesystem::path& dir) {
     std::ofstream(dir / "settings.json") << R"({"network": true, "ads": "fill"})";
 }
 
-// The answers of the script, one a command, with the moment each came.
+// The answers of the script, one a command, with the moment each came and the
+// processor time the playtest had used by then.
 struct Answers {
     std::vector<std::string> lines;
     std::vector<Clock::time_point> at;
+    std::vector<double> cpu;
 };
+
+// The processor seconds a process has used (user and system), from /proc: on a
+// busy machine the wall time also counts the waits for a processor, this does not.
+double CpuSeconds(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    auto close = text.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream rest(text.substr(close + 2));
+    std::string field;
+    double utime = 0, stime = 0;
+    // After the name: state is field 3; utime and stime are fields 14 and 15.
+    for (int i = 3; i <= 15 && rest >> field; ++i) {
+        if (i == 14) utime = std::stod(field);
+        if (i == 15) stime = std::stod(field);
+    }
+    return (utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 
 Answers RunPlaytest(const std::string& playtest, const std::filesystem::path& profile, int seed,
                     const std::string& script) {
@@ -94,6 +116,7 @@ Answers RunPlaytest(const std::string& playtest, const std::filesystem::path& pr
         for (std::size_t nl; (nl = pending.find('\n')) != std::string::npos;) {
             answers.lines.push_back(pending.substr(0, nl));
             answers.at.push_back(Clock::now());
+            answers.cpu.push_back(CpuSeconds(pid));
             pending.erase(0, nl + 1);
         }
     }
@@ -117,6 +140,7 @@ constexpr std::size_t kIntoMatchCommands = 6;
 
 struct Run {
     double wall = -1;           // seconds of wall time for the match
+    double cpu = -1;            // processor seconds the playtest used for it
     double virtualSeconds = 0;  // the match's seconds on the virtual clock
     Json match, stats, profile;
 };
@@ -158,6 +182,7 @@ Run PlayOne(const std::string& playtest, int seed, bool profiled) {
     const std::size_t stats = until + (profiled ? 2 : 1), dump = stats + 1;
     if (!AllOk(a, dump + 1, seed)) return run;
     run.wall = std::chrono::duration<double>(a.at[until] - a.at[until - 1]).count();
+    run.cpu = a.cpu[until] - a.cpu[until - 1];
     run.virtualSeconds = Json::parse(a.lines[until]).value("seconds", 0.0);
     if (profiled) run.profile = Json::parse(a.lines[until + 1]);
     run.stats = Json::parse(a.lines[stats]);
@@ -175,7 +200,7 @@ int main(int argc, char** argv) {
     }
     const std::string playtest = argv[1];
     const int seeds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-    std::vector<double> multiples, livedMultiples, frameMicros, gameMicros;
+    std::vector<double> multiples, livedMultiples, frameMicros, gameMicros, cpuMultiples, cpuMicros;
     std::map<std::string, std::vector<double>> shares;  // each row's share of the frame, one a seed
     std::vector<std::string> rows;
     int lived = 0;
@@ -189,6 +214,9 @@ int main(int argc, char** argv) {
         const double multiple = run.virtualSeconds / run.wall;
         multiples.push_back(multiple);
         frameMicros.push_back(run.wall / frames * 1e6);
+        const double cpuMultiple = run.cpu > 0 ? run.virtualSeconds / run.cpu : 0;
+        cpuMultiples.push_back(cpuMultiple);
+        cpuMicros.push_back(run.cpu / frames * 1e6);
         // The player lived through the match when it was alive at its end (a death
         // it was revived from leaves it fighting on); the seconds it was alive in
         // play tell how much of the run was the match itself.
@@ -219,9 +247,10 @@ int main(int argc, char** argv) {
         gameMicros.push_back(multiple > 0 ? frameMicros.back() * game / whole : 0);
 
         std::printf("seed %d: %.1f s of match in %.2f s (%.0fx real time, %.1f us a frame, the game's frame %.1f us); "
-                    "player alive in play %.1f s, %d deaths (%d revives), %d kills, "
+                    "%.2f s of processor (%.0fx, %.1f us a frame); player alive in play %.1f s, %d deaths (%d revives), %d kills, "
                     "blade %d%s\n",
-                    seed, run.virtualSeconds, run.wall, multiple, frameMicros.back(), gameMicros.back(), alive, deaths, run.match.value("revives", 0), player.value("kills", 0),
+                    seed, run.virtualSeconds, run.wall, multiple, frameMicros.back(), gameMicros.back(), run.cpu,
+                    cpuMultiple, cpuMicros.back(), alive, deaths, run.match.value("revives", 0), player.value("kills", 0),
                     player.value("bladeLevel", 0), livedThrough ? ", lived through" : "");
     }
     std::printf("match frame, share of each part (median over %d seeds; each phase without the sections timed "
@@ -234,5 +263,9 @@ int main(int argc, char** argv) {
                 lived ? (", median " + std::to_string(static_cast<int>(Median(livedMultiples) + 0.5)) + "x over those")
                             .c_str()
                       : "");
+    // On a machine busy with other work the wall time counts the waits for a
+    // processor too; the processor time the playtest used does not.
+    std::printf("match headless by processor time: median %.0fx real time (%.1f us a frame)\n", Median(cpuMultiples),
+                Median(cpuMicros));
     return 0;
 }
