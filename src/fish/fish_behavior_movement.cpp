@@ -2,6 +2,7 @@
 #include "fish/fish_behavior.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/frame_profile.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "fish/fish_match.h"
 #include "fish/fish_renderer.h"
@@ -80,6 +81,7 @@ void FishBehavior::CountDownTimers(float dt) {
 }
 
 void FishBehavior::FrameUpdate() {
+    engine::FrameProfile::SectionTimer timing(engine::FrameProfile::FishUpdates);
     if (!isInited || isDead) return;
     float dt = static_cast<float>(GetEngine().Time().deltaTime);
     if (isRushing) {
