@@ -13,6 +13,7 @@
 #include "engine/window/window.h"
 #include "app/game_service.h"
 #include "app/registration.h"
+#include "app/save_failure_notice.h"
 #include "engine/ui/button.h"
 #include "engine/ui/sprite_source.h"
 #include "engine/ui/ui_system.h"
@@ -71,6 +72,7 @@ bool Game::Boot() {
     }
     prefs_ = std::make_unique<engine::PrefStore>(options_.profileDir);
     PlayerPrefsHelper::Install(prefs_.get());
+    saveNotice_ = std::make_unique<SaveFailureNotice>(*engine_, *prefs_);
     services_ = std::make_unique<platform::Services>(*engine_, options_.profileDir);
     try {
         engine::WindowOptions w;
@@ -128,6 +130,7 @@ void Game::InstallUi() {
 void Game::Frame() {
     if (virtualClock_) virtualClock_->Advance(1.0 / 60.0);
     engine_->Frame();
+    if (saveNotice_) engine::Guard("save failure notice", [this] { saveNotice_->Tick(); });
 }
 
 void Game::Close() {
