@@ -6,7 +6,7 @@
 //
 // A flush never leaves the folder without a good copy: the new text goes to a
 // temporary file that is synced, then a marker naming its size and checksum
-// (prefs.json.tmp.done) is written and synced last; the current file becomes
+// (prefs.json.tmp.done) is written last; the current file becomes
 // prefs.json.bak only if it reads cleanly, the new file is renamed in and the
 // folder synced. Loading takes a temporary file only when its marker matches it
 // (a flush cut off before its rename), never because it parses; otherwise the

@@ -121,7 +121,10 @@ bool PrefStore::WriteFiles() {
     // An older marker must never vouch for the text about to be written.
     std::filesystem::remove(TempDonePath(), ec);
     std::string text = PrefCodec::Encode(values_);
-    if (!DurableFile::WriteSynced(TempPath(), text) || !DurableFile::WriteSynced(TempDonePath(), PrefCodec::CompletionMark(text))) {
+    // The marker is written once the text is on disk. It is not synced itself: lost
+    // in a crash, it only makes the load take the backup in place of this flush,
+    // and its checksum never lets it vouch for a text that is not whole.
+    if (!DurableFile::WriteSynced(TempPath(), text) || !DurableFile::Write(TempDonePath(), PrefCodec::CompletionMark(text))) {
         std::filesystem::remove(TempDonePath(), ec);
         std::filesystem::remove(TempPath(), ec);
         return false;
