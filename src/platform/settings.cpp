@@ -39,7 +39,7 @@ public:
         Take(key, v->is_number(), [&] { value = v->get<double>(); });
         if (!limits.ranged || (value >= limits.low && value <= limits.high)) return;
         double clamped = std::clamp(value, limits.low, limits.high);
-        engine::Log::Warn("{}: setting \"{}\" is {} but holds {} to {}; using {}", where_, key, v->dump(), limits.low,
+        engine::Log::Warn("{}: setting \"{}\" is {}, outside {} to {}; using {}", where_, key, v->dump(), limits.low,
                           limits.high, clamped);
         value = clamped;
     }

@@ -60,7 +60,7 @@ void PrefStore::Load() {
         if (!current.dropped.empty()) {
             std::string reasons;
             for (const std::string& d : current.dropped) {
-                Log::Error("Preferences: {} in {} does not read; it takes its default", d, FilePath().string());
+                Log::Error("Preferences: in {}, {}; that key takes its default", FilePath().string(), d);
                 reasons += (reasons.empty() ? "" : "; ") + d;
             }
             KeepUnreadable(current.text, FilePath(), reasons);
@@ -72,7 +72,7 @@ void PrefStore::Load() {
     if (backup.state == FileState::Readable) {
         Log::Warn("Preferences: using the previous copy {}", BackupPath().string());
         for (const std::string& d : backup.dropped)
-            Log::Error("Preferences: {} in {} does not read; it takes its default", d, BackupPath().string());
+            Log::Error("Preferences: in {}, {}; that key takes its default", BackupPath().string(), d);
         values_ = std::move(backup.values);
         dirty_ = true;
         return;
@@ -92,9 +92,10 @@ void PrefStore::KeepUnreadable(const std::string& text, const std::filesystem::p
     bool kept_ok = DurableFile::WriteSynced(staging, text) && DurableFile::Rename(staging, target) &&
                    DurableFile::SyncFolder(folder_);
     if (kept_ok)
-        Log::Error("Preferences: {} is unreadable ({}); its text is kept in {}", from.string(), reason, target.string());
+        Log::Error("Preferences: {} does not read cleanly ({}); its text is kept in {}", from.string(), reason,
+                   target.string());
     else
-        Log::Error("Preferences: {} is unreadable ({}) and its text could not be kept", from.string(), reason);
+        Log::Error("Preferences: {} does not read cleanly ({}) and its text could not be kept", from.string(), reason);
 }
 
 bool PrefStore::Flush() {
