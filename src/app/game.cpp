@@ -13,6 +13,7 @@
 #include "engine/window/window.h"
 #include "app/game_service.h"
 #include "app/registration.h"
+#include "app/save_failure_notice.h"
 #include "app/service_hooks_wiring.h"
 #include "engine/ui/button.h"
 #include "engine/ui/sprite_source.h"
@@ -72,6 +73,7 @@ bool Game::Boot() {
     }
     prefs_ = std::make_unique<engine::PrefStore>(options_.profileDir);
     PlayerPrefsHelper::Install(prefs_.get());
+    saveNotice_ = std::make_unique<SaveFailureNotice>(*engine_, *prefs_);
     services_ = std::make_unique<platform::Services>(*engine_, options_.profileDir);
     InstallServiceHooks();
     try {
@@ -130,6 +132,7 @@ void Game::InstallUi() {
 void Game::Frame() {
     if (virtualClock_) virtualClock_->Advance(1.0 / 60.0);
     engine_->Frame();
+    if (saveNotice_) engine::Guard("save failure notice", [this] { saveNotice_->Tick(); });
 }
 
 void Game::Close() {

@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 template <class TService, class TDocument> class UserDataServiceBase : public SingletonMono<TService> {
 public:
@@ -79,22 +80,33 @@ protected:
         }
         std::string text = PlayerPrefsHelper::GetString(USER_DATA_PREF);
         std::string error;
-        userData = TDocument::FromJSonString(text, &error);
-        if (userData) return;
-        KeepUnreadable(text, error);
+        std::vector<std::string> faults;
+        userData = TDocument::FromJSonString(text, &error, &faults);
+        if (userData) {
+            // One bad value costs only itself: the rest of the document is kept.
+            if (faults.empty()) return;
+            for (const std::string& fault : faults)
+                engine::Log::Error("The saved document: {}; that value is read as zero", fault);
+            const char* key = KeepUnreadable(text);
+            engine::Log::Error("The saved document has {} value(s) that do not read; its whole text is kept under \"{}\"",
+                               faults.size(), key);
+            return;
+        }
+        const char* key = KeepUnreadable(text);
+        engine::Log::Error("The saved document cannot be read ({}); its text is kept under \"{}\" and a fresh one is made",
+                           error, key);
         CreateNewUserData();
     }
 
     // A damaged document is never silently replaced: its text is kept under a key
-    // of its own, and made durable, before a fresh document can be written over it.
-    void KeepUnreadable(const std::string& text, const std::string& error) {
+    // of its own, and made durable, before anything can be written over it.
+    const char* KeepUnreadable(const std::string& text) {
         const char* key = UNREADABLE_PREF;
         if (PlayerPrefsHelper::HasKey(UNREADABLE_PREF) && PlayerPrefsHelper::GetString(UNREADABLE_PREF) != text)
             key = LATER_UNREADABLE_PREF;
         PlayerPrefsHelper::SetString(key, text);
         PlayerPrefsHelper::Save();
-        engine::Log::Error("The saved document cannot be read ({}); its text is kept under \"{}\" and a fresh one is made",
-                           error, key);
+        return key;
     }
 
     bool isDirty = false;

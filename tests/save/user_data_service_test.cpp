@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "save_world.h"
 
 using namespace savetest;
@@ -70,11 +73,56 @@ TEST_F(ServiceTest, UnreadableDocumentIsKeptBeforeAFreshOneIsWritten) {
         run.service->Save(true);
     }
     // A later, different failure keeps the first copy.
-    prefs.store.SetString(kKey, R"({"Level":"seven"})");
+    prefs.store.SetString(kKey, R"([7])");
     GameRun again;
     again.Init();
     EXPECT_EQ(prefs.store.GetString("USER_DATA_PREF_UNREADABLE"), R"({"Level":7,"CoinBal)");
-    EXPECT_EQ(prefs.store.GetString("USER_DATA_PREF_UNREADABLE_LAST"), R"({"Level":"seven"})");
+    EXPECT_EQ(prefs.store.GetString("USER_DATA_PREF_UNREADABLE_LAST"), R"([7])");
+}
+
+// One mistyped value once replaced the whole document with a fresh one. Now the
+// document is kept: the bad value reads as zero and is logged, every other field
+// is kept, and the whole stored text is kept beside before anything is written.
+TEST_F(ServiceTest, OneBadValueCostsOnlyItselfAndTheTextIsKeptBeside) {
+    struct Case {
+        const char* text;
+        int coins;
+        std::vector<std::string> fish;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {R"({"Level":7,"CoinBalance":400.5,"listFishUnlocked":["shark","nemo"],"PlayerName":"Fin"})", 0,
+         {"shark", "nemo"}, "CoinBalance: expected an integer"},
+        {R"({"Level":7,"CoinBalance":null,"listFishUnlocked":["shark","nemo"],"PlayerName":"Fin"})", 0,
+         {"shark", "nemo"}, "CoinBalance: expected an integer"},
+        {R"({"Level":7,"CoinBalance":300,"listFishUnlocked":[3,4],"PlayerName":"Fin"})", 300, {},
+         "listFishUnlocked[0]: expected a text"},
+        {R"({"Level":7,"CoinBalance":300,"listFishUnlocked":["shark",4,"nemo"],"PlayerName":"Fin"})", 300,
+         {"shark", "nemo"}, "listFishUnlocked[1]: expected a text"},
+    };
+    for (const Case& c : cases) {
+        prefs.store.DeleteAll();
+        log.lines.clear();
+        prefs.store.SetString(kKey, c.text);
+        GameRun run;
+        run.Init();
+        const UserData& doc = *run.service->userData;
+        EXPECT_FALSE(run.service->IsNewUser()) << c.text;
+        EXPECT_EQ(doc.Level, 7) << c.text;
+        EXPECT_EQ(doc.PlayerName, "Fin") << c.text;
+        EXPECT_EQ(doc.CoinBalance, c.coins) << c.text;
+        EXPECT_EQ(doc.listFishUnlocked, c.fish) << c.text;
+        EXPECT_EQ(prefs.store.GetString("USER_DATA_PREF_UNREADABLE"), c.text);
+        bool named = false;
+        for (const std::string& line : log.lines) named = named || line.find(c.fault) != std::string::npos;
+        EXPECT_TRUE(named) << c.fault;
+        // The kept document is what the next save writes: the bad value as zero, the rest as read.
+        run.service->Save(true);
+        auto stored = UserData::FromJSonString(prefs.store.GetString(kKey));
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->Level, 7);
+        EXPECT_EQ(stored->CoinBalance, c.coins);
+    }
 }
 
 TEST_F(ServiceTest, SaveWritesOnlyWhenDirtyOrForced) {
