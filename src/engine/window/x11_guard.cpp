@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 
 namespace engine::x11 {
@@ -76,6 +77,9 @@ void Guard(std::function<void()> connectionLost) {
     auto setError = reinterpret_cast<SetErrorHandler>(dlsym(lib, "XSetErrorHandler"));
     auto setIOError = reinterpret_cast<SetIOErrorHandler>(dlsym(lib, "XSetIOErrorHandler"));
     if (!setError || !setIOError) return;
+    // A write to a connection the server has dropped must come back as Xlib's
+    // broken-connection report, not as a SIGPIPE that ends the process unsaved.
+    std::signal(SIGPIPE, SIG_IGN);
     gPrevious = setError(&OnError);
     setIOError(&OnIOError);
     gInstalled = true;
