@@ -40,8 +40,15 @@ for i in $(seq 1 300); do
     sleep 0.1
 done
 [ -n "$window" ] || fail "no window"
-# Home comes after start-up's fixed pauses; slower builds take longer.
-sleep "${CLOSE_SAVES_HOME_WAIT:-12}"
+# Start-up's last step writes its loading-completed mark to prefs.json; home and
+# its welcome popup follow within a second or so.
+for i in $(seq 1 600); do
+    grep -q D0LoadingCompleted "$work/profile/prefs.json" 2>/dev/null && break
+    kill -0 "$pid" 2>/dev/null || fail "the game ended during start-up"
+    sleep 0.1
+done
+grep -q D0LoadingCompleted "$work/profile/prefs.json" || fail "start-up never finished"
+sleep "${CLOSE_SAVES_HOME_WAIT:-3}"
 xdotool key --window "$window" Escape   # the welcome popup
 sleep 1
 xdotool mousemove --window "$window" 319 48 click 1   # the pencil beside the name
