@@ -3,6 +3,7 @@
 #include "app/game_service.h"
 
 #include "app/game_version.h"
+#include "app/startup_waits.h"
 #include "app/audio/audio_controller.h"
 #include "app/views/message_popup.h"
 #include "data/firebase_manager.h"
@@ -36,11 +37,6 @@ using GFramework::GUI::GUIName;
 
 namespace {
 
-// The client's dependency check has no limit of its own; past this start-up goes
-// on and the remote values come from their defaults.
-constexpr double kFirebaseInitWait = 5.0;
-constexpr double kRemoteConfigWait = 5.0;
-
 bool NetworkReachable() {
     return !platform::Services::HasCurrent() || platform::Services::Current().Reachability().IsReachable();
 }
@@ -53,6 +49,7 @@ engine::WaitAwaiter Done(engine::Engine& e, engine::RoutineHandle routine) {
 
 engine::Routine GameService::IServiceProcessing() {
     engine::Engine& e = GetEngine();
+    const StartupWaits& waits = StartupWaits::Get();
     // 1. The content tables.
     auto config = GameConfigManager::Instance();
     config->LoadGamePlayConfig();
@@ -85,12 +82,12 @@ engine::Routine GameService::IServiceProcessing() {
     co_await Done(e, users->Start(&UserDataService::Init));
 
     // 5-6. The saved language.
-    co_await engine::Wait::Seconds(0.5);
+    co_await engine::Wait::Seconds(waits.afterDocumentWait);
     RaiseProgressCap(0.13f);
     co_await Done(e, LocalizedManager::Instance()->Start(&LocalizedManager::Init, users->userData->LocaleId));
 
     // 7.
-    co_await engine::Wait::Seconds(1.0);
+    co_await engine::Wait::Seconds(waits.afterLanguageWait);
 
     // 8. The update-version check.
     RaiseProgressCap(0.14f);
@@ -117,7 +114,7 @@ engine::Routine GameService::IServiceProcessing() {
     RaiseProgressCap(0.22f);
     IAPManager::Instance()->Init(FirebaseRemoteConfig);
     RaiseProgressCap(0.23f);
-    co_await engine::Wait::Seconds(1.0);
+    co_await engine::Wait::Seconds(waits.afterRoadWait);
 
     // 12. The event roads: none is active.
     auto events = ProgressionMapEventManager::Instance();
@@ -139,7 +136,7 @@ engine::Routine GameService::IServiceProcessing() {
     AudioController::Instance()->InitHaptic();
     RaiseProgressCap(0.90f);
     GamePoolManager::Instance()->Init();
-    co_await engine::Wait::Seconds(0.5);
+    co_await engine::Wait::Seconds(waits.afterPoolsWait);
 
     // 15. The idle-coin clock, from world time now and again when it arrives.
     RaiseProgressCap(0.91f);
@@ -163,7 +160,7 @@ engine::Routine GameService::IServiceProcessing() {
         auto google = GoogleAdsManager::Instance();
         co_await Done(e, google->Start(&GoogleAdsManager::IShowAppOpenAd));
     }
-    co_await engine::Wait::Seconds(0.5);
+    co_await engine::Wait::Seconds(waits.beforeHomeWait);
 
     // 18. Home for a player past the tutorial; otherwise the next tutorial match,
     // under the loading view until the match closes every view.
@@ -193,7 +190,9 @@ engine::Routine GameService::ICheckEvent() {
 engine::Routine GameService::ICheckInitFirebase() {
     double start = GetEngine().Time().unscaledTime;
     while (!FirebaseManager::Instance()->IsInitialized()) {
-        if (GetEngine().Time().unscaledTime - start >= kFirebaseInitWait) {
+        // The client's dependency check has no limit of its own; past this start-up
+        // goes on and the remote values come from their defaults.
+        if (GetEngine().Time().unscaledTime - start >= StartupWaits::Get().cloudClientWait) {
             engine::Log::Warn("The cloud-services client did not start in time; going on without it");
             co_return;
         }
@@ -205,7 +204,8 @@ engine::Routine GameService::ICheckInitFirebase() {
 engine::Routine GameService::ICheckRemoteConfig() {
     double start = GetEngine().Time().unscaledTime;
     auto firebase = FirebaseManager::Instance();
-    while (GetEngine().Time().unscaledTime - start < kRemoteConfigWait && !firebase->IsRemoteConfigFetchComplete() &&
+    const double bound = StartupWaits::Get().remoteConfigWait;
+    while (GetEngine().Time().unscaledTime - start < bound && !firebase->IsRemoteConfigFetchComplete() &&
            NetworkReachable())
         co_await engine::Wait::Frames(1);
     FirebaseRemoteConfig = firebase->ParseConfig<FirebaseConfig>();

@@ -145,6 +145,19 @@ engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
         ShowView(GUIName::GUI_ReviveHandler, {data});
 
         while (isReviveShowing) co_await engine::Wait::Frames(1);
+        // The popup's zoom-out runs on game time, which an interstitial stops: let
+        // it end first, or the popup would stand frozen through the ad and over the
+        // result screen that follows.
+        if (!isReviveAccepted) {
+            const double since = GetEngine().Time().unscaledTime;
+            auto closing = [] {
+                auto gui = GUIManagerBase::instance();
+                auto* handler = gui ? gui->Handler(GUIName::GUI_ReviveHandler) : nullptr;
+                return handler && handler->status == GFramework::GUI::GUIStatus::Hiding;
+            };
+            while (closing() && GetEngine().Time().unscaledTime - since < kReviveCloseWait)
+                co_await engine::Wait::Frames(1);
+        }
         if (isReviveAccepted) {
             if (Remote().AB_EnableBannerAdsGameplay)
                 if (auto ads = AdsManager::instance()) ads->ShowBannerAdsGamePlay();
