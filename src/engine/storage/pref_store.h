@@ -45,6 +45,8 @@ public:
     // Writes the values to the folder. True when they are on disk, or when there
     // is nothing to write (no folder, or no change since the last load or flush).
     bool Flush();
+    // True while a change made since the last load or flush is not on disk.
+    bool HasUnsavedChanges() const { return dirty_; }
 
     const std::filesystem::path& Folder() const { return folder_; }
     std::filesystem::path FilePath() const { return folder_ / FileName; }

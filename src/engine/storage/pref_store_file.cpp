@@ -80,8 +80,11 @@ void PrefStore::KeepUnreadable(const std::string& text, const std::filesystem::p
 }
 
 bool PrefStore::Flush() {
-    if (folder_.empty()) return true;
     if (!dirty_) return true;
+    if (folder_.empty()) {
+        dirty_ = false;  // a store in memory has nothing to write
+        return true;
+    }
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     if (ec) {
