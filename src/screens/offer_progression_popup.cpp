@@ -418,7 +418,6 @@ void OfferProgressionPopup::UnlockItem() {
         granted_ = true;
         users->PlusCoinBalance(info.CurrentCoinProgression);
         MessageBus::Annouce(Message(MessageBusType::UpdateCoinBalance));
-        users->Save(true);
     } else if (getShopItem && getShopItem->Type == ShopItemType::Fish) {
         granted_ = true;
         users->Together([&] {

@@ -218,7 +218,6 @@ void RevivePopup::OnClickReviveForPayUser() {
     Revive();
     auto service = UserDataService::Instance();
     service->MinusDiamondBalance(diamondForRevive);
-    service->Save(true);
     MessageBus::Annouce(Message(MessageBusType::UpdateDiamondBalance));
     HidePopup();
     if (auto analytics = AnalyticService::Instance()) analytics->OnClickReviveByDiamond();

@@ -4,12 +4,17 @@
 # it has answered the line before "kill -9"; then starts it again on the same
 # profile with the rest of the script, which checks what the store kept.
 #
-# usage: kill_after.sh PLAYTEST SCRIPT PROFILE_TEMPLATE WORKDIR
+# usage: kill_after.sh PLAYTEST SCRIPT WORKDIR PROFILE...
+# The profile folders are copied in order, each over the one before, into a
+# fresh profile.
 set -u
-playtest=$1 script=$2 template=$3 work=$4
+playtest=$1 script=$2 work=$3
+shift 3
 
 rm -rf "$work" && mkdir -p "$work/profile" || exit 1
-cp -R "$template/." "$work/profile/" || exit 1
+for template in "$@"; do
+  [ -d "$template" ] && { cp -R "$template/." "$work/profile/" || exit 1; }
+done
 before="$work/before.txt" after="$work/after.txt"
 awk -v b="$before" -v a="$after" '
   /^kill -9$/ { seen = 1; next }
