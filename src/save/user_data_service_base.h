@@ -6,7 +6,7 @@
 //   document and flushes the store to disk before it returns, so whatever the
 //   game shows next is already kept;
 // - a dirty mark (`SetDirty`, `Save(false)`) is written and flushed by the
-//   service's own tick within a second (`FlushDelay`), whoever else flushes.
+//   service's own tick within a second (`saveInterval`), whoever else flushes.
 // A forced write also happens when the game pauses.
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
@@ -67,23 +67,18 @@ public:
         if (paused) Save(true);
     }
 
-    // At most this long (real seconds) passes between a change and its flush.
-    static constexpr double FlushDelay = 1.0;
-
     // The flush tick: anything written to the store but not yet on disk (the
     // document's dirty mark, or a value some other part set without flushing) is
-    // flushed once it has waited FlushDelay.
+    // flushed once it has waited `saveInterval`.
     void Update() override {
         float dt = static_cast<float>(this->GetEngine().Time().unscaledDeltaTime);
-        timer += dt;
         totalTime += dt;
         if (!isDirty && !PlayerPrefsHelper::HasUnsavedChanges()) {
-            pendingFor = 0;
+            timer = 0;
             return;
         }
-        pendingFor += dt;
-        if (pendingFor < FlushDelay) return;
-        pendingFor = 0;
+        timer += dt;
+        if (timer < saveInterval) return;
         timer = 0;
         Save(false);
         PlayerPrefsHelper::Save();
@@ -175,11 +170,10 @@ protected:
     }
 
     bool isDirty = false;
-    float pendingFor = 0;  // seconds the oldest unflushed change has waited
     int groupDepth = 0;
     bool groupNeedsFlush = false;
-    float timer = 0;
-    float saveInterval = 5;
+    float timer = 0;         // real seconds the oldest unflushed change has waited
+    float saveInterval = 1;  // at most this long between a change and its flush
     float totalTime = 0;
     bool isNewUser = false;
 };
