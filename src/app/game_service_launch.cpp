@@ -13,8 +13,8 @@
 #include "engine/core/log.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
-#include "match/game_play_manager.h"
-#include "screens/random_nationality.h"
+#include "match/game_play_manager.h"  // layering: the app launches the match
+#include "screens/random_nationality.h"  // layering: the app opens the matchmaking screen
 #include "platform/reachability.h"
 #include "platform/services.h"
 #include "progression/progression_map_event_manager.h"

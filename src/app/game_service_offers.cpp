@@ -5,7 +5,7 @@
 
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
-#include "offers/mermaid_message.h"
+#include "offers/mermaid_message.h"  // layering: the app's offer gates open the mermaid's message
 #include "save/user_data_service.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "data/firebase_manager.h"
 #include "data/game_config_manager.h"
 #include "data/game_pool_manager.h"
-#include "offers/event_manager.h"
+#include "offers/event_manager.h"  // layering: start-up starts the idle-coin clock
 #include "services/ads/ads_manager.h"
 #include "services/ads/google_ads_config.h"
 #include "services/ads/google_ads_manager.h"
@@ -24,7 +24,7 @@
 #include "framework/bus/message_bus.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
-#include "offers/iap_manager.h"
+#include "offers/iap_manager.h"  // layering: start-up starts the packs' clocks
 #include "progression/progression_map_event_manager.h"
 #include "progression/progression_map_manager.h"
 #include "platform/reachability.h"

@@ -4,7 +4,7 @@
 #include "data/fish_data_config.h"
 #include "data/game_config_manager.h"
 #include "data/game_shop_config.h"
-#include "offers/iap_manager.h"
+#include "offers/iap_manager.h"  // layering: the mega pack's content names the packs it records
 #include "progression/progression_map_manager.h"
 #include "save/user_data_service.h"
 
@@ -36,12 +36,13 @@ void GameService::UnlockAllConten() {
         service->PassProgressTrail(t.Id);
         service->UnlockTrail(t.Id, true);
     }
-    static const std::set<std::string> coinPacks = {
-        IAPManager::plus1000goldPack,    IAPManager::offer1000goldPack,   IAPManager::goldcoinPack,
-        IAPManager::goldchestPack,       IAPManager::goldcoinPackOrigin,  IAPManager::goldchestPackOrigin,
-        IAPManager::megaPack};
+    // Every pack but the coin packs and the mega pack itself is recorded as owned.
+    auto recorded = [](const std::string& id) {
+        const pack_table::Pack* pack = pack_table::Find(id);
+        return id != IAPManager::megaPack && !(pack && pack->grant == PackGrant::Coins);
+    };
     for (const PackageIAP& pack : config->GameShopConfig->ListPackageIAP)
-        if (!coinPacks.count(pack.PackageID) && !service->CheckPackagePurchared(pack.PackageID))
+        if (recorded(pack.PackageID) && !service->CheckPackagePurchared(pack.PackageID))
             service->AddPackagePurchared(pack.PackageID);
     if (service->userData->midAutumn.isShowWelcome) service->GrantMidAutumnTicket();
     service->AddFragmentToProgress(100);

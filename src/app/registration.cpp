@@ -2,10 +2,11 @@
 
 #include "app/audio/audio_controller.h"
 #include "app/game_service.h"
+#include "app/game_version.h"
+#include "app/views/app_views.h"
 #include "app/views/loading.h"
 #include "app/views/loading_ads_popup.h"
 #include "app/views/message_popup.h"
-#include "app/views/view_handlers.h"
 #include "data/data_components.h"
 #include "data/game_pool_manager.h"
 #include "engine/animation/animation_registration.h"
@@ -18,44 +19,38 @@
 #include "framework/framework.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_registration.h"
-#include "fish/bot_controller.h"
-#include "fish/bot_manager.h"
-#include "fish/fish_templates.h"
-#include "fish/particle_system_reset_per_enable.h"
+#include "fish/bot_controller.h"  // layering: the registration list names every folder's classes
+#include "fish/bot_manager.h"  // layering: the registration list names every folder's classes
+#include "fish/fish_templates.h"  // layering: the registration list names every folder's classes
+#include "fish/particle_system_reset_per_enable.h"  // layering: the registration list names every folder's classes
 #include "framework/bus/message_bus.h"
-#include "match/match_registration.h"
-#include "match/arena/arena_registration.h"
-#include "match/ui/hud_registration.h"
-#include "match/arena/arena_templates.h"
-#include "offers/iap_manager.h"
-#include "offers/offer_registration.h"
+#include "match/match_registration.h"  // layering: the registration list names every folder's classes
+#include "match/arena/arena_registration.h"  // layering: the registration list names every folder's classes
+#include "match/ui/hud_registration.h"  // layering: the registration list names every folder's classes
+#include "match/arena/arena_templates.h"  // layering: the registration list names every folder's classes
+#include "offers/iap_manager.h"  // layering: the registration list names every folder's classes
+#include "offers/offer_registration.h"  // layering: the registration list names every folder's classes
 #include "progression/progression_map_event_manager.h"
 #include "progression/progression_map_manager.h"
 #include "save/user_data_defaults.h"
 #include "save/user_data_hooks.h"
-#include "offers/event_manager.h"
+#include "offers/event_manager.h"  // layering: the registration list names every folder's classes
 #include "save/user_data_service.h"
-#include "screens/change_language.h"
-#include "screens/chose_fish.h"
-#include "screens/coin_update.h"
-#include "screens/diamond_update.h"
-#include "screens/callback_anim_end_game_v2.h"
-#include "screens/gui_content_progression.h"
-#include "screens/npc_tutorial.h"
-#include "screens/offer_progression_popup.h"
-#include "screens/language_child.h"
-#include "screens/notification_icon.h"
-#include "screens/online_offer_popup.h"
-#include "screens/online_tutorial_popup.h"
-#include "screens/quit_game_popup.h"
-#include "screens/result_registration.h"
-#include "screens/setting_popup.h"
-#include "screens/sroll_view_controller.h"
-#include "screens/tutorial_try_skin.h"
-#include "screens/shop/shop_registration.h"
-#include "screens/ocean/ocean_registration.h"
+#include "screens/coin_update.h"  // layering: the registration list names every folder's classes
+#include "screens/diamond_update.h"  // layering: the registration list names every folder's classes
+#include "screens/callback_anim_end_game_v2.h"  // layering: the registration list names every folder's classes
+#include "screens/gui_content_progression.h"  // layering: the registration list names every folder's classes
+#include "screens/language_child.h"  // layering: the registration list names every folder's classes
+#include "screens/notification_icon.h"  // layering: the registration list names every folder's classes
+#include "screens/result_registration.h"  // layering: the registration list names every folder's classes
+#include "screens/screen_views.h"  // layering: the registration list names every folder's classes
+#include "screens/sroll_view_controller.h"  // layering: the registration list names every folder's classes
+#include "screens/shop/shop_registration.h"  // layering: the registration list names every folder's classes
+#include "screens/ocean/ocean_registration.h"  // layering: the registration list names every folder's classes
 #include "services/locale/localized_manager.h"
 #include "services/locale/location_service.h"
+#include "services/app_links.h"
+#include "services/find_service.h"
 #include "services/service_registration.h"
 
 #include <stdexcept>
@@ -118,6 +113,29 @@ void RegisterGameClasses() {
 
     UserDataHooks::playSound = [](const std::string& name) { AudioController::Instance()->PlaySFX(name); };
     UserDataHooks::announce = [](int type) { MessageBus::Annouce(Message(static_cast<MessageBusType>(type))); };
+    AppLinks::isDebug = [] {
+        auto* game = FindService<GameService>();
+        return game && game->IsDebug;
+    };
+    AppLinks::remoteConfig = []() -> const FirebaseConfig* {
+        auto* game = FindService<GameService>();
+        return game && game->HasRemoteConfig ? &game->FirebaseRemoteConfig : nullptr;
+    };
+    AppLinks::endlessMatch = [] {
+        auto* game = FindService<GameService>();
+        return game && (game->GameplayMode == GameMode::EndlessOnline || game->GameplayMode == GameMode::EndlessOffline);
+    };
+    AppLinks::stopMusic = [] { AudioController::Instance()->ForceStopBgMusic(); };
+    AppLinks::resumeMusic = [] { AudioController::Instance()->ResumeBgMusic(); };
+    AppLinks::showMessage = [](const char* titleId, const char* messageId) {
+        auto* gui = FindService<GFramework::GUI::GUIManagerBase>();
+        if (!gui) return;
+        MessagePopup::Data data;
+        data.TitleId = titleId;
+        data.MessageId = messageId;
+        gui->ShowGUI(GFramework::GUI::GUIName::GUI_MessagePopupHandler, {data});
+    };
+    AppLinks::version = kGameVersion;
     AudioController::ReadSettings = [] {
         AudioController::Settings s;
         // Found, never made: before the service exists everything is on.
@@ -129,28 +147,14 @@ void RegisterGameClasses() {
         return s;
     };
 
-    engine::ViewRegistry::Register<Loading>("Loading");
-    engine::ViewRegistry::Register<LoadingAdsPopup>("LoadingAdsPopup");
-    engine::ViewRegistry::Register<MessagePopup>("MessagePopup");
-    engine::ViewRegistry::Register<ChoseFish>("ChoseFish");
-    engine::ViewRegistry::Register<OnlineOfferPopup>("OnlineOfferPopup");
-    engine::ViewRegistry::Register<SettingPopup>("SettingPopup");
-    engine::ViewRegistry::Register<QuitGamePopup>("QuitGamePopup");
-    engine::ViewRegistry::Register<ChangeLanguage>("ChangeLanguage");
     engine::ViewRegistry::Register<LanguageChild>("LanguageChild");
-    engine::ViewRegistry::Register<TutorialTrySkin>("TutorialTrySkin");
-    engine::ViewRegistry::Register<OnlineTutorialPopup>("OnlineTutorialPopup");
     RegisterShopClasses(scene);
     RegisterOceanClasses(scene);
     engine::ViewRegistry::Register<GUI_ContentProgression>("GUI_ContentProgression");
-    engine::ViewRegistry::Register<OfferProgressionPopup>("OfferProgressionPopup");
-    engine::ViewRegistry::Register<NpcTutorial>("NpcTutorial");
     RegisterResultClasses(scene);
-
-    auto& handlers = GFramework::GUI::HandlerRegistry::Get();
-#define BLADEFIN_REGISTER_HANDLER(Name) handlers.Register<Name>(#Name);
-    BLADEFIN_VIEW_HANDLERS(BLADEFIN_REGISTER_HANDLER)
-#undef BLADEFIN_REGISTER_HANDLER
+    GFRAMEWORK_REGISTER_VIEWS(APP_VIEWS)
+    RegisterScreenViews();
+    LinkOffersToScreens();
 }
 
 }  // namespace bladefin

@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "platform/remote_config.h"
 #include "platform/services.h"
-#include "save/player_prefs_helper.h"
+#include "engine/storage/pref_store.h"
 
 #include <exception>
 
@@ -42,8 +42,8 @@ void FirebaseManager::InitializeFirebase() {
 void FirebaseManager::EnableRemoteConfigModule() {
     engine::Log::Info("Load EnableRemoteConfigModule");
     defaultsConfig.clear();
-    if (PlayerPrefsHelper::HasKey(CONFIG_FIREBASE_LOCAL))
-        defaultsConfig = PlayerPrefsHelper::GetString(CONFIG_FIREBASE_LOCAL);
+    if (engine::PrefStore::Current().HasKey(CONFIG_FIREBASE_LOCAL))
+        defaultsConfig = engine::PrefStore::Current().GetString(CONFIG_FIREBASE_LOCAL);
     else
         defaultsConfig = ShippedText();
     // The service keeps no defaults of its own: the shipped ones live only in the text.
@@ -106,8 +106,8 @@ void FirebaseManager::ShowAllConfigs() {
         // then would freeze the shipped defaults of this build for every later one.
         if (text.empty()) return;
         defaultsConfig = text;
-        PlayerPrefsHelper::SetString(CONFIG_FIREBASE_LOCAL, defaultsConfig);
-        PlayerPrefsHelper::Save();
+        engine::PrefStore::Current().SetString(CONFIG_FIREBASE_LOCAL, defaultsConfig);
+        engine::PrefStore::Current().Flush();
     } catch (const std::exception& e) {
         engine::Log::Error("GetRemoteConfigJson: {}", e.what());
     }

@@ -1,11 +1,9 @@
 #include "data/game_config_manager.h"
 
-#include "data/table_first_content_ids.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/serial/record_json.h"
-#include "save/player_prefs_helper.h"
-#include "save/user_data_defaults.h"
+#include "engine/storage/pref_store.h"
 
 #include <fstream>
 #include <sstream>
@@ -24,8 +22,9 @@ bool ReadFile(const std::string& path, std::string& text) {
 // Reads a stored override over a fresh table; the current table stays when it fails.
 template <class Table>
 void LoadOverride(std::string_view key, const char* logPrefix, std::shared_ptr<Table>& current) {
-    if (!PlayerPrefsHelper::HasKey(key)) return;
-    std::string text = PlayerPrefsHelper::GetString(key);
+    engine::PrefStore& prefs = engine::PrefStore::Current();
+    if (!prefs.HasKey(key)) return;
+    std::string text = prefs.GetString(key);
     engine::Log::Info("{}{}", logPrefix, text);
     auto replacement = std::make_shared<Table>();
     if (auto read = engine::serial::ReadOver(text, *replacement); !read) {
@@ -38,8 +37,9 @@ void LoadOverride(std::string_view key, const char* logPrefix, std::shared_ptr<T
 template <class Table> void SaveOverride(std::string_view key, const char* logPrefix, const Table& table) {
     std::string text = engine::serial::ToJson(table);
     engine::Log::Info("{}{}", logPrefix, text);
-    PlayerPrefsHelper::SetString(key, text);
-    PlayerPrefsHelper::Save();
+    engine::PrefStore& prefs = engine::PrefStore::Current();
+    prefs.SetString(key, text);
+    prefs.Flush();
 }
 
 }  // namespace
@@ -47,8 +47,6 @@ template <class Table> void SaveOverride(std::string_view key, const char* logPr
 void GameConfigManager::OnCreated() {
     std::string folder = tablesFolder.empty() ? GetEngine().ContentDir() + "/tables" : tablesFolder;
     LoadTables(folder);
-    // A fresh saved document selects the first rows of these tables.
-    UserDataDefaults::SetContentIds(std::make_shared<TableFirstContentIds>());
 }
 
 template <class Table> bool GameConfigManager::LoadTable(const std::string& folder, const char* file, Table& table) {

@@ -7,7 +7,7 @@
 #include "framework/utils/utils.h"
 #include "platform/http.h"
 #include "platform/services.h"
-#include "progression/progression_map_manager.h"
+#include "progression/progression_map_manager.h"  // layering: a downloaded road table refreshes the road
 
 #include <filesystem>
 #include <fstream>

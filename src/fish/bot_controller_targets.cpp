@@ -8,13 +8,14 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
+#include "fish/bot_tuning.h"
 #include "fish/find_manager.h"
 #include "fish/player_controller.h"
 #include "framework/utils/utils.h"
-#include "match/collectable.h"
-#include "match/environment_manager.h"
-#include "match/game_play_manager.h"
-#include "match/sushi_collect.h"
+#include "match/collectable.h"  // layering: a bot hunts the arena's pickups
+#include "match/environment_manager.h"  // layering: a bot's wander points lie in the arena
+#include "match/game_play_manager.h"  // layering: a bot reads the match's fish table
+#include "match/sushi_collect.h"  // layering: a bot hunts the arena's pickups
 
 #include <glm/geometric.hpp>
 
@@ -176,7 +177,7 @@ void BotController::Scan() {
 
 void BotController::Wander() {
     if (curTargetType != TargetEnum::None) return;
-    if (Random().Range(0, 100) < 20 && LivePlayer())
+    if (Random().Range(0, 100) < BotTuning::Get().wanderToPlayerPercent && LivePlayer())
         nextPosition = PlayerPosition();
     else
         nextPosition = RandomArenaPoint();

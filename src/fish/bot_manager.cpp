@@ -14,9 +14,9 @@
 #include "fish/find_manager.h"
 #include "fish/player_controller.h"
 #include "framework/names/sound_name.h"
-#include "match/environment_manager.h"
-#include "match/game_play_manager.h"
-#include "match/ui/ui_game_play.h"
+#include "match/environment_manager.h"  // layering: the spawner places bots in the arena
+#include "match/game_play_manager.h"  // layering: the spawner enters its bots in the match's fish table
+#include "match/ui/ui_game_play.h"  // layering: the spawner names its bots on the head-up display
 #include "save/user_data_service.h"
 
 #include <algorithm>

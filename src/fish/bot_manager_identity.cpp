@@ -11,7 +11,7 @@
 #include "fish/bot_controller.h"
 #include "fish/find_manager.h"
 #include "fish/player_controller.h"
-#include "match/game_play_manager.h"
+#include "match/game_play_manager.h"  // layering: the spawner enters its bots in the match's fish table
 #include "save/user_data_service.h"
 
 #include <algorithm>

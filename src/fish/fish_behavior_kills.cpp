@@ -18,7 +18,7 @@
 #include "fish/fish_renderer.h"
 #include "fish/fish_services.h"
 #include "framework/names/tag_name.h"
-#include "match/arena/pooled_effect.h"
+#include "match/arena/pooled_effect.h"  // layering: a kill plays the arena's pooled burst
 
 #include <algorithm>
 

@@ -10,9 +10,9 @@
 #include "fish/fish_match.h"
 #include "fish/fish_services.h"
 #include "fish/golden_fish.h"
-#include "match/arena/pooled_effect.h"
-#include "match/collectable.h"
-#include "match/sushi_collect.h"
+#include "match/arena/pooled_effect.h"  // layering: a pickup plays the arena's pooled effect
+#include "match/collectable.h"  // layering: a fish eats the arena's pickups
+#include "match/sushi_collect.h"  // layering: a fish eats the arena's pickups
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
-#include "match/view_bound.h"
+#include "match/view_bound.h"  // layering: the camera's view, for the off-screen arrow
 
 #include <glm/glm.hpp>
 

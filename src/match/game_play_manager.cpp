@@ -2,6 +2,8 @@
 // algae, the speed cap and the relays to the head-up display.
 #include "match/game_play_manager.h"
 
+#include "match/match_clocks.h"
+
 #include "app/game_mode.h"
 #include "app/game_service.h"
 #include "data/fish_data_config.h"
@@ -15,6 +17,7 @@
 #include "match/algae_energy.h"
 #include "match/coin_gameplay_manager.h"
 #include "match/environment_manager.h"
+#include "match/match_clocks.h"
 #include "save/player_prefs_helper.h"
 #include "save/user_data_service.h"
 #include "services/analytics/analytic_service.h"
@@ -68,11 +71,10 @@ void GamePlayManager::SetMatchClock() {
     GameMode mode = service ? service->GameplayMode : GameMode::Offline;
     float clock;
     if (mode == GameMode::Multiplayer) {
-        clock = 90;
+        clock = MatchClocks::Get().multiplayer;
     } else if (IsEndlessMode()) {
         int level = UserDataService::Instance()->userData->levelEndless;
-        static constexpr float kByLevel[] = {20, 40, 60, 90, 120, 150};
-        clock = level >= 0 && level <= 5 ? kByLevel[level] : 60.0f * static_cast<float>(level) - 150.0f;
+        clock = MatchClocks::Get().Endless(level);
         if (level == 0 && PlayerPrefsHelper::GetInt("FirstTimeEndlessStart", 0) == 0) {
             AnalyticService::Instance()->LogEvent("endless_first_start", ANALYTIC_MODULE::FIREBASE);
             PlayerPrefsHelper::SetInt("FirstTimeEndlessStart", 1);

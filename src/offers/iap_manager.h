@@ -9,6 +9,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/event.h"
 #include "framework/singleton/singleton_mono.h"
+#include "offers/pack_table.h"
 
 #include <map>
 #include <memory>
@@ -26,65 +27,13 @@ class IAPManager : public SingletonMono<IAPManager> {
 public:
     GFRAMEWORK_TYPE_NAME(IAPManager)
 
-#define IAP_PACK(name, id) static constexpr const char* name = "com.velmor." id;
-    IAP_PACK(plus1000goldPack, "1000gold")
-    IAP_PACK(goldcoinPack, "2000gold")
-    IAP_PACK(goldchestPack, "5000gold")
-    IAP_PACK(offer1000goldPack, "offer1000gold")
-    IAP_PACK(goldcoinPackOrigin, "origin2000gold")
-    IAP_PACK(goldchestPackOrigin, "origin5000gold")
-    IAP_PACK(diamondSmall, "diamondsmall")
-    IAP_PACK(diamondMedium, "diamondmedium")
-    IAP_PACK(diamondUltra, "diamondultra")
-    IAP_PACK(NoAdsID, "noads")
-    IAP_PACK(megaPack, "megapack")
-    IAP_PACK(wellcomnewbie, "welcomenewbie")
-    IAP_PACK(wellcomnewbiediscount, "welcomenewbiediscount")
-    IAP_PACK(elementalPack, "elemental")
-    IAP_PACK(elementalrare, "elementalrare")
-    IAP_PACK(thefirstrare, "thefirstrare")
-    IAP_PACK(newlegendary, "newlegendary")
-    IAP_PACK(yinyangofthesea, "yinyangofthesea")
-    IAP_PACK(mightymarine, "mightymarine")
-    IAP_PACK(armsofgod, "armsofgod")
-    IAP_PACK(deepbeastPack, "deepbeast")
-    IAP_PACK(festivePack, "festive")
-    IAP_PACK(gentlemanPack, "gentman")
-    IAP_PACK(hellochristmasPack, "hellochristmas")
-    IAP_PACK(discounthellochristmasPack, "discounthellochristmas")
-    IAP_PACK(VurozurazOfferOrigin, "vurozurazofferorigin")
-    IAP_PACK(VurozurazOfferDiscount, "vurozurazofferdiscount")
-    IAP_PACK(MuscleFishMinigame, "musclefishminigame")
-    IAP_PACK(DemonBladeMinigame, "demonblademinigame")
-    IAP_PACK(RivenBladeMinigame, "rivenblademinigame")
-    IAP_PACK(MjolnirBladeMinigame, "mjolnirblademinigame")
-    IAP_PACK(PlasmaBladeMinigame, "plasmablademinigame")
-    IAP_PACK(DragonBladeOrigin, "dragonbladeorigin")
-    IAP_PACK(DragonBladeDiscount, "dragonbladediscount")
-    IAP_PACK(EngineSword, "enginesword")
-    IAP_PACK(CinderBlade, "cinderblade")
-    IAP_PACK(EnchantedBlade, "enchantedblade")
-    IAP_PACK(FrostbiteBlade, "frostbiteblade")
-    IAP_PACK(MoonsickleBlade, "moonsickleblade")
-    IAP_PACK(snowQueenFish, "snowqueenfish")
-    IAP_PACK(snowGlobeFish, "snowglobefish")
-    IAP_PACK(reviveCharm, "revivecharm")
-    IAP_PACK(christmasTicket, "christmasticket")
-    IAP_PACK(XmasTicketDiscount, "discountxmasticket")
-    IAP_PACK(XmasTicketSuper, "superxmasticket")
-    IAP_PACK(MidAutumnTicketOrigin, "originmidautumnticket")
-    IAP_PACK(MidAutumnTicketDiscount, "discountmidautumnticket")
-    IAP_PACK(offerboosterPack, "offerboosterpack")
-    IAP_PACK(snowmiraclePack, "snowmiracle")
-    IAP_PACK(instantItem, "instantitem")
-    IAP_PACK(NoInternet, "nointernet")
+    // The packs' ids, from the one pack list (offers/pack_table.h).
+#define IAP_PACK(name, id, grant, window, discountOf) static constexpr const char* name = "com.velmor." id;
+    BLADEFIN_PACKS(IAP_PACK)
 #undef IAP_PACK
 
     // The timed packs and their windows in seconds; a pack is timed when it is listed.
-    static inline const std::map<std::string, double> IAPExpireConfig = {
-        {offer1000goldPack, 86400.0},
-        {discounthellochristmasPack, 259200.0},
-    };
+    static inline const std::map<std::string, double> IAPExpireConfig = pack_table::Windows();
     static constexpr const char* IAPExpirePrefix = "IAP_Expire_{0}";
 
     bool isInited = false;

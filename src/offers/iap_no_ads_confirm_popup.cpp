@@ -8,8 +8,8 @@
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
 #include "offers/iap_manager.h"
+#include "offers/offer_screens.h"
 #include "save/user_data_service.h"
-#include "screens/shop/shop_screen.h"
 #include "services/analytics/analytic_service.h"
 
 using GFramework::GUI::GUIManagerBase;
@@ -110,7 +110,7 @@ void IAPNoAdsConfirmPopup::OnClickOpenShopIAP() {
     if (!gui) return;
     gui->HideGUI(GUIName::GUI_IAPNoAdsConfirmHandler);
     gui->HideGUI(GUIName::GUI_EndGameV2Handler);
-    gui->ShowGUI(GUIName::GUI_ShopHandler, {ShopScreen::Data{2, {}}});
+    if (OfferScreens::openShopPacks) OfferScreens::openShopPacks();
     Run(ActionOpenIAPShop);
     ResetAction();
     AnalyticService::Instance()->ClickPopupPpack(IAPManager::NoAdsID);

@@ -12,8 +12,8 @@
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
 #include "offers/iap_manager.h"
+#include "offers/offer_screens.h"
 #include "save/user_data_service.h"
-#include "screens/chose_fish.h"
 #include "services/analytics/analytic_service.h"
 #include "services/remote_values.h"
 
@@ -209,15 +209,15 @@ void InstantUnlock::OnPurchased() {
         const InstantUnlockData item = InstantUnlockList[CurIndex];
         service->Together([&] {
             if (item.Type == "fish") {
-                ChoseFish::LastSelectFishAssetID() = item.Id;
+                if (OfferScreens::showOnHome) OfferScreens::showOnHome("fish", item.Id);
                 service->SelectFish(item.Id);
                 service->UnlockFish(item.Id, true);
             } else if (item.Type == "blade") {
-                ChoseFish::LastSelectBladeAssetID() = item.Id;
+                if (OfferScreens::showOnHome) OfferScreens::showOnHome("blade", item.Id);
                 service->SelectBlade(item.Id);
                 service->UnlockBlade(item.Id, true);
             } else {
-                ChoseFish::LastSelectTrailAssetID() = item.Id;
+                if (OfferScreens::showOnHome) OfferScreens::showOnHome("trail", item.Id);
                 service->SelectTrail(item.Id);
                 service->UnlockTrail(item.Id, true);
             }

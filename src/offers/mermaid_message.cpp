@@ -7,8 +7,8 @@
 #include "engine/ui/xml/binder.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
+#include "offers/offer_screens.h"
 #include "offers/wellcome_newbie_popup.h"
-#include "screens/offer_progression_popup.h"
 #include "services/ads/ads_manager.h"
 #include "services/locale/localized_text_event.h"
 
@@ -55,9 +55,9 @@ void MermaidMessage::OnEndShowing() {
     // The offer beneath stays shown as far as the view manager knows; only its
     // object goes dark while the mermaid and the welcome pack speak.
     if (gui->IsShowed(GUIName::GUI_OfferProgressionHandler)) {
-        auto* offer = gui->GetGUI<OfferProgressionPopup>(GUIName::GUI_OfferProgressionHandler);
+        auto* offer = gui->GetGUI<GUIBase>(GUIName::GUI_OfferProgressionHandler);
         if (!offer) return;
-        engine::Ref<OfferProgressionPopup> covered(offer);
+        engine::Ref<GUIBase> covered(offer);
         offer->GetObject().SetActive(false);
         ActionClose = engine::Callback<>(offer, [covered] {
             if (covered) covered->GetObject().SetActive(true);
@@ -65,7 +65,7 @@ void MermaidMessage::OnEndShowing() {
         ActionOpenIAPShop = engine::Callback<>(offer, [covered] {
             if (!covered) return;
             covered->GetObject().SetActive(true);
-            covered->OnClickClose();
+            if (OfferScreens::closeReachedItemOffer) OfferScreens::closeReachedItemOffer();
         });
     } else if (gui->IsShowed(GUIName::GUI_OfferPlayMiniGameHandler)) {
         auto* offer = gui->GetGUI<GUIBase>(GUIName::GUI_OfferPlayMiniGameHandler);

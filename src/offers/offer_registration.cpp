@@ -8,6 +8,7 @@
 #include "offers/instant_unlock.h"
 #include "offers/mega_popup.h"
 #include "offers/mermaid_message.h"
+#include "offers/offer_views.h"
 #include "offers/pack_offer_popup.h"
 #include "offers/popup_manager.h"
 #include "offers/queued_notice_popup.h"
@@ -17,15 +18,7 @@
 void RegisterOfferClasses(engine::ComponentRegistry& scene) {
     scene.Register<PopupManager>("PopupManager");
     scene.Register<StoreSheetOverlay>("StoreSheetOverlay");
-    engine::ViewRegistry::Register<PackOfferPopup>("PackOfferPopup");
-    engine::ViewRegistry::Register<WellcomeNewbiePopup>("WellcomeNewbiePopup");
-    engine::ViewRegistry::Register<CoinPackOffer>("CoinPackOffer");
-    engine::ViewRegistry::Register<DiamondPackOffer>("DiamondPackOffer");
-    engine::ViewRegistry::Register<FirstDiamondGift>("FirstDiamondGift");
-    engine::ViewRegistry::Register<QueuedNoticePopup>("QueuedNoticePopup");
+    GFRAMEWORK_REGISTER_VIEWS(OFFER_VIEWS)
     engine::ViewRegistry::Register<StoreSheet>("StoreSheet");
     engine::ViewRegistry::Register<InstantUnlock>("InstantUnlock");
-    engine::ViewRegistry::Register<MegaPopup>("MegaPopup");
-    engine::ViewRegistry::Register<MermaidMessage>("MermaidMessage");
-    engine::ViewRegistry::Register<IAPNoAdsConfirmPopup>("IAPNoAdsConfirmPopup");
 }

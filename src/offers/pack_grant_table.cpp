@@ -1,50 +1,46 @@
 #include "offers/pack_grant_table.h"
 
-#include "offers/iap_manager.h"
-
-#include <algorithm>
+#include "offers/pack_table.h"
 
 namespace {
 
 using S = GrantStep;
-using M = IAPManager;
 
-struct Group {
-    std::vector<std::string> packs;
-    std::vector<GrantStep> steps;
-};
-
-const std::vector<Group>& Groups() {
-    static const std::vector<Group> groups = {
-        {{M::plus1000goldPack, M::goldcoinPack, M::goldchestPack, M::offer1000goldPack, M::goldcoinPackOrigin,
-          M::goldchestPackOrigin},
-         {S::Coins, S::BuyPackEvent}},
-        {{M::diamondSmall, M::diamondMedium, M::diamondUltra}, {S::Diamonds, S::BuyPackEvent}},
-        {{M::NoAdsID}, {S::NoAdsSaved, S::Content}},
-        // Its items come with the shop's reveal of this pack, not here.
-        {{M::megaPack}, {S::NoAdsSaved}},
-        {{M::wellcomnewbie, M::wellcomnewbiediscount}, {S::NoAds, S::Content, S::Coins}},
-        {{M::elementalPack, M::elementalrare, M::thefirstrare, M::newlegendary, M::yinyangofthesea, M::mightymarine,
-          M::armsofgod, M::deepbeastPack, M::festivePack, M::gentlemanPack, M::hellochristmasPack,
-          M::discounthellochristmasPack, M::VurozurazOfferOrigin, M::VurozurazOfferDiscount, M::MuscleFishMinigame,
-          M::DemonBladeMinigame, M::RivenBladeMinigame, M::MjolnirBladeMinigame, M::PlasmaBladeMinigame,
-          M::DragonBladeOrigin, M::DragonBladeDiscount, M::EngineSword, M::CinderBlade, M::EnchantedBlade,
-          M::FrostbiteBlade, M::MoonsickleBlade, M::snowQueenFish, M::snowGlobeFish},
-         {S::Content, S::Coins}},
-        {{M::reviveCharm}, {S::ReviveCharm}},
-        {{M::christmasTicket, M::XmasTicketDiscount}, {S::Content, S::ChristmasTicket}},
-        {{M::XmasTicketSuper}, {S::Content, S::ChristmasVip}},
-        {{M::MidAutumnTicketOrigin, M::MidAutumnTicketDiscount}, {S::Content, S::MidAutumnTicket}},
-        // On sale, and recorded as bought; the booster itself arrives with a saved document.
-        {{M::offerboosterPack}, {}},
-    };
-    return groups;
+// The steps of each way of granting, in order.
+const std::vector<GrantStep>* StepsOf(PackGrant grant) {
+    static const std::vector<GrantStep> coins{S::Coins, S::BuyPackEvent};
+    static const std::vector<GrantStep> diamonds{S::Diamonds, S::BuyPackEvent};
+    static const std::vector<GrantStep> noAds{S::NoAdsSaved, S::Content};
+    // Its items come with the shop's reveal of this pack, not here.
+    static const std::vector<GrantStep> mega{S::NoAdsSaved};
+    static const std::vector<GrantStep> newbie{S::NoAds, S::Content, S::Coins};
+    static const std::vector<GrantStep> content{S::Content, S::Coins};
+    static const std::vector<GrantStep> reviveCharm{S::ReviveCharm};
+    static const std::vector<GrantStep> christmasTicket{S::Content, S::ChristmasTicket};
+    static const std::vector<GrantStep> christmasVip{S::Content, S::ChristmasVip};
+    static const std::vector<GrantStep> midAutumnTicket{S::Content, S::MidAutumnTicket};
+    // On sale, and recorded as bought; the booster itself arrives with a saved document.
+    static const std::vector<GrantStep> booster{};
+    switch (grant) {
+    case PackGrant::Coins: return &coins;
+    case PackGrant::Diamonds: return &diamonds;
+    case PackGrant::NoAds: return &noAds;
+    case PackGrant::Mega: return &mega;
+    case PackGrant::Newbie: return &newbie;
+    case PackGrant::Content: return &content;
+    case PackGrant::ReviveCharm: return &reviveCharm;
+    case PackGrant::ChristmasTicket: return &christmasTicket;
+    case PackGrant::ChristmasVip: return &christmasVip;
+    case PackGrant::MidAutumnTicket: return &midAutumnTicket;
+    case PackGrant::Booster: return &booster;
+    case PackGrant::Undefined: return nullptr;
+    }
+    return nullptr;
 }
 
 }  // namespace
 
 const std::vector<GrantStep>* PackGrantTable::Find(const std::string& id) {
-    for (const Group& group : Groups())
-        if (std::find(group.packs.begin(), group.packs.end(), id) != group.packs.end()) return &group.steps;
-    return nullptr;
+    const pack_table::Pack* pack = pack_table::Find(id);
+    return pack ? StepsOf(pack->grant) : nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The grant table: for every pack id the game grants, the steps of its grant in
-// order. Packs of one group share their steps. An id missing here is not granted.
+// order, by the way of granting the pack list gives it (offers/pack_table.h).
+// An id missing there, or listed as not granted, is not granted.
 #include <string>
 #include <vector>
 

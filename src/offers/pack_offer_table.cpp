@@ -10,14 +10,14 @@ namespace pack_offer {
 namespace {
 using GFramework::GUI::GUIName;
 const std::array<Entry, 8> kEntries = {{
-    {GUIName::GUI_TheFirstRarePopupHandler, IAPManager::thefirstrare, nullptr},
-    {GUIName::GUI_WellcomeNewbiePopupHandler, IAPManager::wellcomnewbie, nullptr},
-    {GUIName::GUI_OfferLengendPackHandler, IAPManager::newlegendary, nullptr},
-    {GUIName::GUI_RareElementalPopupHandler, IAPManager::elementalrare, nullptr},
-    {GUIName::GUI_LegendElementalPopupHandler, IAPManager::elementalPack, nullptr},
-    {GUIName::GUI_YinYangPopupHandler, IAPManager::yinyangofthesea, nullptr},
-    {GUIName::GUI_MightyMarinePopupHandler, IAPManager::mightymarine, nullptr},
-    {GUIName::GUI_VurozurazOfferHandler, IAPManager::VurozurazOfferDiscount, IAPManager::VurozurazOfferOrigin},
+    {GUIName::GUI_TheFirstRarePopupHandler, IAPManager::thefirstrare},
+    {GUIName::GUI_WellcomeNewbiePopupHandler, IAPManager::wellcomnewbie},
+    {GUIName::GUI_OfferLengendPackHandler, IAPManager::newlegendary},
+    {GUIName::GUI_RareElementalPopupHandler, IAPManager::elementalrare},
+    {GUIName::GUI_LegendElementalPopupHandler, IAPManager::elementalPack},
+    {GUIName::GUI_YinYangPopupHandler, IAPManager::yinyangofthesea},
+    {GUIName::GUI_MightyMarinePopupHandler, IAPManager::mightymarine},
+    {GUIName::GUI_VurozurazOfferHandler, IAPManager::VurozurazOfferDiscount},
 }};
 }  // namespace
 

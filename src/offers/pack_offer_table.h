@@ -7,8 +7,6 @@ namespace pack_offer {
 struct Entry {
     int view;
     const char* pack;
-    // Shown struck through beside the price, for a discounted pack.
-    const char* originalPack;
 };
 
 // The entry of a view, or null.

@@ -5,7 +5,7 @@
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
 #include "offers/iap_manager.h"
-#include "screens/shop/shop_screen.h"
+#include "offers/offer_screens.h"
 #include "services/analytics/analytic_service.h"
 #include "services/find_service.h"
 
@@ -23,7 +23,7 @@ std::string WellcomeNewbiePopup::PackId() const {
     return data.IsDiscount ? IAPManager::wellcomnewbiediscount : IAPManager::wellcomnewbie;
 }
 
-std::string WellcomeNewbiePopup::OriginalPackId() const { return data.IsDiscount ? IAPManager::wellcomnewbie : std::string(); }
+std::string WellcomeNewbiePopup::OriginalPackId() const { return pack_table::DiscountOf(PackId()); }
 
 void WellcomeNewbiePopup::Close() {
     PackOfferPopup::Close();
@@ -57,5 +57,5 @@ void WellcomeNewbiePopup::ShowShopIAP() {
     data = Data{};
     data.IsDiscount = leaving.IsDiscount;
     leaving.onOpenIAPshop();
-    gui->ShowGUI(GUIName::GUI_ShopHandler, {ShopScreen::Data{2, {}}});
+    if (OfferScreens::openShopPacks) OfferScreens::openShopPacks();
 }

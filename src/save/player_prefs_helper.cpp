@@ -2,20 +2,9 @@
 
 #include "engine/storage/pref_store.h"
 
-namespace {
+void PlayerPrefsHelper::Install(engine::PrefStore* store) { engine::PrefStore::InstallCurrent(store); }
 
-engine::PrefStore* gInstalled = nullptr;
-
-engine::PrefStore& MemoryStore() {
-    static engine::PrefStore store;
-    return store;
-}
-
-}  // namespace
-
-void PlayerPrefsHelper::Install(engine::PrefStore* store) { gInstalled = store; }
-
-engine::PrefStore& PlayerPrefsHelper::Store() { return gInstalled ? *gInstalled : MemoryStore(); }
+engine::PrefStore& PlayerPrefsHelper::Store() { return engine::PrefStore::Current(); }
 
 int PlayerPrefsHelper::GetInt(std::string_view key, int defaultValue) { return Store().GetInt(key, defaultValue); }
 void PlayerPrefsHelper::SetInt(std::string_view key, int value) { Store().SetInt(key, value); }

@@ -1,5 +1,7 @@
 #include "save/user_data_defaults.h"
 
+#include "save/table_first_content_ids.h"
+
 #include <fmt/format.h>
 
 #include <random>
@@ -7,15 +9,20 @@
 namespace {
 
 std::shared_ptr<const FirstContentIds> gContentIds;
+
+const FirstContentIds& ContentIds() {
+    static const TableFirstContentIds tables;
+    return gContentIds ? *gContentIds : tables;
+}
 UserDataDefaults::LocaleSource gLocaleSource = nullptr;
 
 }  // namespace
 
 void UserDataDefaults::SetContentIds(std::shared_ptr<const FirstContentIds> ids) { gContentIds = std::move(ids); }
-std::string UserDataDefaults::FirstFishId() { return gContentIds ? gContentIds->FirstFishId() : std::string(); }
-std::string UserDataDefaults::FirstBladeId() { return gContentIds ? gContentIds->FirstBladeId() : std::string(); }
-std::string UserDataDefaults::FirstTrailId() { return gContentIds ? gContentIds->FirstTrailId() : std::string(); }
-std::string UserDataDefaults::FirstMapId() { return gContentIds ? gContentIds->FirstMapId() : std::string(); }
+std::string UserDataDefaults::FirstFishId() { return ContentIds().FirstFishId(); }
+std::string UserDataDefaults::FirstBladeId() { return ContentIds().FirstBladeId(); }
+std::string UserDataDefaults::FirstTrailId() { return ContentIds().FirstTrailId(); }
+std::string UserDataDefaults::FirstMapId() { return ContentIds().FirstMapId(); }
 
 void UserDataDefaults::SetLocaleSource(LocaleSource source) { gLocaleSource = source; }
 std::string UserDataDefaults::DefaultLocaleId() { return gLocaleSource ? gLocaleSource() : std::string("en"); }

@@ -1,6 +1,6 @@
 #pragma once
 // Where a fresh saved document takes the values that other parts of the game own:
-// the first content ids (from the tables, once they install themselves), the
+// the first content ids (from the content tables, or a source set in their place), the
 // default language (from the locale service, "en" until it installs its own) and
 // a new install id.
 #include "save/first_content_ids.h"
@@ -10,8 +10,8 @@
 
 class UserDataDefaults {
 public:
-    // Until the content tables install themselves every first id is empty; the
-    // start-up repair then fills the selections.
+    // Until the content tables are loaded every first id is empty; the start-up
+    // repair then fills the selections. Null puts the tables back.
     static void SetContentIds(std::shared_ptr<const FirstContentIds> ids);
     static std::string FirstFishId();
     static std::string FirstBladeId();

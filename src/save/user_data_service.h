@@ -12,7 +12,7 @@
 #include "save/progression_user_info.h"
 #include "save/user_data.h"
 #include "save/user_data_service_base.h"
-#include "services/user_point.h"
+#include "services/user_point.h"  // layering: the leaderboard's record of the player
 
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,7 @@
 #include "data/game_config_lookup.h"
 #include "save/user_data_hooks.h"
 #include "save/user_data_service.h"
-#include "services/remote_values.h"
+#include "services/remote_values.h"  // layering: the remote switch for video unlocks
 
 #include <algorithm>
 

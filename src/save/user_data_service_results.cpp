@@ -4,15 +4,15 @@
 #include "data/game_config_manager.h"
 #include "data/game_play_config.h"
 #include "engine/core/log.h"
-#include "progression/progression_map_event_manager.h"
-#include "progression/progression_map_manager.h"
-#include "progression/road_items.h"
+#include "progression/progression_map_event_manager.h"  // layering: booking a match's results moves the road
+#include "progression/progression_map_manager.h"  // layering: booking a match's results moves the road
+#include "progression/road_items.h"  // layering: booking a match's results moves the road
 #include "save/date_text.h"
 #include "save/player_prefs_helper.h"
 #include "save/saturating.h"
 #include "save/user_data_service.h"
-#include "services/analytics/analytic_service.h"
-#include "services/leaderboard_manager.h"
+#include "services/analytics/analytic_service.h"  // layering: booking a match's results sends its analytics
+#include "services/leaderboard_manager.h"  // layering: booking a match's results updates the leaderboard
 
 #include <algorithm>
 

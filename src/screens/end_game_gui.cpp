@@ -8,7 +8,7 @@
 #include "engine/core/shown.h"
 #include "fish/fish_templates.h"
 #include "fish/player_controller.h"
-#include "match/ui/hud_match.h"
+#include "match/ui/hud_match.h"  // layering: the match's interface for what it shows after a match
 #include "screens/gui_end_game_head_item.h"
 #include "services/find_service.h"
 

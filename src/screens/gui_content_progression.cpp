@@ -21,7 +21,7 @@
 #include "framework/bus/message_bus.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
-#include "match/ui/hud_match.h"
+#include "match/ui/hud_match.h"  // layering: the match's interface for what it shows after a match
 #include "progression/progression_map_event_manager.h"
 #include "progression/progression_map_manager.h"
 #include "save/user_data_service.h"

@@ -43,8 +43,6 @@ public:
     static constexpr float bladeAngle = 30;
     // Where the two step pictures rest and where the slide takes them.
     static constexpr float pictureY = -205, slideX = 600;
-    // The parent scales a live legend model needs in canvas units.
-    static constexpr float legendFishScale = 70, legendBladeScale = 100;
 
     // --- State ---
     ProgressionUserInfo currentProgressInfo;

@@ -21,7 +21,8 @@
 #include "fish/fish_body.h"
 #include "fish/fish_templates.h"
 #include "fish/player_controller.h"
-#include "match/ui/hud_match.h"
+#include "framework/utils/utils.h"
+#include "match/ui/hud_match.h"  // layering: the match's interface for what it shows after a match
 #include "services/find_service.h"
 
 #include <glm/gtc/matrix_access.hpp>
@@ -34,11 +35,6 @@ namespace {
 const GameConfigManager* Tables() {
     auto config = GameConfigManager::instance();
     return config ? config.Get() : nullptr;
-}
-
-void SetLayerAll(engine::Object& o, const std::string& layer) {
-    o.layer = layer;
-    for (const auto& child : o.Children()) SetLayerAll(*child, layer);
 }
 
 float WorldScale(const engine::Object& o) { return glm::length(glm::vec3(o.WorldMatrix()[0])); }
@@ -63,7 +59,7 @@ void GUI_ContentProgression::SetUpResultFish() {
     clone->transform.localPosition = {0, 0, 0};
     clone->transform.localScale = {1, 1, 1};
     clone->transform.localEulerAngles = {0, 0, 0};
-    SetLayerAll(*clone, "UI");
+    Utils::SetLayerAllChild(*clone, "UI", true);
     cloneFishData = clone->GetComponentInChildren<FishBody>(true);
     cloneBladeData = clone->GetComponentInChildren<Blade>(true);
     if (FishBody* body = cloneFishData.Get()) {
@@ -97,7 +93,7 @@ void GUI_ContentProgression::AddHeadToList(const std::vector<std::string>& H, in
             C = -1;
             return;
         }
-        SetLayerAll(*head, "UI");
+        Utils::SetLayerAllChild(*head, "UI", true);
         listHeadGo.insert(listHeadGo.begin(), engine::Ref<engine::Object>(head));
         listHeadAnim.emplace_back(head);
         --C;

@@ -2,6 +2,7 @@
 // step sliding in, the step just unlocked), its rarity backing and title, the live
 // models of legend rewards, and the slide from one step to the next.
 #include "screens/gui_content_progression.h"
+#include "screens/legend_model.h"
 
 #include "data/fish_assets_config.h"
 #include "data/fish_data_config.h"
@@ -27,11 +28,6 @@ namespace {
 const GameConfigManager* Tables() {
     auto config = GameConfigManager::instance();
     return config ? config.Get() : nullptr;
-}
-
-void SetLayerAll(engine::Object& o, const std::string& layer) {
-    o.layer = layer;
-    for (const auto& child : o.Children()) SetLayerAll(*child, layer);
 }
 
 enum class Form { Current, Next, Unlocked };
@@ -144,36 +140,12 @@ void GUI_ContentProgression::DestroyModels() {
 
 void GUI_ContentProgression::CreateFish(engine::Object& parent, const std::string& id) {
     DestroyModels();
-    const GameConfigManager* t = Tables();
-    const FishAsset* asset = t && t->FishAssetsConfig ? t->FishAssetsConfig->FindFishAssetById(id) : nullptr;
-    parent.transform.localScale = {legendFishScale, legendFishScale, legendFishScale};
-    if (!asset) return;
-    engine::Object* body = FishTemplates::BuildBody(asset->Body, &parent);
-    if (!body) return;
-    body->transform.localPosition = {0, 0.35f, 0};
-    body->transform.localScale = {1, 1, 1};
-    if (auto* fish = body->GetComponent<FishBody>()) {
-        fish->SetDepth(102);
-        fish->HideEffect(true);
-    }
-    SetLayerAll(*body, "UI");
-    fishGo = body;
+    fishGo = LegendModels::BuildFish(parent, id, LegendModels::Get().result);
 }
 
 void GUI_ContentProgression::CreateBlade(engine::Object& parent, const std::string& id) {
     DestroyModels();
-    const GameConfigManager* t = Tables();
-    const BladeAsset* asset = t && t->FishAssetsConfig ? t->FishAssetsConfig->FindBladeAssetById(id) : nullptr;
-    parent.transform.localScale = {legendBladeScale, legendBladeScale, legendBladeScale};
-    if (!asset) return;
-    engine::Object* blade = FishTemplates::BuildBlade(asset->Lv1, &parent);
-    if (!blade) return;
-    blade->transform.localPosition = {-1.53f, -0.8f, 0};
-    blade->transform.localScale = {1, 1, 1};
-    // The parent is never turned, so the world turn is the local one.
-    blade->transform.localEulerAngles = {0, 0, 30};
-    SetLayerAll(*blade, "UI");
-    bladeGo = blade;
+    bladeGo = LegendModels::BuildBlade(parent, id, LegendModels::Get().result);
 }
 
 bool GUI_ContentProgression::DrawPicture(engine::Image& img, const ProgressionUserInfo& info, bool resize) {
@@ -338,8 +310,8 @@ void GUI_ContentProgression::AnimNextProgression(ProgressionUserInfo next) {
     if (!drawn || !imgCurrentProgress || !imgNextProgress) return;
     // A live model hangs under the picture at its own scale; the slide ends there.
     float nextScale = 1;
-    if (fishGo && fishGo->Parent() == &imgNextProgress->GetObject()) nextScale = legendFishScale;
-    if (bladeGo && bladeGo->Parent() == &imgNextProgress->GetObject()) nextScale = legendBladeScale;
+    if (fishGo && fishGo->Parent() == &imgNextProgress->GetObject()) nextScale = LegendModels::Get().result.fishScale;
+    if (bladeGo && bladeGo->Parent() == &imgNextProgress->GetObject()) nextScale = LegendModels::Get().result.bladeScale;
     engine::Ref<engine::Image> cur = imgCurrentProgress, nxt = imgNextProgress;
     cur->color = {1, 1, 1, 1};
     nxt->color = {1, 1, 1, 0};

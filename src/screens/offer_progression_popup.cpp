@@ -26,6 +26,7 @@
 #include "save/user_data_service.h"
 #include "screens/chose_fish.h"
 #include "screens/item_unlock.h"
+#include "screens/legend_model.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytic_service.h"
 #include "services/find_service.h"
@@ -47,11 +48,6 @@ const GameConfigManager* Tables() {
 UserDataService* Users() {
     auto users = UserDataService::instance();
     return users && users->userData ? users.Get() : nullptr;
-}
-
-void SetLayerAll(engine::Object& o, const std::string& layer) {
-    o.layer = layer;
-    for (const auto& child : o.Children()) SetLayerAll(*child, layer);
 }
 
 std::string Lower(std::string s) {
@@ -259,36 +255,12 @@ void OfferProgressionPopup::RefreshData() {
 
 void OfferProgressionPopup::CreateFish(engine::Object& parent, const std::string& id) {
     DestroyModels();
-    const GameConfigManager* t = Tables();
-    const FishAsset* asset = t && t->FishAssetsConfig ? t->FishAssetsConfig->FindFishAssetById(id) : nullptr;
-    parent.transform.localScale = {legendFishScale, legendFishScale, legendFishScale};
-    if (!asset) return;
-    engine::Object* body = FishTemplates::BuildBody(asset->Body, &parent);
-    if (!body) return;
-    body->transform.localPosition = {0, 0.45f, 0};
-    body->transform.localScale = {1, 1, 1};
-    if (auto* fish = body->GetComponent<FishBody>()) {
-        fish->SetDepth(160);
-        fish->HideEffect(true);
-    }
-    SetLayerAll(*body, "UI");
-    fishGo = body;
+    fishGo = LegendModels::BuildFish(parent, id, LegendModels::Get().offer);
 }
 
 void OfferProgressionPopup::CreateBlade(engine::Object& parent, const std::string& id) {
     DestroyModels();
-    const GameConfigManager* t = Tables();
-    const BladeAsset* asset = t && t->FishAssetsConfig ? t->FishAssetsConfig->FindBladeAssetById(id) : nullptr;
-    parent.transform.localScale = {legendBladeScale, legendBladeScale, legendBladeScale};
-    if (!asset) return;
-    engine::Object* blade = FishTemplates::BuildBlade(asset->Lv1, &parent);
-    if (!blade) return;
-    blade->transform.localPosition = {-1.3f, -0.89f, 0};
-    blade->transform.localScale = {1, 1, 1};
-    blade->transform.localEulerAngles = {0, 0, 30};
-    if (auto* b = blade->GetComponent<Blade>()) b->SetDepth(160);
-    SetLayerAll(*blade, "UI");
-    bladeGo = blade;
+    bladeGo = LegendModels::BuildBlade(parent, id, LegendModels::Get().offer);
 }
 
 void OfferProgressionPopup::CallbackFinishAnim() {

@@ -34,7 +34,6 @@ public:
     };
     // The button states of `vs`.
     enum State { Video = 0, Diamond = 1, Coin = 2, Claim = 3, NoButton = 4 };
-    static constexpr float legendFishScale = 70, legendBladeScale = 130;
 
     engine::Ref<engine::Label> txtUnlocked, txtDescription;
     engine::Ref<engine::Image> imgProgress;

@@ -4,7 +4,6 @@
 #include "engine/ui/xml/view_registry.h"
 #include "screens/callback_offer_progression_endgame.h"
 #include "screens/collect_progression_endgame.h"
-#include "screens/end_game_gui.h"
 #include "screens/gui_end_game_head_item.h"
 #include "screens/gui_waiting_unlock_item.h"
 #include "screens/switch_progression_xmas.h"
@@ -15,5 +14,4 @@ void RegisterResultClasses(engine::ComponentRegistry& scene) {
     engine::ViewRegistry::Register<SwitchProgressionXmas>("SwitchProgressionXmas");
     engine::ViewRegistry::Register<GUI_WaitingUnlockItem>("GUI_WaitingUnlockItem");
     engine::ViewRegistry::Register<GUI_EndGameHeadItem>("GUI_EndGameHeadItem");
-    engine::ViewRegistry::Register<EndGameGUI>("EndGameGUI");
 }

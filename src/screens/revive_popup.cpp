@@ -15,7 +15,7 @@
 #include "framework/components/state_switcher.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
-#include "match/ui/hud_match.h"
+#include "match/ui/hud_match.h"  // layering: the match's interface for what it shows after a match
 #include "save/user_data_service.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytic_service.h"

@@ -1,7 +1,7 @@
 #include "services/remote_values.h"
 
-#include "app/game_service.h"
 #include "engine/core/engine.h"
+#include "services/app_links.h"
 
 namespace {
 const FirebaseConfig* gOverride = nullptr;
@@ -9,9 +9,8 @@ const FirebaseConfig* gOverride = nullptr;
 
 const FirebaseConfig& RemoteValues::Get() {
     if (gOverride) return *gOverride;
-    if (engine::Engine::HasCurrent())
-        if (auto* service = engine::Engine::Current().FindComponent<GameService>(); service && service->HasRemoteConfig)
-            return service->FirebaseRemoteConfig;
+    if (AppLinks::remoteConfig)
+        if (const FirebaseConfig* fetched = AppLinks::remoteConfig()) return *fetched;
     static const FirebaseConfig defaults{};
     return defaults;
 }

@@ -6,6 +6,10 @@
 #include "engine/core/log.h"
 #include "engine/localization/localization.h"
 #include "data/fish_assets_config.h"
+#include "fish/bot_tuning.h"
+#include "fish/fish_look.h"
+#include "match/match_clocks.h"
+#include "screens/legend_model.h"
 #include "engine/render/blade_rig.h"
 #include "engine/render/fish_rig.h"
 #include "engine/render/sprites.h"
@@ -81,6 +85,18 @@ TEST(AllContent, EveryStringExistsInAllFourLanguages) {
     std::sort(gaps.begin(), gaps.end());
     gaps.erase(std::unique(gaps.begin(), gaps.end()), gaps.end());
     EXPECT_EQ(gaps, std::vector<std::string>{});
+}
+
+TEST(AllContent, TuningConfigsReadWithoutErrors) {
+    engine::Engine e;
+    e.SetContentDir(kContent);
+    Errors errors;
+    FishLook::Get();
+    BotTuning::Get();
+    LegendModels::Get();
+    const MatchClocks& clocks = MatchClocks::Get();
+    EXPECT_EQ(errors.lines, std::vector<std::string>{});
+    EXPECT_FALSE(clocks.endlessByLevel.empty());
 }
 
 TEST(AllContent, ScenesBuildWithoutErrors) {

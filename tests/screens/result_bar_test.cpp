@@ -17,6 +17,7 @@
 #include "progression/progression_map_manager.h"
 #include "screens/end_game_v2.h"
 #include "screens/gui_content_progression.h"
+#include "screens/legend_model.h"
 #include "screens/offer_progression_popup.h"
 
 using GFramework::GUI::GUIName;
@@ -301,7 +302,7 @@ TEST_F(ResultBarTest, ALegendModelSlidesInAtItsOwnScaleAndGoesWithTheNextPicture
     w.Seconds(1);
     ASSERT_TRUE(bar.fishGo);
     EXPECT_EQ(bar.fishGo->Parent(), &bar.imgNextProgress->GetObject());
-    EXPECT_FLOAT_EQ(bar.imgNextProgress->GetObject().transform.localScale.x, GUI_ContentProgression::legendFishScale);
+    EXPECT_FLOAT_EQ(bar.imgNextProgress->GetObject().transform.localScale.x, LegendModels::Get().result.fishScale);
     EXPECT_EQ(Count(s), "0/9");
 
     ProgressionUserInfo plain;

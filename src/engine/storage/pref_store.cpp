@@ -65,4 +65,15 @@ std::vector<std::string> PrefStore::Keys() const {
     return keys;
 }
 
+namespace {
+PrefStore* gCurrent = nullptr;
+}  // namespace
+
+PrefStore& PrefStore::Current() {
+    static PrefStore memory;
+    return gCurrent ? *gCurrent : memory;
+}
+
+void PrefStore::InstallCurrent(PrefStore* store) { gCurrent = store; }
+
 }  // namespace engine

@@ -28,6 +28,11 @@ public:
     PrefStore() = default;
     explicit PrefStore(std::filesystem::path folder);
 
+    // The store of the running game (its profile's prefs.json), installed by the
+    // game; until then, and after InstallCurrent(nullptr), one in memory only.
+    static PrefStore& Current();
+    static void InstallCurrent(PrefStore* store);
+
     // A read of a missing key, or of a key that holds another kind, gives the default.
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0) const;

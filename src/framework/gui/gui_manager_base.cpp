@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "framework/gui/gui_base.h"
+#include "framework/gui/view_list.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/view_root.h"
 #include "engine/ui/xml/ui_library.h"
@@ -43,36 +44,36 @@ void GUIManagerBase::BuildHandlers() {
     engine::UiLibrary& library = engine::UiSystem::Get(GetEngine()).Library();
     for (const std::string& view : library.ViewNames()) {
         const engine::ViewAttributes* info = library.ViewInfo(view);
-        if (!info) continue;
-        std::string idName = info->Get("viewId");
-        if (idName.empty()) continue;
-        int id = GUIName::FromName(idName);
-        if (id < 0) {
-            engine::Log::Error("{}: unknown view id '{}'", info->Where("viewId"), idName);
+        for (const char* declared : {"viewId", "guiName", "handler"})
+            if (info && info->Find(declared))
+                engine::Log::Error("{}: a view's {} is declared in its folder's view list, not in its file",
+                                   info->Where(declared), declared);
+    }
+    for (const ViewEntry& view : ViewCatalog::All()) {
+        if (view.id < 0 || view.id >= GUIName::Count) continue;
+        const engine::ViewAttributes* info = library.ViewInfo(view.file);
+        if (!info) {
+            engine::Log::Error("the view list gives {} the file views/{}.xml, which is missing",
+                               GUIName::NameOf(view.id), view.file);
             continue;
         }
-        if (listHandler[id]) {
-            engine::Log::Error("{}: view id '{}' is taken already", info->Where("viewId"), idName);
-            continue;
-        }
-        std::string cls = info->Get("handler", idName.substr(4));
-        engine::Object* holder = GetEngine().CreateUnderConstruction(cls, ObjectPtr());
-        GUIHandlerBase* h = HandlerRegistry::Get().Create(cls, *holder);
+        engine::Object* holder = GetEngine().CreateUnderConstruction(view.handler, ObjectPtr());
+        GUIHandlerBase* h = HandlerRegistry::Get().Create(view.handler, *holder);
         if (!h) {
-            engine::Log::Error("{}: unknown handler class '{}'", info->Where("handler"), cls);
+            engine::Log::Error("the view list gives {} the unknown handler class '{}'", GUIName::NameOf(view.id),
+                               view.handler);
             GetEngine().Destroy(holder);
             continue;
         }
-        ApplySettings(*h, view, *info);
+        ApplySettings(*h, view.file, *info);
+        h->guiName = view.guiName;
         GetEngine().FinishConstruction(holder);
-        listHandler[id] = h;
+        listHandler[view.id] = h;
     }
 }
 
 void GUIManagerBase::ApplySettings(GUIHandlerBase& h, const std::string& view, const engine::ViewAttributes& info) {
     h.guiPrefabObj = view;
-    h.guiName = info.Get("guiName");
-    if (h.guiName.empty()) engine::Log::Error("{}: a view needs a guiName", info.Where());
     h.processBackKey = info.GetBool("processBackKey", true);
     h.guiAnimType = ParseAnimType(info.Get("animType", "None"));
     h.showAnim = ParseShowHide(info.Get("show", "Direct"));

@@ -61,9 +61,8 @@ public:
     template <class T> T* GetHandler(int index) const { return dynamic_cast<T*>(Handler(index)); }
     GUIHandlerBase* Handler(int index) const;
 
-    // Builds the handler list from the view files: one child object per view
-    // file that names an id, with the handler class the file names (by default
-    // the id without its "GUI_" prefix).
+    // Builds the handler list from the views' lists (framework/gui/view_list.h):
+    // one child object per registered view, its settings read from its file.
     void BuildHandlers();
     static void ApplySettings(GUIHandlerBase& handler, const std::string& view, const engine::ViewAttributes& info);
 

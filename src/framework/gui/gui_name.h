@@ -1,97 +1,123 @@
 #pragma once
-// The ids of every view, numbered in declaration order; views are opened and
-// closed only by these ids, and the view manager's handler list is indexed by them.
+// The ids of every view, numbered in declaration order from the one list below;
+// views are opened and closed only by these ids, and the view manager's handler
+// list is indexed by them. A view in the build is declared by its line in its
+// folder's view list (framework/gui/view_list.h), which names one of these ids.
 #include <string>
 #include <string_view>
 
+//  X(name): the next id; RESERVED(): a number no view uses.
+#define GFRAMEWORK_GUI_IDS(X, RESERVED) \
+    X(GUI_LoadingHandler) \
+    RESERVED() \
+    X(GUI_EndGameHandler) \
+    X(GUI_ChoseFishHandler) \
+    X(GUI_PauseGameHandler) \
+    X(GUI_RandomNationalityHandler) \
+    X(GUI_RatingHandler) \
+    X(GUI_TryAndOfferHandler) \
+    X(GUI_ReviveHandler) \
+    X(GUI_EndGameV2Handler) \
+    X(GUI_LoadingAdsHandler) \
+    X(GUI_ShopHandler) \
+    X(GUI_HomeHandler) \
+    X(GUI_OfferProgressionHandler) \
+    X(GUI_MapOceanHandler) \
+    X(GUI_IAPNoAdsConfirmHandler) \
+    X(GUI_NpcTutorialHandler) \
+    X(GUI_IAPNoAdsBonusHandler) \
+    X(GUI_SettingHandler) \
+    X(GUI_EndGameEndlessHandler) \
+    X(GUI_BonusMiniFishHandler) \
+    X(GUI_EndlessTutorialHandler) \
+    X(GUI_LeaderboardHandler) \
+    X(GUI_ChangeLanguageHandler) \
+    X(GUI_QuitGameHandler) \
+    X(GUI_LobbyHandler) \
+    X(GUI_RoomHandler) \
+    X(GUI_WaitingToPlayHandler) \
+    X(GUI_OnlineTutorialHandler) \
+    X(GUI_ChangeRegionHandler) \
+    X(GUI_RequestNotificationHandler) \
+    X(GUI_DailyCollectCoinHandler) \
+    X(GUI_CoinCollectSuccessHandler) \
+    X(GUI_MessagePopupHandler) \
+    X(GUI_ChristmasEventHandler) \
+    X(GUI_ChristmasTicketPopupHandler) \
+    X(GUI_ChristmasHappyPopupHandler) \
+    X(GUI_BuyIAPSuccessPopupHandler) \
+    X(GUI_OfferEnergyHandler) \
+    X(GUI_TimeoutHandler) \
+    X(GUI_LuckydrawHandler) \
+    X(GUI_OfferPlayMiniGameHandler) \
+    X(GUI_OfferMiniGameRewardHandler) \
+    X(GUI_OfferRetryMiniGameHandler) \
+    X(GUI_TheFirstRarePopupHandler) \
+    X(GUI_WellcomeNewbiePopupHandler) \
+    X(GUI_MermaidMessageHandler) \
+    X(GUI_OfferLengendPackHandler) \
+    X(GUI_MegaPopupHandler) \
+    X(GUI_CoinPackOfferHandler) \
+    X(GUI_RareElementalPopupHandler) \
+    X(GUI_LegendElementalPopupHandler) \
+    X(GUI_DeepBeastPopupHandler) \
+    X(GUI_ArmsOfGodPopupHandler) \
+    X(GUI_SnowMiraclePopupHandler) \
+    X(GUI_YinYangPopupHandler) \
+    X(GUI_MightyMarinePopupHandler) \
+    X(GUI_OnlineOfferPopupHandler) \
+    X(GUI_ReviveCharmTrialHandler) \
+    X(GUI_ReviveCharmPopupHandler) \
+    X(GUI_WelcomeMidAntumnHandler) \
+    X(GUI_MidAutumnEventHandler) \
+    X(GUI_MidAutumnTicketPopupHandler) \
+    X(GUI_VurozurazOfferHandler) \
+    X(GUI_TutorialCoinHandler) \
+    X(GUI_MapRelicMessageHandler) \
+    X(GUI_OfferLegendWeaponHandler) \
+    X(GUI_FirstDiamondGiftHandler) \
+    X(GUI_DiamondPackOfferHandler) \
+    X(GUI_EndMidAutumnHandler) \
+    X(GUI_XmasEventHandler) \
+    X(GUI_XmasTicketHandler) \
+    X(GUI_ChoseBladeSnowBallHandler) \
+    X(GUI_SnowBallTutorialHandler) \
+    X(GUI_BattlePassXmasTutorialHandler) \
+    X(GUI_OfferUpgradeBladeHandler) \
+    X(GUI_TutorialTrySkinHandler) \
+    X(GUI_TutorialItemWaitingHandler) \
+    X(GUI_PopupReceiveItemWaitingHandler)
+
 namespace GFramework::GUI {
 
+namespace gui_ids {
+#define GFRAMEWORK_GUI_ID_CAT2(a, b) a##b
+#define GFRAMEWORK_GUI_ID_CAT(a, b) GFRAMEWORK_GUI_ID_CAT2(a, b)
+#define GFRAMEWORK_GUI_ID_ORDER(name) name,
+#define GFRAMEWORK_GUI_ID_SKIP() GFRAMEWORK_GUI_ID_CAT(reserved, __COUNTER__),
+enum Order : int { GFRAMEWORK_GUI_IDS(GFRAMEWORK_GUI_ID_ORDER, GFRAMEWORK_GUI_ID_SKIP) kCount };
+#undef GFRAMEWORK_GUI_ID_ORDER
+#undef GFRAMEWORK_GUI_ID_SKIP
+}  // namespace gui_ids
+
 struct GUIName {
-    static constexpr int GUI_LoadingHandler = 0;
-    // 1: reserved
-    static constexpr int GUI_EndGameHandler = 2;
-    static constexpr int GUI_ChoseFishHandler = 3;
-    static constexpr int GUI_PauseGameHandler = 4;
-    static constexpr int GUI_RandomNationalityHandler = 5;
-    static constexpr int GUI_RatingHandler = 6;
-    static constexpr int GUI_TryAndOfferHandler = 7;
-    static constexpr int GUI_ReviveHandler = 8;
-    static constexpr int GUI_EndGameV2Handler = 9;
-    static constexpr int GUI_LoadingAdsHandler = 10;
-    static constexpr int GUI_ShopHandler = 11;
-    static constexpr int GUI_HomeHandler = 12;
-    static constexpr int GUI_OfferProgressionHandler = 13;
-    static constexpr int GUI_MapOceanHandler = 14;
-    static constexpr int GUI_IAPNoAdsConfirmHandler = 15;
-    static constexpr int GUI_NpcTutorialHandler = 16;
-    static constexpr int GUI_IAPNoAdsBonusHandler = 17;
-    static constexpr int GUI_SettingHandler = 18;
-    static constexpr int GUI_EndGameEndlessHandler = 19;
-    static constexpr int GUI_BonusMiniFishHandler = 20;
-    static constexpr int GUI_EndlessTutorialHandler = 21;
-    static constexpr int GUI_LeaderboardHandler = 22;
-    static constexpr int GUI_ChangeLanguageHandler = 23;
-    static constexpr int GUI_QuitGameHandler = 24;
-    static constexpr int GUI_LobbyHandler = 25;
-    static constexpr int GUI_RoomHandler = 26;
-    static constexpr int GUI_WaitingToPlayHandler = 27;
-    static constexpr int GUI_OnlineTutorialHandler = 28;
-    static constexpr int GUI_ChangeRegionHandler = 29;
-    static constexpr int GUI_RequestNotificationHandler = 30;
-    static constexpr int GUI_DailyCollectCoinHandler = 31;
-    static constexpr int GUI_CoinCollectSuccessHandler = 32;
-    static constexpr int GUI_MessagePopupHandler = 33;
-    static constexpr int GUI_ChristmasEventHandler = 34;
-    static constexpr int GUI_ChristmasTicketPopupHandler = 35;
-    static constexpr int GUI_ChristmasHappyPopupHandler = 36;
-    static constexpr int GUI_BuyIAPSuccessPopupHandler = 37;
-    static constexpr int GUI_OfferEnergyHandler = 38;
-    static constexpr int GUI_TimeoutHandler = 39;
-    static constexpr int GUI_LuckydrawHandler = 40;
-    static constexpr int GUI_OfferPlayMiniGameHandler = 41;
-    static constexpr int GUI_OfferMiniGameRewardHandler = 42;
-    static constexpr int GUI_OfferRetryMiniGameHandler = 43;
-    static constexpr int GUI_TheFirstRarePopupHandler = 44;
-    static constexpr int GUI_WellcomeNewbiePopupHandler = 45;
-    static constexpr int GUI_MermaidMessageHandler = 46;
-    static constexpr int GUI_OfferLengendPackHandler = 47;
-    static constexpr int GUI_MegaPopupHandler = 48;
-    static constexpr int GUI_CoinPackOfferHandler = 49;
-    static constexpr int GUI_RareElementalPopupHandler = 50;
-    static constexpr int GUI_LegendElementalPopupHandler = 51;
-    static constexpr int GUI_DeepBeastPopupHandler = 52;
-    static constexpr int GUI_ArmsOfGodPopupHandler = 53;
-    static constexpr int GUI_SnowMiraclePopupHandler = 54;
-    static constexpr int GUI_YinYangPopupHandler = 55;
-    static constexpr int GUI_MightyMarinePopupHandler = 56;
-    static constexpr int GUI_OnlineOfferPopupHandler = 57;
-    static constexpr int GUI_ReviveCharmTrialHandler = 58;
-    static constexpr int GUI_ReviveCharmPopupHandler = 59;
-    static constexpr int GUI_WelcomeMidAntumnHandler = 60;
-    static constexpr int GUI_MidAutumnEventHandler = 61;
-    static constexpr int GUI_MidAutumnTicketPopupHandler = 62;
-    static constexpr int GUI_VurozurazOfferHandler = 63;
-    static constexpr int GUI_TutorialCoinHandler = 64;
-    static constexpr int GUI_MapRelicMessageHandler = 65;
-    static constexpr int GUI_OfferLegendWeaponHandler = 66;
-    static constexpr int GUI_FirstDiamondGiftHandler = 67;
-    static constexpr int GUI_DiamondPackOfferHandler = 68;
-    static constexpr int GUI_EndMidAutumnHandler = 69;
-    static constexpr int GUI_XmasEventHandler = 70;
-    static constexpr int GUI_XmasTicketHandler = 71;
-    static constexpr int GUI_ChoseBladeSnowBallHandler = 72;
-    static constexpr int GUI_SnowBallTutorialHandler = 73;
-    static constexpr int GUI_BattlePassXmasTutorialHandler = 74;
-    static constexpr int GUI_OfferUpgradeBladeHandler = 75;
-    static constexpr int GUI_TutorialTrySkinHandler = 76;
-    static constexpr int GUI_TutorialItemWaitingHandler = 77;
-    static constexpr int GUI_PopupReceiveItemWaitingHandler = 78;
-    static constexpr int Count = 79;
+#define GFRAMEWORK_GUI_ID_MEMBER(name) static constexpr int name = gui_ids::name;
+#define GFRAMEWORK_GUI_ID_NONE()
+    GFRAMEWORK_GUI_IDS(GFRAMEWORK_GUI_ID_MEMBER, GFRAMEWORK_GUI_ID_NONE)
+#undef GFRAMEWORK_GUI_ID_MEMBER
+#undef GFRAMEWORK_GUI_ID_NONE
+    static constexpr int Count = gui_ids::kCount;
 
     // "GUI_LoadingHandler" -> 0; -1 for an unknown name.
     static int FromName(std::string_view name);
     // 0 -> "GUI_LoadingHandler"; empty for the reserved slot or a bad id.
     static std::string_view NameOf(int id);
 };
+
+// The numbers are stored in files and kept.
+static_assert(GUIName::GUI_LoadingHandler == 0 && GUIName::GUI_EndGameHandler == 2 &&
+              GUIName::GUI_MessagePopupHandler == 33 && GUIName::GUI_CoinPackOfferHandler == 49 &&
+              GUIName::GUI_DiamondPackOfferHandler == 68 && GUIName::GUI_PopupReceiveItemWaitingHandler == 78 &&
+              GUIName::Count == 79);
 
 }  // namespace GFramework::GUI

@@ -16,22 +16,14 @@
 #include "match/ui/ui_time_skill_blade.h"
 #include "match/ui/ui_timeout.h"
 #include "match/ui/ui_tutorial.h"
-#include "screens/end_game_v2.h"
-#include "screens/pause_game.h"
-#include "screens/random_nationality.h"
 #include "screens/random_player_child.h"
-#include "screens/revive_popup.h"
 
 void RegisterHudClasses(engine::ComponentRegistry& scene) {
     GFramework::RegisterWithFields<FadingJoystick>(scene, "FadingJoystick");
     scene.Register<MermaidGuide>("MermaidGuide");
     scene.Register<SecondLook>("SecondLook", SecondLook::Read);
 
-    engine::ViewRegistry::Register<EndGameV2>("EndGameV2");
-    engine::ViewRegistry::Register<PauseGame>("PauseGame");
-    engine::ViewRegistry::Register<RandomNationality>("RandomNationality");
     engine::ViewRegistry::Register<RandomPlayerChild>("RandomPlayerChild");
-    engine::ViewRegistry::Register<RevivePopup>("RevivePopup");
     engine::ViewRegistry::Register<TutorialChangeFish>("TutorialChangeFish");
     engine::ViewRegistry::Register<UIControllerManager>("UIControllerManager");
     engine::ViewRegistry::Register<UIEndlessBeginController>("UIEndlessBeginController");

@@ -25,6 +25,7 @@
 #include "screens/ocean/chose_ocean_popup.h"
 #include "screens/ocean/map_ocean.h"
 #include "screens/ocean/ocean_child.h"
+#include "screens/ocean/tutorial_focus.h"
 
 #include <algorithm>
 #include <cctype>
@@ -187,24 +188,14 @@ void OceanTutorial::Step3() {
             if (c && c->mapId == curMapId) child = c.Get();
     if (!child || !child->OceanButton || !step3) return;
 
-    // Maps beyond the first screen are scrolled into view.
-    if (auto* content = srollChildMap_content ? srollChildMap_content->GetComponent<engine::RectTransform>() : nullptr) {
-        const std::string& id = curMapId;
-        if (id == "ruins") content->anchoredPosition.x = -2080;
-        else if (id == "dreamtowers" || id == "xmas") content->anchoredPosition.x = -753;
-        else if (id == "laboratory" || id == "lostsector" || id == "halloween") content->anchoredPosition.x = -1817;
-    }
-    if (engine::Object* bubble = step3_dialog.Get()) {
-        glm::vec3 to{0};
-        bool move = true;
-        if (curMapId == "xmas" || curMapId == "halloween") to = {-332, 142, 0};
-        else if (curMapId == "lostsector" || curMapId == "laboratory") to = {-184, 129, 0};
-        else move = false;
-        if (move) {
-            curPos = bubble->WorldPosition();
-            bubble->transform.localPosition = to;
-            movedBubble_ = true;
-        }
+    // Maps beyond the first screen are scrolled into view, and the bubble follows.
+    const TutorialFocus* focus = child->GetObject().GetComponent<TutorialFocus>();
+    if (auto* content = srollChildMap_content ? srollChildMap_content->GetComponent<engine::RectTransform>() : nullptr)
+        if (focus && focus->scroll) content->anchoredPosition.x = *focus->scroll;
+    if (engine::Object* bubble = step3_dialog.Get(); bubble && focus && focus->bubble) {
+        curPos = bubble->WorldPosition();
+        bubble->transform.localPosition = {focus->bubble->x, focus->bubble->y, 0};
+        movedBubble_ = true;
     }
     if (curMapId == "relic") CloneButton(*child->OceanButton, *step3, [this] { Step4MapRelic(); }, true);
     else CloneButton(*child->OceanButton, *step3, [this] { Step4(); }, true);

@@ -17,10 +17,8 @@
 #include "screens/shop/gui_trail_item.h"
 #include "screens/shop/gui_unlock_shop_toggle.h"
 #include "screens/shop/shop_native_ad_cell.h"
-#include "screens/shop/shop_screen.h"
 
 void RegisterShopClasses(engine::ComponentRegistry& registry) {
-    engine::ViewRegistry::Register<ShopScreen>("ShopScreen");
     engine::ViewRegistry::Register<GUI_FishItem>("GUI_FishItem");
     engine::ViewRegistry::Register<GUI_BladeItem>("GUI_BladeItem");
     engine::ViewRegistry::Register<GUI_TrailItem>("GUI_TrailItem");

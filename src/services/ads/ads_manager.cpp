@@ -1,15 +1,13 @@
 #include "services/find_service.h"
 #include "services/ads/ads_manager.h"
 
-#include "app/audio/audio_controller.h"
-#include "app/game_service.h"
-#include "app/views/message_popup.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
 #include "save/user_data_service.h"
 #include "services/ads/ads_max_helper.h"
+#include "services/app_links.h"
 #include "services/analytics/analytic_service.h"
 #include "services/remote_values.h"
 
@@ -23,7 +21,7 @@ bool AdsManager::AdsAllowed() {
 
 void AdsManager::Init() {
     if (isInit) return;
-    if (auto* service = GetEngine().FindComponent<GameService>()) isDebug = service->IsDebug;
+    if (AppLinks::isDebug) isDebug = AppLinks::isDebug();
     auto wrapper = AdsMAXHelper::Instance();
     wrapper->Init();
     wrapper->OnOpenInterstitialAds.Add(this, [this] { OnOpenInterstitialAds(); });
@@ -52,21 +50,16 @@ bool AdsManager::CanShowInterstitial() const {
 }
 
 void AdsManager::ShowNoAdWarning() {
-    auto* gui = FindService<GUIManagerBase>();
-    if (!gui) return;
-    MessagePopup::Data data;
-    data.TitleId = "ID_GUI_COMMON_WARNING_TITLE";
-    data.MessageId = "ID_GUI_COMMON_NOAD_MESSAGE";
-    gui->ShowGUI(GUIName::GUI_MessagePopupHandler, {data});
+    if (AppLinks::showMessage) AppLinks::showMessage("ID_GUI_COMMON_WARNING_TITLE", "ID_GUI_COMMON_NOAD_MESSAGE");
 }
 
 void AdsManager::ShowLoading() {
-    AudioController::Instance()->ForceStopBgMusic();
+    if (AppLinks::stopMusic) AppLinks::stopMusic();
     if (auto* gui = FindService<GUIManagerBase>()) gui->ShowGUI(GUIName::GUI_LoadingAdsHandler, {});
 }
 
 void AdsManager::HideLoading() {
-    AudioController::Instance()->ResumeBgMusic();
+    if (AppLinks::resumeMusic) AppLinks::resumeMusic();
     if (auto* gui = FindService<GUIManagerBase>()) gui->HideGUI(GUIName::GUI_LoadingAdsHandler);
 }
 
@@ -82,7 +75,7 @@ void AdsManager::ShowInterstitialAds(const std::string&, InterstitialDone onfini
         CooldownIntervalAds = 0;
         return;
     }
-    AudioController::Instance()->ForceStopBgMusic();
+    if (AppLinks::stopMusic) AppLinks::stopMusic();
     ++countAds;
     OnShowAdsCallback.Invoke();
     AdsMAXHelper::Instance()->ShowInterstitial({this, [this](bool success) { OnFinishIntertitialAds(success); }});

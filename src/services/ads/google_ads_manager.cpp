@@ -4,7 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "offers/iap_manager.h"
+#include "offers/iap_manager.h"  // layering: no advert while a purchase is under way
 #include "platform/ad_network.h"
 #include "platform/services.h"
 #include "platform/store.h"

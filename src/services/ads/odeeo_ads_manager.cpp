@@ -1,7 +1,6 @@
 #include "services/find_service.h"
 #include "services/ads/odeeo_ads_manager.h"
 
-#include "app/game_service.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/rect_transform.h"
@@ -10,6 +9,7 @@
 #include "platform/services.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytic_service.h"
+#include "services/app_links.h"
 
 namespace {
 
@@ -28,8 +28,7 @@ void OdeeoAdsManager::Initialize(const ODEEOAudioAds& audioData) {
     IS_ENABLE = data.Enable;
     APP_KEY = data.AppKey;
     ICON_PLACEMENT_ID = data.PlacementId;
-    auto* service = GetEngine().FindComponent<GameService>();
-    if (service && service->IsDebug && platform::Services::HasCurrent()) {
+    if (AppLinks::isDebug && AppLinks::isDebug() && platform::Services::HasCurrent()) {
         const platform::Settings& settings = platform::Services::Current().Settings();
         APP_KEY = settings.audioAdTestAppKey;
         ICON_PLACEMENT_ID = settings.audioAdTestPlacementId;

@@ -2,12 +2,10 @@
 #include "services/find_service.h"
 #include "services/analytics/analytic_service.h"
 
-#include "app/game_mode.h"
-#include "app/game_service.h"
-#include "app/game_version.h"
 #include "framework/names/player_pref_keys.h"
 #include "framework/names/tracking_name.h"
 #include "save/player_prefs_helper.h"
+#include "services/app_links.h"
 
 #include <fmt/format.h>
 
@@ -66,7 +64,7 @@ void AnalyticService::PassTutorial_Session3() {
 }
 
 void AnalyticService::FireException(const std::string& errorName, const std::string& message) {
-    LogEvent(errorName, EventData{{"message", Value(message)}, {"version", Value(std::string(kGameVersion))}},
+    LogEvent(errorName, EventData{{"message", Value(message)}, {"version", Value(std::string(AppLinks::version))}},
              ANALYTIC_MODULE::FIREBASE);
 }
 
@@ -99,9 +97,7 @@ void AnalyticService::ChooseBuffLv3() { Firebase(TrackingName::Extrabuff_snowbat
 void AnalyticService::PlayWithOutBuff() { Firebase(TrackingName::Play_with_out_buff); }
 
 void AnalyticService::OnReviveClick() {
-    GameMode mode = GameMode::Online;
-    if (auto* service = FindService<GameService>()) mode = service->GameplayMode;
-    bool endless = mode == GameMode::EndlessOnline || mode == GameMode::EndlessOffline;
+    bool endless = AppLinks::endlessMatch && AppLinks::endlessMatch();
     Firebase(endless ? TrackingName::revive_videoads_endless : TrackingName::revive_videoads_base);
 }
 void AnalyticService::OnClickReviveByDiamond() { Firebase(TrackingName::revive_by_diamond); }

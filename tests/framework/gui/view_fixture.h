@@ -14,6 +14,7 @@
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
 #include "framework/gui/gui_registration.h"
+#include "framework/gui/view_list.h"
 
 #include <unistd.h>
 
@@ -55,34 +56,27 @@ struct ViewFixture {
     TestEngine t;
     std::filesystem::path dir;
     GFramework::GUI::GUIManagerBase* gui = nullptr;
+    std::vector<GFramework::GUI::ViewEntry> gameViews;
 
     ViewFixture() {
         bladefin::RegisterGameClasses();
-        engine::ViewRegistry::Register<ProbeView>("ProbeView");
-        GFramework::GUI::HandlerRegistry::Get().Register<ProbeHandler>("ProbeHandler");
+        gameViews = GFramework::GUI::ViewCatalog::All();
         dir = std::filesystem::temp_directory_path() / ("bladefin_views_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "views");
         for (const char* shared : {"templates", "strings", "fonts"})
             std::filesystem::create_directory_symlink(std::string(BLADEFIN_CONTENT_DIR) + "/" + shared, dir / shared);
-        // Ids the test views below stand in; a game view built meanwhile with one of
-        // them stays out, so the test views keep their ids.
-        const char* taken[] = {"GUI_HomeHandler", "GUI_RatingHandler", "GUI_ShopHandler", "GUI_LuckydrawHandler",
-                               "GUI_TimeoutHandler"};
-        for (auto& f : std::filesystem::directory_iterator(std::string(BLADEFIN_CONTENT_DIR) + "/views")) {
-            std::ifstream in(f.path());
-            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            bool clash = false;
-            for (const char* id : taken) clash = clash || text.find(std::string("viewId=\"") + id + "\"") != std::string::npos;
-            if (!clash) std::filesystem::copy(f.path(), dir / "views" / f.path().filename());
-        }
-        // Ids of views this build doesn't use stand for test views.
-        Write("Lower", R"(viewId="GUI_HomeHandler" handler="ProbeHandler" guiName="Lower" order="100")");
-        Write("Upper", R"(viewId="GUI_RatingHandler" handler="ProbeHandler" guiName="Upper" order="200")");
-        Write("Zoomer", R"(viewId="GUI_ShopHandler" handler="ProbeHandler" guiName="Zoomer" order="150" )"
-                        R"(animType="Scripting" show="Zoom" showCurve="0 0.5, 0.3 1" hide="Zoom" hideCurve="0 1, 0.3 0.5")");
-        Write("Dropper", R"(viewId="GUI_LuckydrawHandler" handler="ProbeHandler" guiName="Dropper" order="120" hideAction="Destroy")");
-        Write("Quiet", R"(viewId="GUI_TimeoutHandler" handler="ProbeHandler" guiName="Quiet" order="400" processBackKey="false")");
+        for (auto& f : std::filesystem::directory_iterator(std::string(BLADEFIN_CONTENT_DIR) + "/views"))
+            std::filesystem::copy(f.path(), dir / "views" / f.path().filename());
+        // Test views stand in the ids of views this build doesn't use, and of two
+        // it does (Rating, the shop), declared the way a game view is.
+        using GFramework::GUI::GUIName;
+        Write(GUIName::GUI_HomeHandler, "Lower", R"(order="100")");
+        Write(GUIName::GUI_RatingHandler, "Upper", R"(order="200")");
+        Write(GUIName::GUI_ShopHandler, "Zoomer", R"(order="150" )"
+              R"(animType="Scripting" show="Zoom" showCurve="0 0.5, 0.3 1" hide="Zoom" hideCurve="0 1, 0.3 0.5")");
+        Write(GUIName::GUI_LuckydrawHandler, "Dropper", R"(order="120" hideAction="Destroy")");
+        Write(GUIName::GUI_TimeoutHandler, "Quiet", R"(order="400" processBackKey="false")");
         t->SetContentDir(dir.string());
         auto& ui = engine::UiSystem::Get(*t.engine);
         ui.SetLibrary(std::make_unique<engine::UiLibrary>(dir.string()));
@@ -91,11 +85,16 @@ struct ViewFixture {
         gui = holder->AddComponent<GFramework::GUI::GUIManager>();
         t.Frames(1);
     }
-    ~ViewFixture() { std::filesystem::remove_all(dir); }
+    ~ViewFixture() {
+        GFramework::GUI::ViewCatalog::Replace(gameViews);
+        std::filesystem::remove_all(dir);
+    }
 
-    void Write(const std::string& name, const std::string& rootAttributes) {
+    void Write(int id, const std::string& name, const std::string& rootAttributes) {
+        GFramework::GUI::RegisterView<ProbeView, ProbeHandler>(id, "ProbeHandler", "ProbeView", name.c_str(),
+                                                               name.c_str());
         std::ofstream(dir / "views" / (name + ".xml"))
-            << "<View class=\"ProbeView\" " << rootAttributes << ">\n  <Button id=\"Hit\" size=\"300 200\"/>\n</View>\n";
+            << "<View " << rootAttributes << ">\n  <Button id=\"Hit\" size=\"300 200\"/>\n</View>\n";
     }
     ProbeView* Probe(int id) { return gui->GetGUI<ProbeView>(id); }
     GFramework::GUI::GUIStatus Status(int id) { return gui->Handler(id)->status; }

@@ -145,3 +145,72 @@ TEST(ViewFramework, BadIdsAndEmptyEntriesAreIgnored) {
     EXPECT_EQ(f.gui->GetGUI<ProbeView>(GUIName::GUI_LobbyHandler), nullptr);
     EXPECT_EQ(engine::Faults::Count(), 0);
 }
+
+// A view is its line in its folder's list: every listed game view gets its handler
+// under the id the line names, with the line's back-key name, and its file builds
+// the line's class.
+TEST(ViewFramework, EachListedViewGetsItsHandlerAndClassFromItsLine) {
+    ViewFixture f;
+    int games = 0;
+    for (const ViewEntry& view : f.gameViews) {
+        if (view.id == GUIName::GUI_RatingHandler || view.id == GUIName::GUI_ShopHandler) continue;  // test views here
+        ++games;
+        SCOPED_TRACE(view.file);
+        GUIHandlerBase* h = f.gui->Handler(view.id);
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->guiName, view.guiName);
+        EXPECT_EQ(h->guiPrefabObj, view.file);
+        const engine::ViewAttributes* info = engine::UiSystem::Get(*f.t.engine).Library().ViewInfo(view.file);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->className, view.viewClass) << "the file's root takes the line's class";
+    }
+    EXPECT_GE(games, 38);
+    EXPECT_EQ(f.gui->Handler(GUIName::GUI_MessagePopupHandler)->guiName, "MessagePopup");
+    EXPECT_EQ(f.gui->Handler(GUIName::GUI_LobbyHandler), nullptr) << "an id no list names has no handler";
+}
+
+// What a list and a file say must not disagree silently: a file that still
+// declares its id, and a listed view without its file, are reported.
+TEST(ViewFramework, AFileDeclaringItsIdAndAListedViewWithoutItsFileAreReported) {
+    ViewFixture f;
+    std::ofstream(f.dir / "views" / "Stale.xml") << "<View viewId=\"GUI_LobbyHandler\" order=\"100\"/>\n";
+    RegisterView<ProbeView, testing_support::ProbeHandler>(GUIName::GUI_RoomHandler, "ProbeHandler", "ProbeView",
+                                                           "Missing", "Missing");
+    auto& library = engine::UiSystem::Get(*f.t.engine).Library();
+    library.Reload();
+    testing_support::LogLines log;
+    f.gui->BuildHandlers();
+    auto said = [&](const std::string& part) {
+        for (auto& e : log.errors)
+            if (e.find(part) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(said("views/Stale.xml")) << "the stale viewId is reported with its file";
+    EXPECT_TRUE(said("GUI_RoomHandler the file views/Missing.xml, which is missing"));
+    EXPECT_EQ(f.gui->Handler(GUIName::GUI_RoomHandler), nullptr);
+    EXPECT_EQ(f.gui->Handler(GUIName::GUI_LobbyHandler), nullptr) << "a file's own viewId opens nothing";
+    EXPECT_NE(f.gui->Handler(Lower), nullptr);
+}
+
+// The ids are numbered from their one list: names and numbers read both ways,
+// the reserved slot has no name, and the stored numbers stay where they were.
+TEST(ViewFramework, TheIdTableReadsBothWaysFromItsOneList) {
+    int named = 0;
+    for (int id = 0; id < GUIName::Count; ++id) {
+        std::string_view name = GUIName::NameOf(id);
+        if (name.empty()) {
+            EXPECT_EQ(id, 1) << "only slot 1 is reserved";
+            continue;
+        }
+        ++named;
+        EXPECT_EQ(GUIName::FromName(name), id) << name;
+    }
+    EXPECT_EQ(named, 78);
+    EXPECT_EQ(GUIName::FromName("GUI_MessagePopupHandler"), 33);
+    EXPECT_EQ(GUIName::FromName("GUI_WellcomeNewbiePopupHandler"), 45);
+    EXPECT_EQ(GUIName::FromName("GUI_TutorialTrySkinHandler"), 76);
+    EXPECT_EQ(GUIName::FromName(""), -1);
+    EXPECT_EQ(GUIName::FromName("GUI_NoSuchHandler"), -1);
+    EXPECT_EQ(GUIName::NameOf(GUIName::Count), "");
+    EXPECT_EQ(GUIName::NameOf(-1), "");
+}

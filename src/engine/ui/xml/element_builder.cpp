@@ -93,12 +93,21 @@ void ElementBuilder::Error(const std::string& where, const std::string& message)
     errors_.push_back(fmt::format("{}: {}", where, message));
 }
 
+std::string ElementBuilder::RootClass(const XmlFile& file) {
+    std::string own = file.Root().attribute("class").value();
+    if (!own.empty()) return own;
+    std::string stem = file.Path();
+    if (auto slash = stem.rfind('/'); slash != std::string::npos) stem.erase(0, slash + 1);
+    if (auto dot = stem.rfind('.'); dot != std::string::npos) stem.erase(dot);
+    return ViewRegistry::ViewClass(stem);
+}
+
 ViewAttributes ElementBuilder::RootInfo(const XmlFile& file) {
     ViewAttributes info;
     pugi::xml_node root = file.Root();
     info.file = file.Path();
     info.line = file.Line(root);
-    info.className = root.attribute("class").value();
+    info.className = RootClass(file);
     for (auto a : root.attributes())
         if (!RootOwnAttribute(a.name())) info.attributes.push_back({a.name(), a.value(), file.Line(root, a.name())});
     return info;
@@ -217,7 +226,7 @@ Object* ElementBuilder::BuildBuiltin(ElementKind kind, pugi::xml_node el, const 
     std::string where = file.Where(el);
     const Attr* id = a.Take("id");
     if (id) where = id->Where();
-    std::string name = id ? id->value : kind == ElementKind::View ? file.Root().attribute("class").value() : tag;
+    std::string name = id ? id->value : kind == ElementKind::View ? RootClass(file) : tag;
     if (name.empty()) name = tag;
     Object* o = engine_.CreateUnderConstruction(name, parent);
     auto* rt = o->AddComponent<RectTransform>();
@@ -263,15 +272,23 @@ Object* ElementBuilder::BuildBuiltin(ElementKind kind, pugi::xml_node el, const 
 
     if (id) Register(id->value, o, tag, where);
     bool scoped = false;
+    std::string className, classWhere;
     if (const Attr* cls = a.Take("class"); cls && !cls->value.empty()) {
-        const ViewRegistry::Entry* entry = ViewRegistry::Find(cls->value);
+        className = cls->value;
+        classWhere = cls->Where();
+    } else if (kind == ElementKind::View) {
+        className = RootClass(file);
+        classWhere = where;
+    }
+    if (!className.empty()) {
+        const ViewRegistry::Entry* entry = ViewRegistry::Find(className);
         if (!entry) {
-            Error(cls->Where(), fmt::format("no class named '{}' is registered", cls->value));
+            Error(classWhere, fmt::format("no class named '{}' is registered", className));
         } else {
             auto scope = std::make_unique<BindScope>();
             scope->owner = entry->create(*o);
-            scope->className = cls->value;
-            scope->where = cls->Where();
+            scope->className = className;
+            scope->where = classWhere;
             scopes_.push_back(std::move(scope));
             scoped = true;
         }

@@ -61,6 +61,8 @@ public:
     void AttachBehaviour(pugi::xml_node el, const XmlFile& file, Object* parent);
     // The <View> root's class, line and the attributes the UI leaves to its caller.
     static ViewAttributes RootInfo(const XmlFile& file);
+    // The root's class: its own attribute, else the one its view list registered.
+    static std::string RootClass(const XmlFile& file);
 
 private:
     Object* Build(pugi::xml_node el, const XmlFile& file, Object* parent, const Attrs& overrides,

@@ -128,7 +128,7 @@ void UiLibrary::EnsureLoaded() {
     std::map<std::string, const XmlFile*> byClass;
     for (auto& name : d.viewNames) {
         const XmlFile* file = d.views[name];
-        std::string cls = file->Root().attribute("class").value();
+        std::string cls = ElementBuilder::RootClass(*file);
         if (!cls.empty() && !d.views.count(cls)) byClass[cls] = byClass.count(cls) ? nullptr : file;
     }
     for (auto& [cls, file] : byClass)

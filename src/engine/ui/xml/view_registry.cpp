@@ -19,6 +19,18 @@ const ViewRegistry::Entry* ViewRegistry::Find(const std::string& name) {
     return it == Entries().end() ? nullptr : &it->second;
 }
 
+static std::map<std::string, std::string>& ViewClasses() {
+    static std::map<std::string, std::string> classes;
+    return classes;
+}
+
+void ViewRegistry::SetViewClass(const std::string& viewFile, const std::string& name) { ViewClasses()[viewFile] = name; }
+
+std::string ViewRegistry::ViewClass(const std::string& viewFile) {
+    auto it = ViewClasses().find(viewFile);
+    return it == ViewClasses().end() ? std::string() : it->second;
+}
+
 void ViewRegistry::Unregister(const std::string& name) { Entries().erase(name); }
 
 std::vector<std::string> ViewRegistry::Names() {

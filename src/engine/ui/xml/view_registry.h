@@ -36,6 +36,10 @@ public:
     static const Entry* Find(const std::string& name);
     static void Unregister(const std::string& name);
     static std::vector<std::string> Names();
+    // The class of a view file whose root names none ("MessagePopup" for
+    // views/MessagePopup.xml), given by the list that declares the view.
+    static void SetViewClass(const std::string& viewFile, const std::string& name);
+    static std::string ViewClass(const std::string& viewFile);
 
 private:
     static void Add(const std::string& name, Entry entry);

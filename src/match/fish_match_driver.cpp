@@ -1,6 +1,6 @@
-// The match driver as the fish see it: its state, map and outcome, the head-up
-// display's tag layer, and the reports of the player's fish to the driver, the
-// camera and slow motion.
+// The match driver as the fish see it (the match answers the interface the fish
+// declare): its state, map and outcome, the head-up display's tag layer, and the
+// reports of the player's fish to the driver, the camera and slow motion.
 #include "fish/fish_match.h"
 
 #include "engine/core/engine.h"

@@ -1,13 +1,15 @@
-#include "data/table_first_content_ids.h"
+#include "save/table_first_content_ids.h"
 
 #include "data/game_config_manager.h"
+#include "engine/core/engine.h"
 
 namespace {
 
 template <class Rows> std::string FirstId(const Rows& rows) { return rows.empty() ? std::string() : rows.front().Id; }
 
 const FishDataConfig* Tables() {
-    auto holder = GameConfigManager::instance();
+    // Only a holder that exists: asking must not make one.
+    auto* holder = engine::Engine::HasCurrent() ? engine::Engine::Current().FindComponent<GameConfigManager>() : nullptr;
     return holder ? holder->FishDataConfig.get() : nullptr;
 }
 

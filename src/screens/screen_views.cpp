@@ -1,0 +1,43 @@
+#include "screens/screen_views.h"
+
+#include "offers/offer_screens.h"
+#include "screens/change_language.h"
+#include "screens/chose_fish.h"
+#include "screens/end_game_gui.h"
+#include "screens/end_game_v2.h"
+#include "screens/npc_tutorial.h"
+#include "screens/ocean/map_ocean.h"
+#include "screens/ocean/map_relic_message.h"
+#include "screens/offer_progression_popup.h"
+#include "screens/online_offer_popup.h"
+#include "screens/online_tutorial_popup.h"
+#include "screens/pause_game.h"
+#include "screens/quit_game_popup.h"
+#include "screens/random_nationality.h"
+#include "screens/rating.h"
+#include "screens/request_notification_popup.h"
+#include "screens/revive_popup.h"
+#include "screens/setting_popup.h"
+#include "screens/shop/shop_screen.h"
+#include "screens/tutorial_coin.h"
+#include "screens/tutorial_try_skin.h"
+
+void RegisterScreenViews() { GFRAMEWORK_REGISTER_VIEWS(SCREEN_VIEWS) }
+
+void LinkOffersToScreens() {
+    OfferScreens::openShopPacks = [] {
+        if (auto gui = GFramework::GUI::GUIManagerBase::instance())
+            gui->ShowGUI(GFramework::GUI::GUIName::GUI_ShopHandler, {ShopScreen::Data{ShopScreen::PackTab, {}}});
+    };
+    OfferScreens::showOnHome = [](const std::string& type, const std::string& id) {
+        if (type == "fish") ChoseFish::LastSelectFishAssetID() = id;
+        else if (type == "blade") ChoseFish::LastSelectBladeAssetID() = id;
+        else ChoseFish::LastSelectTrailAssetID() = id;
+    };
+    OfferScreens::closeReachedItemOffer = [] {
+        auto gui = GFramework::GUI::GUIManagerBase::instance();
+        auto* offer = gui ? gui->GetGUI<OfferProgressionPopup>(GFramework::GUI::GUIName::GUI_OfferProgressionHandler)
+                          : nullptr;
+        if (offer) offer->OnClickClose();
+    };
+}
