@@ -237,42 +237,42 @@ engine::Routine GameService::ICheckUpdateVersion() {
 
 void GameService::RepairLoadout() {
     auto users = UserDataService::Instance();
-    UserData& doc = *users->userData;
+    const UserData& doc = *users->userData;
     auto& fishes = *GameConfigManager::Instance()->FishDataConfig;
     auto& assets = *GameConfigManager::Instance()->FishAssetsConfig;
     if (users->BladeLevel() != 1) users->SetBladeLevel(1);
     if (auto fish = fishes.GetDefaultFish()) {
         if (!users->IsFishUnlocked(fish->Id)) users->UnlockFish(fish->Id, false);
-        if (doc.FishIdSelected.empty()) doc.FishIdSelected = fish->Id;
+        if (doc.FishIdSelected.empty()) users->SelectFish(fish->Id);
     }
     if (auto blade = fishes.GetDefaultBlade()) {
         if (!users->IsBladeUnlocked(blade->Id)) users->UnlockBlade(blade->Id, false);
-        if (doc.BladeIdSelected.empty()) doc.BladeIdSelected = blade->Id;
+        if (doc.BladeIdSelected.empty()) users->SelectBlade(blade->Id);
     }
     if (auto trail = fishes.GetDefaultTrail()) {
-        if (doc.TrailIdSelected.empty()) doc.TrailIdSelected = trail->Id;
+        if (doc.TrailIdSelected.empty()) users->SelectTrail(trail->Id);
         if (!users->IsTrailUnlocked(trail->Id)) users->UnlockTrail(trail->Id, false);
     }
-    if (users->IsMapPassProgression("atlantic")) doc.IsActiveMapOcean = true;
-    auto reset = [&](std::string& selected, bool exists, const std::optional<std::string>& fallback) {
+    if (users->IsMapPassProgression("atlantic")) users->ActivateOceanMap();
+    auto reset = [&](const std::string& selected, bool exists, const std::optional<std::string>& fallback,
+                     void (UserDataService::*select)(const std::string&)) {
         if (exists || !fallback) return;
         engine::Log::Warn("Saved selection '{}' no longer exists; using '{}'", selected, *fallback);
-        selected = *fallback;
-        users->SetDirty();
+        ((*users).*select)(*fallback);
     };
     auto idOf = [](const auto& row) { return row ? std::optional<std::string>(row->Id) : std::nullopt; };
     reset(doc.FishIdSelected,
           fishes.GetFishById(doc.FishIdSelected).has_value() && assets.FindFishAssetById(doc.FishIdSelected),
-          idOf(fishes.GetDefaultFish()));
+          idOf(fishes.GetDefaultFish()), &UserDataService::SelectFish);
     reset(doc.BladeIdSelected,
           fishes.GetBladeById(doc.BladeIdSelected).has_value() && assets.FindBladeAssetById(doc.BladeIdSelected),
-          idOf(fishes.GetDefaultBlade()));
+          idOf(fishes.GetDefaultBlade()), &UserDataService::SelectBlade);
     reset(doc.TrailIdSelected,
           fishes.GetTrailById(doc.TrailIdSelected).has_value() && assets.FindTrailAssetById(doc.TrailIdSelected),
-          idOf(fishes.GetDefaultTrail()));
+          idOf(fishes.GetDefaultTrail()), &UserDataService::SelectTrail);
     std::optional<std::string> firstMap =
         fishes.MapDatas.empty() ? std::nullopt : std::optional<std::string>(fishes.MapDatas.front().Id);
     reset(doc.MapIdSelected, fishes.GetMapById(doc.MapIdSelected) && assets.FindMapAssetById(doc.MapIdSelected),
-          firstMap);
+          firstMap, &UserDataService::SelectMap);
     users->IsWatchingAds(false);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "save_world.h"
+#include "../support/saved_document_access.h"
 
 using namespace savetest;
 
@@ -131,7 +132,7 @@ TEST_F(ServiceTest, SaveWritesOnlyWhenDirtyOrForced) {
     EXPECT_FALSE(Written());
     run.Init();
 
-    run.service->userData->CoinBalance = 99;  // changed without a mark
+    EditDocument(*run.service).CoinBalance = 99;  // changed without a mark
     run.service->Save(false);
     EXPECT_FALSE(Written());
 
@@ -152,20 +153,14 @@ TEST_F(ServiceTest, SaveWritesOnlyWhenDirtyOrForced) {
     EXPECT_TRUE(Written());
 }
 
-TEST_F(ServiceTest, AutosaveTicksAfterMoreThanFiveSecondsAndWaitsOutAMatch) {
+TEST_F(ServiceTest, AMarkedChangeIsWrittenWithinASecondEvenDuringAMatch) {
     GameRun run;
     run.Init();
-    // Run to the first tick, so the count below starts from zero.
-    run.service->SetDirty();
-    for (int i = 0; i < 40 && !Written(); ++i) run.Frames(1, 0.25);
-    ASSERT_TRUE(Written());
-
-    // Quarter seconds add up exactly: 20 make 5 s, which is not yet more than 5.
     ForgetStored();
     run.service->SetDirty();
-    run.Frames(20, 0.25);
+    run.Frames(3, 0.25);
     EXPECT_FALSE(Written());
-    run.Frames(1, 0.25);
+    run.Frames(1, 0.25);  // a second has passed
     EXPECT_TRUE(Written());
 
     // Without a mark the tick writes nothing.
@@ -173,15 +168,13 @@ TEST_F(ServiceTest, AutosaveTicksAfterMoreThanFiveSecondsAndWaitsOutAMatch) {
     run.Frames(21, 0.25);
     EXPECT_FALSE(Written());
 
-    // During a match the ticks pass without writing; the first one after it writes.
+    // A match does not hold the write back.
     UserDataHooks::gamePlayIsPlaying = &Playing;
     gPlaying = true;
     run.service->SetDirty();
-    run.Frames(42, 0.25);
-    EXPECT_FALSE(Written());
-    gPlaying = false;
-    run.Frames(21, 0.25);
+    run.Frames(5, 0.25);
     EXPECT_TRUE(Written());
+    gPlaying = false;
 }
 
 TEST_F(ServiceTest, PauseForcesASave) {
@@ -237,7 +230,7 @@ TEST_F(ServiceTest, ReachListsTakeEachIdOnceAndSaveOnlyWhenAdded) {
     s.PopUpShowed(12);
     s.PopUpShowed(12);
     EXPECT_EQ(s.userData->listPopupShowed, std::vector<int>{12});
-    s.userData->CurrentLvChrismasEventProgression = 3;
+    EditDocument(s).CurrentLvChrismasEventProgression = 3;
     EXPECT_TRUE(s.IsItemPassProgression(3));
     EXPECT_FALSE(s.IsItemPassProgression(4));
 }
@@ -271,7 +264,7 @@ TEST_F(ServiceTest, DeductionsStopAtZeroAndOnlyRealChangesPlayTheSound) {
     s.MinusDiamondBalance(8);
     EXPECT_EQ(s.userData->DiamondBalance, 0);
     EXPECT_EQ(s.userData->LastDiamondAdd, -8);
-    EXPECT_FALSE(Written());  // the caller saves
+    EXPECT_TRUE(Written());  // a balance change saves itself
     s.MinusEnergy(1000);
     EXPECT_EQ(s.userData->CurrentEnergy, 0);
 }
@@ -293,9 +286,9 @@ TEST_F(ServiceTest, SelectionAndIdentityRules) {
     EXPECT_EQ(s.userData->UName, "Fin");
     EXPECT_NE(prefs.store.GetString(kKey).find("\"PlayerName\":\"Fin\""), std::string::npos);
 
-    s.userData->Level = 1;
+    EditDocument(s).Level = 1;
     EXPECT_FLOAT_EQ(s.GetScaleSpeed(), 0.6f);
-    s.userData->Level = 30;
+    EditDocument(s).Level = 30;
     EXPECT_FLOAT_EQ(s.GetScaleSpeed(), 1.0f);
 
     engine::DebugLog::SetEnabled(true);  // the switch is a debug line

@@ -60,6 +60,8 @@ public:
     bool Flush();
     // Failed flushes since the last one that succeeded (0: everything is on disk or pending normally).
     int FlushFailures() const { return flushFailures_; }
+    // True while a change made since the last load or flush is not on disk.
+    bool HasUnsavedChanges() const { return dirty_; }
 
     const std::filesystem::path& Folder() const { return folder_; }
     std::filesystem::path FilePath() const { return folder_ / FileName; }

@@ -99,8 +99,11 @@ void PrefStore::KeepUnreadable(const std::string& text, const std::filesystem::p
 }
 
 bool PrefStore::Flush() {
-    if (folder_.empty()) return true;
     if (!dirty_) return true;
+    if (folder_.empty()) {
+        dirty_ = false;  // a store in memory has nothing to write
+        return true;
+    }
     if (WriteFiles()) {
         if (flushFailures_ > 0) Log::Info("Preferences: saved again after {} failed attempts", flushFailures_);
         flushFailures_ = 0;
