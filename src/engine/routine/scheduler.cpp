@@ -47,6 +47,16 @@ bool Scheduler::IsRunning(std::uint64_t id) const {
     return it != routines_.end() && !it->second.handle.promise().done && !it->second.handle.promise().stopped;
 }
 
+bool Scheduler::Await(Routine::promise_type& waiter, std::uint64_t id) {
+    if (!IsRunning(id) || id == waiter.id) return false;
+    auto& child = routines_.find(id)->second.handle.promise();
+    if (child.parent == 0) child.parent = waiter.id;
+    waiter.wait = WaitState{};
+    waiter.wait.kind = WaitKind::Child;
+    waiter.wait.child = id;
+    return true;
+}
+
 void Scheduler::Finished(Routine::promise_type& p) {
     // A finished child hands control straight back to its waiting parent, in the
     // same frame, so nesting costs no frames.
