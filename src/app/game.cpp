@@ -13,6 +13,7 @@
 #include "engine/window/window.h"
 #include "app/game_service.h"
 #include "app/registration.h"
+#include "app/service_hooks_wiring.h"
 #include "engine/ui/button.h"
 #include "engine/ui/sprite_source.h"
 #include "engine/ui/ui_system.h"
@@ -72,6 +73,7 @@ bool Game::Boot() {
     prefs_ = std::make_unique<engine::PrefStore>(options_.profileDir);
     PlayerPrefsHelper::Install(prefs_.get());
     services_ = std::make_unique<platform::Services>(*engine_, options_.profileDir);
+    InstallServiceHooks();
     try {
         engine::WindowOptions w;
         w.width = options_.width;

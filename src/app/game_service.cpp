@@ -2,6 +2,7 @@
 
 #include "app/audio/audio_controller.h"
 #include "app/views/loading.h"
+#include "engine/core/debug_log.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "framework/bus/message_bus.h"
@@ -21,6 +22,7 @@ void GameService::OnFirstFrame() {
     engine::Engine& e = GetEngine();
     e.SetTargetFrameRate(60);
     engine::Log::SetEnabled(IsDebug);
+    engine::DebugLog::SetEnabled(IsDebug);
     Development::isEnableDebug = IsDebug;
     CurrentSession = SessionData{};
     engine::Ref<GameService> self(this);

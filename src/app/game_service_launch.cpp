@@ -10,6 +10,7 @@
 #include "data/game_config_manager.h"
 #include "data/game_pool_manager.h"
 #include "engine/core/engine.h"
+#include "engine/core/debug_log.h"
 #include "engine/core/log.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
@@ -50,7 +51,7 @@ bool GameService::CheckMiniGame() const {
 
 void GameService::PlayGame(const std::string& playerName, const std::string& fishId, const std::string& bladeId,
                            const std::string& mapId) {
-    engine::Log::Error("--> call play game");
+    engine::LogDebug("--> call play game");
     if (IsOfflineOffer()) {
         if (auto gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_OnlineOfferPopupHandler);
         return;

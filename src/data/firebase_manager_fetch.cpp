@@ -59,7 +59,7 @@ void FirebaseManager::OnFetchCompleted(platform::FetchOutcome task) {
             engine::Log::Warn("[RemoteConfig] Fetch canceled.");
             return;
         case platform::FetchOutcome::Faulted:
-            engine::Log::Error("[RemoteConfig] Fetch encountered an error.");
+            engine::Log::Warn("[RemoteConfig] Fetch encountered an error.");
             return;
         case platform::FetchOutcome::Completed:
             engine::Log::Info("[RemoteConfig] Fetch completed successfully!");
@@ -79,13 +79,13 @@ void FirebaseManager::OnFetchCompleted(platform::FetchOutcome task) {
             break;
         case platform::LastFetchStatus::Failure:
             if (info.failure == platform::FetchFailure::Throttled)
-                engine::Log::Error("[RemoteConfig] Fetch throttled until {}", engine::FormatIsoDateTime(info.throttledUntil));
+                engine::Log::Warn("[RemoteConfig] Fetch throttled until {}", engine::FormatIsoDateTime(info.throttledUntil));
             else
                 engine::Log::Error("[RemoteConfig] Fetch failed for unknown reason");
             break;
         case platform::LastFetchStatus::Pending:
         case platform::LastFetchStatus::None:
-            engine::Log::Error("[RemoteConfig] Latest Fetch call still pending.");
+            engine::Log::Warn("[RemoteConfig] Latest Fetch call still pending.");
             break;
     }
 }

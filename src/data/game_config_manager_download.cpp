@@ -2,6 +2,7 @@
 // the profile, read its rows and apply them.
 #include "data/game_config_manager.h"
 
+#include "engine/core/debug_log.h"
 #include "engine/core/log.h"
 #include "framework/readers/csv_util.h"
 #include "framework/utils/utils.h"
@@ -54,7 +55,7 @@ engine::Routine GameConfigManager::Download(Tab tab, engine::Callback<> onDownlo
                          std::string path = SaveFile(tab.file, body);
                          if (path.empty()) return;
                          if (tab.road ? ApplyRoadCsv(path) : ApplySnowBallCsv(path)) {
-                             engine::Log::Error("Success {}", tab.file);
+                             engine::LogDebug("Success {}", tab.file);
                              ++applied_;
                          }
                      }));

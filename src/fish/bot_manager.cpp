@@ -101,7 +101,7 @@ void BotManager::OnGameStateChanged(GameState state) {
         IsBotWithMiniFish = mode == GameMode::EndlessOnline || mode == GameMode::EndlessOffline;
         InitBotWithRandomStar(6);
     }
-    // Golden fish maps start their fish here once the golden fish exist (later work).
+    // The map's boss comes at its intervals.
     if (CurrentMapData && !CurrentMapData->BossAppearInterval.empty()) Start(&BotManager::IBossAppear);
 }
 

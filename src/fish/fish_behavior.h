@@ -185,8 +185,8 @@ public:
     virtual void CheckMaxCombo();
     virtual void CheckPassiveSkillMiniFishAtInit(bool isUpgrade);
     virtual void RunPassiveSkillMiniFishAtInit(SkillEnum skill, bool isUpgrade);
-    // Passive skills. The skill machinery is later work: these are the fixed entry
-    // points the fish calls at its moments, and for now they do nothing.
+    // Passive skills: the entry points the fish calls at its moments (equip, pickup,
+    // kill, death, level, points, shield, attack, rush); each runs the fish's skills.
     virtual void CheckPassiveSkill();
     virtual void RunPassiveSkill(SkillEnum skill, bool isActive);
     virtual void CheckPassiveSkillEquip(bool isRevive);
@@ -239,7 +239,7 @@ public:
     virtual void RunPassiveSkillWhenRush(SkillEnum skill, float timeDelta);
     // Counts the timed skill effects down and ends those that run out.
     virtual void CheckSkillEffect(float deltaTime);
-    // The relic map's blade-skill cooldown (later).
+    // The relic map's blade-skill cooldown.
     virtual void CheckTimeUseSkill();
 
     // Skill list edits (map events, companions, the top combo).
@@ -279,7 +279,7 @@ public:
     void SetShieldActive(bool isActive);
     glm::vec2 GetPositionInScreen() const;
 
-    // Snowball map (later work; hooks only).
+    // Snowball map: buffs, blade level, throw cooldown and throw (none on other maps).
     void CheckBuffSnowBall();
     void RandomBladeLevelSnowBall();
     void CheckTimeSnowBall();
@@ -299,7 +299,7 @@ protected:
     void JoinOwnGroup();
     // A blade touch on something that is not a living fish: a golden fish is caught.
     void OnTouchGoldenFish(engine::Object& touched);
-    // The companions of a fish this one killed (later work).
+    // Sends this fish's companions after the fish it killed.
     void CheckTargetMiniFish(FishBehavior& fishKilled);
 
 private:

@@ -48,32 +48,33 @@ void FishBehavior::AddSkill(SkillEnum skill, bool checkDuplicate) { skills_.AddS
 void FishBehavior::RemovePassiveSkill(SkillEnum skill) { skills_.RemovePassiveSkill(skill); }
 void FishBehavior::RemovePassiveSkillTemporary() { skills_.RemovePassiveSkillTemporary(); }
 
-// Companions, skill objects, snowballs and relic blade skills: later work.
-void FishBehavior::InitMiniFish() {}
-void FishBehavior::CheckPassiveSkillMiniFishAtInit(bool) {}
-void FishBehavior::RunPassiveSkillMiniFishAtInit(SkillEnum, bool) {}
-void FishBehavior::SetNewParentForMinifish(MinifishBehavior&) {}
-void FishBehavior::CheckTargetMiniFish(FishBehavior&) {}
-void FishBehavior::SpawnDartFloating(bool) {}
-void FishBehavior::SpawnDartForward() {}
-void FishBehavior::SpawnInkFloating() {}
-void FishBehavior::SpawnChillyWaveFloating(bool) {}
-void FishBehavior::SpawnTrailBuffSpeedFloating(bool) {}
-void FishBehavior::SpawnGiftBoxTrapFloating(bool) {}
-void FishBehavior::SpawnVacuumAlgae() {}
-void FishBehavior::SpawnFrontShield() {}
-void FishBehavior::SpawnTrailBuffSpeedSelf() {}
-void FishBehavior::SwapFishBody(const std::string&) {}
-void FishBehavior::CheckPercentPointOnBladeLevel(int) {}
-void FishBehavior::OnFishGotChillyWave() {}
-void FishBehavior::OnFishGotTrailBuffSpeed() {}
-void FishBehavior::OnFishGotGiftBoxTrap() {}
-void FishBehavior::CheckSkillBladeEffect(float) {}
-void FishBehavior::StartCheckSkillBlade() {}
-void FishBehavior::CheckTimeUseSkill() {}
-void FishBehavior::ActiveBladeSkill(SkillsBladeEnum) {}
-void FishBehavior::SpawnSnowBall(bool) {}
-void FishBehavior::CheckBuffSnowBall() {}
-void FishBehavior::RandomBladeLevelSnowBall() {}
-void FishBehavior::CheckTimeSnowBall() {}
-void FishBehavior::SnowBall() {}
+// The fish calls these at their moments; companions, skill objects, snowballs and
+// relic blade skills are not in the game yet, so each does nothing for now.
+void FishBehavior::InitMiniFish() {}  // builds the fish's companions at spawn
+void FishBehavior::CheckPassiveSkillMiniFishAtInit(bool) {}  // gives the companions their skills
+void FishBehavior::RunPassiveSkillMiniFishAtInit(SkillEnum, bool) {}  // one companion skill
+void FishBehavior::SetNewParentForMinifish(MinifishBehavior&) {}  // takes over a victim's companion
+void FishBehavior::CheckTargetMiniFish(FishBehavior&) {}  // sends the companions after a kill
+void FishBehavior::SpawnDartFloating(bool) {}  // the dart skill's floating darts
+void FishBehavior::SpawnDartForward() {}  // the dart skill's forward dart
+void FishBehavior::SpawnInkFloating() {}  // the ink skill's cloud
+void FishBehavior::SpawnChillyWaveFloating(bool) {}  // the chilly wave skill's wave
+void FishBehavior::SpawnTrailBuffSpeedFloating(bool) {}  // the speed trail left for others
+void FishBehavior::SpawnGiftBoxTrapFloating(bool) {}  // the gift box trap
+void FishBehavior::SpawnVacuumAlgae() {}  // the algae vacuum around the fish
+void FishBehavior::SpawnFrontShield() {}  // the shield before the fish
+void FishBehavior::SpawnTrailBuffSpeedSelf() {}  // the fish's own speed trail
+void FishBehavior::SwapFishBody(const std::string&) {}  // takes another fish's body
+void FishBehavior::CheckPercentPointOnBladeLevel(int) {}  // the blade level's point bonus
+void FishBehavior::OnFishGotChillyWave() {}  // slowed by a chilly wave
+void FishBehavior::OnFishGotTrailBuffSpeed() {}  // sped up by a speed trail
+void FishBehavior::OnFishGotGiftBoxTrap() {}  // caught by a gift box trap
+void FishBehavior::CheckSkillBladeEffect(float) {}  // the relic blade skill's effect over time
+void FishBehavior::StartCheckSkillBlade() {}  // starts the relic blade skill's watch
+void FishBehavior::CheckTimeUseSkill() {}  // the relic blade skill's cooldown
+void FishBehavior::ActiveBladeSkill(SkillsBladeEnum) {}  // sets a relic blade skill off
+void FishBehavior::SpawnSnowBall(bool) {}  // throws a snowball on the snowball map
+void FishBehavior::CheckBuffSnowBall() {}  // the snowball map's buffs
+void FishBehavior::RandomBladeLevelSnowBall() {}  // the snowball map's random blade level
+void FishBehavior::CheckTimeSnowBall() {}  // the snowball throw's cooldown
+void FishBehavior::SnowBall() {}  // the snowball map's throw

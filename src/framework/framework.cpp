@@ -12,6 +12,7 @@
 #include "framework/components/auto_disable.h"
 #include "framework/components/auto_rotate.h"
 #include "framework/components/clone_script.h"
+#include "framework/components/desktop_only.h"
 #include "framework/components/detect_notch_screen.h"
 #include "framework/components/effect_button_ctrl2.h"
 #include "framework/components/notification_manager.h"
@@ -33,6 +34,7 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     RegisterWithFields<AutoRotate>(registry, "AutoRotate");
     RegisterWithFields<AutoDisable>(registry, "AutoDisable");
     RegisterWithFields<CloneScript>(registry, "CloneScript");
+    registry.Register<DesktopOnly>("DesktopOnly");
     RegisterWithFields<DetectNotchScreen>(registry, "DetectNotchScreen");
     RegisterWithFields<StateSwitcher>(registry, "StateSwitcher");
     SceneView::Register(registry);

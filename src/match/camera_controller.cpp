@@ -5,8 +5,10 @@
 #include "data/game_play_config.h"
 #include "data/snow_ball_data_config.h"
 #include "engine/core/engine.h"
+#include "engine/core/debug_log.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/ui/canvas.h"
 #include "engine/world/camera_2d.h"
 #include "match/environment_manager.h"
 
@@ -86,10 +88,29 @@ void CameraController::UpdatePos(glm::vec2 position, bool isforce) {
         ViewBound bound = CameraBound();
         float left = env->Left->WorldPosition().x, right = env->Right->WorldPosition().x;
         float bottom = env->Bottom->WorldPosition().y, top = env->Top->WorldPosition().y;
+        // Past each edge by what the arena's padding lacks of the safe margin.
+        const engine::ScreenInfo& screen = GetEngine().Screen();
+        float pixelsPerCanvas = engine::Canvas::ScaleFor(screen.width, screen.height);
+        float unitsPerCanvas = 0;
+        if (screen.height > 0 && pixelsPerCanvas > 0) {
+            unitsPerCanvas = 2 * bound.half.y * pixelsPerCanvas / static_cast<float>(screen.height);
+            auto past = [&](float safe, float padding) { return std::max(0.0f, safe * unitsPerCanvas - padding); };
+            left -= past(SafeLeft, env->PaddingLeft);
+            right += past(SafeRight, env->PaddingRight);
+            top += past(SafeTop, env->PaddingTop);
+        }
+        const float fishX = position.x;
         if (position.x < left + bound.half.x)
             position.x = left + bound.half.x;
         else if (position.x > right - bound.half.x)
             position.x = right - bound.half.x;
+        if (unitsPerCanvas > 0) {
+            // The stick and the rush button stand in the bottom corners: a fish
+            // beside a side edge keeps higher above the bottom than elsewhere.
+            float fromSide = std::min(fishX - (position.x - bound.half.x), position.x + bound.half.x - fishX);
+            float safe = fromSide < SafeCorner.x * unitsPerCanvas ? std::max(SafeBottom, SafeCorner.y) : SafeBottom;
+            bottom -= std::max(0.0f, safe * unitsPerCanvas - env->PaddingBottom);
+        }
         if (position.y < bottom + bound.half.y)
             position.y = bottom + bound.half.y;
         else if (position.y > top - bound.half.y)
@@ -156,7 +177,7 @@ void CameraController::SetZoom(float scale, float duration, float delay, bool fo
               if (self) self->SetSize(s);
           })
         .SetDelay(delay)
-        .OnComplete(this, [] { engine::Log::Error("======> SetZoom"); });
+        .OnComplete(this, [] { engine::LogDebug("======> SetZoom"); });
 }
 
 void CameraController::ResetZoom() { SetSize(orthographicSize); }

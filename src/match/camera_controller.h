@@ -31,6 +31,13 @@ public:
     float orthographicSize = DefaultSize;
     bool isFollow = false;
     bool isOnline = false;
+    // How far inside the view, in canvas units of the head-up display, the fish
+    // stays at the arena's edges: the camera looks past an edge by what its padding
+    // lacks, so the fish, its blade and name tag stay clear of the clock, the top
+    // banner and the ranking above, and of the stick and rush button below.
+    float SafeTop = 0, SafeBottom = 0, SafeLeft = 0, SafeRight = 0;
+    // The bottom corners' width and the height kept there instead of SafeBottom.
+    glm::vec2 SafeCorner{0, 0};
 
     void FollowPlayer();
     void FollowPlayerOnline(engine::Ref<engine::Object> playerOnline);

@@ -3,6 +3,7 @@
 #include "data/game_config_manager.h"
 #include "data/game_play_config.h"
 #include "data/game_pool_manager.h"
+#include "engine/core/debug_log.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider2d.h"
@@ -43,11 +44,11 @@ bool Collectable::IsBarrier(engine::Collider2D& other) { return other.GetObject(
 void Collectable::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!IsBarrier(other)) return;
     IsDestroy = true;
-    engine::Log::Error("{} touches a barrier", GetObject().name);
+    engine::LogDebug("{} touches a barrier", GetObject().name);
 }
 
 void Collectable::OnTriggerExit2D(engine::Collider2D& other) {
     if (!IsBarrier(other)) return;
     IsDestroy = false;
-    engine::Log::Error("{} leaves a barrier", GetObject().name);
+    engine::LogDebug("{} leaves a barrier", GetObject().name);
 }

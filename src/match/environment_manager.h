@@ -69,6 +69,16 @@ public:
     // A point of the camera's view on a half-unit grid.
     glm::vec2 RandomPointInCamera();
 
+    // How far a fish at `from` could swim towards `direction` (a unit vector)
+    // before a barrier or the bounds stop it, counted up to `limit`.
+    float FreeRun(glm::vec2 from, glm::vec2 direction, float limit = kOpenWaterReach) const;
+    // The heading (degrees, 0 up, counter-clockwise) of the longest free run from
+    // `from` among sixteen directions, so a fish starts facing open water rather
+    // than a wall. Runs of `kOpenWaterReach` or more count as open alike, and the
+    // first open one from facing right wins, so open water keeps the usual start.
+    float OpenWaterHeading(glm::vec2 from) const;
+    static constexpr float kOpenWaterReach = 40;
+
     void OnCreated() override;
     void OnDestroyed() override;
     bool WantsUpdate() const override { return false; }

@@ -1,6 +1,7 @@
 // The match driver: the player's fish, built from the next match's loadout, and
 // the routing of the joystick and buttons to it.
 #include "app/game_mode.h"
+#include "engine/core/debug_log.h"
 #include "app/game_service.h"
 #include "data/fish_base.h"
 #include "data/fish_data_config.h"
@@ -8,6 +9,7 @@
 #include "engine/core/object.h"
 #include "fish/player_controller.h"
 #include "match/camera_controller.h"
+#include "match/environment_manager.h"
 #include "match/game_play_manager.h"
 #include "save/user_data_service.h"
 #include "services/analytics/analytic_service.h"
@@ -59,7 +61,7 @@ void GamePlayManager::CreatePlayer() {
         if (doc.levelEndless == 0 && doc.listEndlessMiniFish.empty()) AddRandomMiniFish();
         base.ListMiniFishId = doc.listEndlessMiniFish;
         base.Point = doc.pointEndless;
-        engine::Log::Error("PointEndless {}", doc.pointEndless);
+        engine::LogDebug("PointEndless {}", doc.pointEndless);
         HudLayout(true);
     } else {
         base.ListMiniFishId = {};
@@ -78,6 +80,8 @@ void GamePlayManager::CreatePlayer() {
     }
     Player->GetObject().SetActive(true);
     Player->Init(base, start);
+    // Facing open water, so the blade and the way ahead are on screen from the start.
+    if (auto env = EnvironmentManager::instance()) Player->Move({0, 0}, env->OpenWaterHeading(start));
     Player->SetActive(false);
     // 9-11.
     if (camera) camera->FollowPlayer();

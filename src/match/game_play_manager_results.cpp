@@ -7,6 +7,7 @@
 #include "data/game_config_manager.h"
 #include "data/game_pool_manager.h"
 #include "engine/core/engine.h"
+#include "engine/core/debug_log.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "fish/player_controller.h"
@@ -191,7 +192,7 @@ void GamePlayManager::ContinuePlayerWithNewSkin(const std::string& fishId) {
 void GamePlayManager::ClearAll() {
     if (auto audio = AudioController::instance()) audio->StopSFX();
     if (isClearAll) {
-        engine::Log::Error("ClearAll before !!");
+        engine::LogDebug("ClearAll before !!");
         return;
     }
     engine::Log::Info("ClearAll called");

@@ -8,6 +8,7 @@
 #include "data/game_config_manager.h"
 #include "data/game_pool_manager.h"
 #include "engine/core/engine.h"
+#include "engine/core/debug_log.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "fish/player_controller.h"
@@ -22,6 +23,8 @@
 #include "progression/progression_map_event_manager.h"
 #include "save/user_data_service.h"
 #include "services/ads/ads_manager.h"
+
+#include <cmath>
 
 using GFramework::GUI::GUIManagerBase;
 using GFramework::GUI::GUIName;
@@ -56,7 +59,7 @@ void GamePlayManager::FindSceneParts() {
 }
 
 void GamePlayManager::Init() {
-    engine::Log::Error("OnGameplayManager Start");
+    engine::LogDebug("OnGameplayManager Start");
     FindSceneParts();
     if (!Player) {
         // The player's fish is built from its template when the scene holds none.
@@ -88,7 +91,7 @@ engine::Routine GamePlayManager::IStartGame() {
     engine::Engine& e = GetEngine();
     auto service = GameService::Instance();
     startRealTime = e.Time().realtimeSinceStartup;
-    engine::Log::Error("On IStartGame {}", ModeName(service->GameplayMode));
+    engine::LogDebug("On IStartGame {}", ModeName(service->GameplayMode));
     // The offer chain counts every match outside the tutorial.
     if (auto* popups = e.FindComponent<PopupManager>()) popups->CountMatchStart();
 
@@ -103,7 +106,7 @@ engine::Routine GamePlayManager::IStartGame() {
         service->Home();
         co_return;
     }
-    engine::Log::Error("On load scene {}", assetId);
+    engine::LogDebug("On load scene {}", assetId);
     co_await engine::Wait::Seconds(0.25);
 
     // 3. The in-match banner.
@@ -129,7 +132,9 @@ engine::Routine GamePlayManager::IStartGame() {
         co_await engine::Wait::Seconds(1.0);
         if (Player) {
             Player->SetActive(true);
-            Player->Move({1, 0}, Utils::ToAngle({1, 0}));
+            // The opening swim goes the way the fish was placed facing: open water.
+            float heading = Player->CurAngle * 0.017453292f;
+            Player->Move({-std::sin(heading), std::cos(heading)}, Player->CurAngle);
             Player->SetFishState(FishState::Move);
         }
     } else {

@@ -6,9 +6,12 @@
 #include "engine/core/object.h"
 #include "fish/fish_behavior.h"
 #include "fish/player_controller.h"
+#include "match/environment_manager.h"
 #include "match/game_play_manager.h"
 
 #include <nlohmann/json.hpp>
+
+#include <cmath>
 
 namespace {
 
@@ -69,8 +72,17 @@ std::optional<std::string> MatchDump::Json(engine::Engine& engine) {
     j["fish"] = fish;
     // The player's own figures stay readable after the outcome takes it off the table.
     j["revives"] = driver->totalRevive;
-    if (const PlayerController* me = driver->Player.Get())
+    if (const PlayerController* me = driver->Player.Get()) {
         j["player"] = {{"kills", me->CurKill}, {"bladeLevel", me->CurBladeLevel}, {"points", me->Data.Point},
                        {"dead", me->isDead}};
+        // Where the fish faces (degrees, 0 up, counter-clockwise) and how much open
+        // water lies in front of its nose, up to the reach that counts as open.
+        j["player"]["heading"] = me->CurAngle;
+        if (auto env = EnvironmentManager::instance()) {
+            glm::vec3 p = me->GetObject().WorldPosition();
+            float r = me->CurAngle * 0.017453292f;
+            j["player"]["clearAhead"] = env->FreeRun({p.x, p.y}, {-std::sin(r), std::cos(r)});
+        }
+    }
     return j.dump();
 }

@@ -36,6 +36,11 @@ void ConfigureArena(EnvironmentManager& env, const engine::Attributes& attribute
 void ConfigureCamera(CameraController& camera, const engine::Attributes& attributes) {
     engine::AttributeReader read(attributes, "CameraController");
     read.Bool("SnapWithBoundEnvironment", camera.SnapWithBoundEnvironment);
+    read.Float("SafeTop", camera.SafeTop);
+    read.Float("SafeBottom", camera.SafeBottom);
+    read.Float("SafeLeft", camera.SafeLeft);
+    read.Float("SafeRight", camera.SafeRight);
+    read.Vec2("SafeCorner", camera.SafeCorner);
     read.Done();
 }
 

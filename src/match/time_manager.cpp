@@ -1,6 +1,7 @@
 #include "match/time_manager.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/debug_log.h"
 #include "engine/core/log.h"
 
 namespace {
@@ -13,7 +14,7 @@ void TimeManager::StartSlowdownWorld(float duration, float factor, engine::Callb
     SlowdownFactor = factor;
     SlowdownDuration = duration;
     if (isSlowdown) {
-        engine::Log::Error("Is on Slowdown");
+        engine::LogDebug("Is on Slowdown");
     } else {
         lastFixedDeltaTime = e.Time().fixedDeltaTime;
         lastTimeScale = e.Time().timeScale;

@@ -3,6 +3,7 @@
 #include "data/game_config_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/iso_date.h"
+#include "engine/core/debug_log.h"
 #include "engine/core/log.h"
 #include "save/player_prefs_helper.h"
 
@@ -51,7 +52,7 @@ int EventManager::GetCoinSleepingAward(bool hasAdsWatching) {
     if (!curDateTime || !since) return 0;
     int hours = static_cast<int>(HoursBetween(*since, *curDateTime));
     if (hours <= 0) return 0;
-    engine::Log::Error("GetCoinSleepingAward: {}", hours);
+    engine::LogDebug("GetCoinSleepingAward: {}", hours);
     const GamePlayConfig& tuning = *GameConfigManager::Instance()->GamePlayConfig;
     int base = tuning.CoinPerHourSleepingAward * hours;
     if (!hasAdsWatching) return std::min(base, tuning.CoinMaxSleepingAward);

@@ -1,7 +1,8 @@
 #pragma once
 // Links from the progression roads and the pack grants to the analytics service and
-// the advert manager, which arrive later. Each is a plain function that its owner
-// installs at start-up; until then the call is dropped. The names are the analytics
+// the advert manager, so those two folders only tell and never include the
+// services. The game installs every link when it boots (InstallServiceHooks, in
+// the app); a link not installed drops the call. The names are the analytics
 // service's own event operations.
 #include "platform/analytics.h"
 

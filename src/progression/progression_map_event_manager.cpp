@@ -4,6 +4,7 @@
 
 #include "data/fish_data_config.h"
 #include "data/game_config_manager.h"
+#include "engine/core/debug_log.h"
 #include "engine/core/log.h"
 #include "offers/service_hooks.h"
 #include "progression/map_event_name.h"
@@ -99,7 +100,7 @@ void ProgressionMapEventManager::SetupNextProgress(int nextIndex, MapEvent mapev
             return;
         }
         if (RoadItems::IsItemType(node->type) && RoadItems::IsTaken(node->type, node->id)) {
-            engine::Log::Error("Call IsItemCollected");
+            engine::LogDebug("Call IsItemCollected");
             if (static_cast<std::size_t>(index) >= ordered) ++loopSkipped;
             continue;
         }
@@ -157,7 +158,7 @@ void ProgressionMapEventManager::PassReward(MapEvent mapevent) {
 void ProgressionMapEventManager::RecheckOldLevel(MapEvent mapevent) {
     const ProgressionMap* road = RoadOf(mapevent);
     if (!road) {
-        engine::Log::Error("Progression didn't active, skip");
+        engine::LogDebug("Progression didn't active, skip");
         return;
     }
     EnsureEntry(mapevent);

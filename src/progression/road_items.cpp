@@ -1,6 +1,7 @@
 #include "progression/road_items.h"
 
 #include "data/fish_data_config.h"
+#include "engine/core/debug_log.h"
 #include "engine/core/log.h"
 #include "save/user_data_service.h"
 
@@ -54,7 +55,7 @@ bool RoadItems::CheckNewData(const FishDataConfig& content) {
     for (const FishData& fish : content.FishDatas)
         if (fish.ShopData.MapEvent == MapEvent::Default && fish.ShopData.UnlockType == FishUnlockType::Progression &&
             !s.IsFishPassProgresison(fish.Id)) {
-            engine::Log::Error("Found New Fish");
+            engine::LogDebug("Found New Fish");
             found = true;
         }
     for (const MapData& map : content.MapDatas) {
@@ -62,7 +63,7 @@ bool RoadItems::CheckNewData(const FishDataConfig& content) {
         if (map.ShopData.MapEvent == MapEvent::Default &&
             (unlock == MapUnlockType::Progression || unlock == MapUnlockType::ProgressionSkipReward) &&
             !s.IsMapPassProgression(map.Id)) {
-            engine::Log::Error("Found New Map");
+            engine::LogDebug("Found New Map");
             found = true;
         }
     }

@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/event.h"
+#include "engine/core/debug_log.h"
 #include "engine/core/log.h"
 #include "engine/routine/routine.h"
 #include "framework/singleton/singleton_mono.h"
@@ -67,7 +68,7 @@ public:
         isDirty = false;
         std::string json = userData->ToJSonString();
         PlayerPrefsHelper::SetString(USER_DATA_PREF, json);
-        engine::Log::Info("-----> save! {}", json);
+        engine::LogDebug("-----> save! {}", json);
     }
 
 protected:

@@ -1,5 +1,6 @@
 // The user data service: name, id, language, selections and the speed factor.
 #include "save/user_data_defaults.h"
+#include "engine/core/debug_log.h"
 #include "save/user_data_service.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ void UserDataService::SetBladeLevel(int level) {
 bool UserDataService::IsWatchingAds() const { return userData->isWatchingAds; }
 
 void UserDataService::IsWatchingAds(bool watching) {
-    engine::Log::Error("---> set watching ads ::{}", watching ? "True" : "False");
+    engine::LogDebug("---> set watching ads ::{}", watching ? "True" : "False");
     userData->isWatchingAds = watching;
 }
 

@@ -1,6 +1,7 @@
 // The user data service: ownership, road reach and the one-time lists.
 #include "data/fish_data_config.h"
 #include "data/game_config_lookup.h"
+#include "engine/core/debug_log.h"
 #include "save/user_data_hooks.h"
 #include "save/user_data_service.h"
 #include "services/remote_values.h"  // layering: the remote switch for video unlocks
@@ -150,7 +151,7 @@ bool UserDataService::IsPopUpShowed(int index) const {
 
 void UserDataService::AddPackagePurchared(const std::string& productId) {
     if (Has(userData->listIAPPurchared, productId)) {
-        engine::Log::Error("Call Duplicate purcharsed {}", productId);
+        engine::LogDebug("Call Duplicate purcharsed {}", productId);
         return;
     }
     userData->listIAPPurchared.push_back(productId);

@@ -3,6 +3,7 @@
 #include "data/fish_data_config.h"
 #include "data/game_config_manager.h"
 #include "data/game_play_config.h"
+#include "engine/core/debug_log.h"
 #include "engine/core/log.h"
 #include "progression/progression_map_event_manager.h"  // layering: booking a match's results moves the road
 #include "progression/progression_map_manager.h"  // layering: booking a match's results moves the road
@@ -128,7 +129,7 @@ bool UserDataService::CheckNewData() const {
 }
 
 void UserDataService::AddEndlessMiniFish(const std::string& id) {
-    engine::Log::Info("Check Add MiniFish: {}", id);
+    engine::LogDebug("Check Add MiniFish: {}", id);
     userData->listEndlessMiniFish.push_back(id);
     Save(true);
 }
@@ -230,10 +231,10 @@ void UserDataService::UpdateXmasEvent(int killCount) {
         xmas.fragmentOwned += f;
         xmas.fragmentTotal += f;
     }
-    engine::Log::Info("kill {}", f);
-    engine::Log::Info("level {}", xmas.curLevel);
-    engine::Log::Info("frag total {}", xmas.fragmentTotal);
-    engine::Log::Info("frag owned{}", xmas.fragmentOwned);
+    engine::LogDebug("kill {}", f);
+    engine::LogDebug("level {}", xmas.curLevel);
+    engine::LogDebug("frag total {}", xmas.fragmentTotal);
+    engine::LogDebug("frag owned{}", xmas.fragmentOwned);
     xmas.fragmentTrackOwned = xmas.fragmentOwned;
     xmas.fragmentSliderOwned += f;
     Save(false);
@@ -242,7 +243,7 @@ void UserDataService::UpdateXmasEvent(int killCount) {
 void UserDataService::CheckAndConvertOldData() {
     UserData& doc = *userData;
     if (doc.IsConvertedOldData) return;
-    engine::Log::Info("ConvertOlDataHere");
+    engine::LogDebug("ConvertOlDataHere");
     const FishDataConfig& content = *GameConfigManager::Instance()->FishDataConfig;
     for (const FishData& fish : content.FishDatas) {
         int status = PlayerPrefsHelper::GetInt(fish.Id + "_UnlockStatus", 0);

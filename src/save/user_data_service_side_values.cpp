@@ -2,6 +2,7 @@
 // Dates are written in ISO 8601 and read back in it or in an older culture form
 // (DateText), so a change of the device's language keeps them.
 #include "save/date_text.h"
+#include "engine/core/debug_log.h"
 #include "save/player_prefs_helper.h"
 #include "save/user_data_service.h"
 
@@ -73,7 +74,7 @@ double UserDataService::DayCounter(const char* key, std::optional<engine::System
 
 double UserDataService::DayUserPlayed() {
     double days = DayCounter(kDayUserPlayed, dateUserLogined);
-    engine::Log::Info("====> DayUserPlayed:: {}", days);
+    engine::LogDebug("====> DayUserPlayed:: {}", days);
     return days;
 }
 

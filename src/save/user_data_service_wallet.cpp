@@ -1,5 +1,6 @@
 // The user data service: coins, diamonds, energy and its recovery clock.
 #include "save/date_text.h"
+#include "engine/core/debug_log.h"
 #include "save/user_data_hooks.h"
 #include "save/user_data_service.h"
 
@@ -13,7 +14,7 @@ void UserDataService::PlaySound(const char* name) const {
 void UserDataService::PlusCoinBalance(int n) {
     userData->CoinBalance += n;
     userData->LastCoinAdd = n;
-    engine::Log::Info("Plus coin{}", userData->CoinBalance);
+    engine::LogDebug("Plus coin{}", userData->CoinBalance);
     if (n > 0) PlaySound("IncreaseCoin");
 }
 
@@ -26,7 +27,7 @@ void UserDataService::MinusCoinBalance(int n) {
 void UserDataService::PlusDiamondBalance(int n) {
     userData->DiamondBalance += n;
     userData->LastDiamondAdd = n;
-    engine::Log::Info("Plus diamond{}", userData->DiamondBalance);
+    engine::LogDebug("Plus diamond{}", userData->DiamondBalance);
     if (n > 0) PlaySound("IncreaseCoin");
 }
 

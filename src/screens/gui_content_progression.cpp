@@ -7,6 +7,7 @@
 #include "data/fish_data_config.h"
 #include "data/game_config_manager.h"
 #include "engine/core/engine.h"
+#include "engine/core/debug_log.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/scene/object_templates.h"
@@ -302,7 +303,7 @@ void GUI_ContentProgression::OpenOceanMapTutorial() {
 void GUI_ContentProgression::ShowOfferItem() {
     if (ProgressionMapManager* road = Road()) road->RefreshProgressStatus(true, true);
     if (UserDataService* users = Users())
-        engine::Log::Error(" level = {}", users->userData->CurrentIndexProgression + 1);
+        engine::LogDebug(" level = {}", users->userData->CurrentIndexProgression + 1);
     auto gui = GUIManagerBase::instance();
     if (!gui) return;
     if (gui->IsShowed(GUIName::GUI_EndlessTutorialHandler)) gui->HideGUI(GUIName::GUI_EndlessTutorialHandler);

@@ -6,6 +6,7 @@
 #include "services/ads/ad_slots.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/ads_max_helper.h"
+#include "services/ads/audio_icon_slot.h"
 #include "services/ads/consent_form.h"
 #include "services/ads/google_ads_manager.h"
 #include "services/ads/google_native_ad_helper.h"
@@ -16,8 +17,6 @@
 #include "services/analytics/user_properties_tracker.h"
 #include "services/ads_service.h"
 #include "services/att_service.h"
-#include "services/facebook_manager.h"
-#include "services/local_push_service.h"
 #include "services/locale/localized_font_event.h"
 #include "services/locale/localized_text_event.h"
 #include "services/debug_log_service.h"
@@ -34,11 +33,10 @@ void RegisterServiceClasses(engine::ComponentRegistry& scene) {
     scene.Register<OdeeoAdsManager>("OdeeoAdsManager");
     scene.Register<ATTService>("ATTService");
     scene.Register<AdsService>("AdsService");
-    scene.Register<FacebookManager>("FacebookManager");
-    scene.Register<LocalPushService>("LocalPushService");
     scene.Register<RatingService>("RatingService");
     scene.Register<DebugLogService>("DebugLogService");
     scene.Register<AdOverlay>("AdOverlay");
+    scene.Register<AudioIconSlot>("AudioIconSlot");
     scene.Register<LocalizedTextEvent>("LocalizedTextEvent", [](LocalizedTextEvent& c, const engine::Attributes& a) {
         for (auto& [name, value] : a) {
             if (name == "table") c.table = value;

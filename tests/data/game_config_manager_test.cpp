@@ -154,7 +154,7 @@ TEST(GameConfigManager, ADownloadedRoadReplacesTheOrderAndReportsCompletion) {
     EXPECT_EQ(road[1].id, "coins_small");
     EXPECT_EQ(road[1].coinProgression, 300);
     EXPECT_TRUE(std::filesystem::exists(d.rig.profile / "ProgressionData.text"));
-    EXPECT_NE(std::find(log.errors.begin(), log.errors.end(), "Success ProgressionData.text"), log.errors.end());
+    EXPECT_TRUE(log.errors.empty()) << "a download that worked is no error";
 
     d.server.Answer("/snow.csv", 200, "sizeCamera,negativeSpeed,maxScaleBall\n14,2.5,3\n");
     d.config->snowBallCsvUrl = d.server.Url("/snow.csv");

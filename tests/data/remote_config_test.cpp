@@ -252,7 +252,8 @@ TEST(FirebaseManager, AMalformedRemoteValueIsStillCachedAndVoidsTheParse) {
     next.Run();
     EXPECT_EQ(next.manager->DefaultsRemoteConfig(), R"({"AdsInterval":33})");
     EXPECT_FALSE(next.manager->IsRemoteConfigFetchComplete());
-    EXPECT_NE(std::find(log.errors.begin(), log.errors.end(), "[RemoteConfig] Fetch encountered an error."), log.errors.end());
+    EXPECT_NE(std::find(log.warnings.begin(), log.warnings.end(), "[RemoteConfig] Fetch encountered an error."), log.warnings.end())
+        << "a failed fetch is a warning: the game goes on with the values it has";
 }
 
 TEST(FirebaseManager, WithoutAFetchTheShippedDefaultsHold) {
@@ -261,9 +262,10 @@ TEST(FirebaseManager, WithoutAFetchTheShippedDefaultsHold) {
         platform::LastFetchStatus status;
         platform::FetchFailure failure;
         const char* error;
+        bool warning;  // a fetch still under way is no error
     } cases[] = {
-        {platform::LastFetchStatus::Failure, platform::FetchFailure::Error, "[RemoteConfig] Fetch failed for unknown reason"},
-        {platform::LastFetchStatus::Pending, platform::FetchFailure::None, "[RemoteConfig] Latest Fetch call still pending."},
+        {platform::LastFetchStatus::Failure, platform::FetchFailure::Error, "[RemoteConfig] Fetch failed for unknown reason", false},
+        {platform::LastFetchStatus::Pending, platform::FetchFailure::None, "[RemoteConfig] Latest Fetch call still pending.", true},
     };
     for (const Case& c : cases) {
         RemoteRig r;
@@ -273,7 +275,9 @@ TEST(FirebaseManager, WithoutAFetchTheShippedDefaultsHold) {
         r.Run();
         EXPECT_EQ(r.manager->DefaultsRemoteConfig(), ShippedDefaults());
         EXPECT_FALSE(PlayerPrefsHelper::HasKey(FirebaseManager::CONFIG_FIREBASE_LOCAL));
-        EXPECT_EQ(log.errors.back(), c.error);
+        const auto& lines = c.warning ? log.warnings : log.errors;
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), c.error);
     }
     // A fetch that brings no keys keeps the starting text and caches nothing.
     RemoteRig none;

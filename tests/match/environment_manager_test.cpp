@@ -200,3 +200,85 @@ TEST_F(ArenaTest, SideDrawPicksPointsBehindTheHeadingOrFallsBackToAnAngleDraw) {
         EXPECT_TRUE(Inside(arena, p)) << p.x << "," << p.y;
     }
 }
+
+TEST_F(ArenaTest, FreeRunStopsAtTheBoundsAndAtBarriers) {
+    EnvironmentManager& arena = Arena(-20, 20, -10, 10);
+    // A wall across x = 5..6, from y = -4 to 4.
+    arena.BuildGrid({{{5, -4}, {6, -4}, {6, 4}, {5, 4}}});
+    EXPECT_NEAR(arena.FreeRun({0, 0}, {1, 0}), 5, 1e-4);
+    EXPECT_NEAR(arena.FreeRun({0, 0}, {-1, 0}), 20, 1e-4);
+    EXPECT_NEAR(arena.FreeRun({0, 0}, {0, 1}), 10, 1e-4);
+    EXPECT_NEAR(arena.FreeRun({0, 6}, {1, 0}), 20, 1e-4);  // above the wall
+    EXPECT_NEAR(arena.FreeRun({0, 0}, {-1, 0}, 3), 3, 1e-4);
+}
+
+TEST_F(ArenaTest, OpenWaterHeadingTurnsAwayFromWallsAndKeepsFacingRightInTheOpen) {
+    EnvironmentManager& arena = Arena(-100, 100, -60, 60);
+    arena.BuildGrid({});
+    EXPECT_FLOAT_EQ(arena.OpenWaterHeading({0, 0}), 270);  // open all round: as before
+    auto ahead = [&](glm::vec2 from) {
+        float r = arena.OpenWaterHeading(from) * 0.017453292f;
+        return arena.FreeRun(from, {-std::sin(r), std::cos(r)});
+    };
+    // At the right edge, and in a corner beside a reef, it turns to open water.
+    EXPECT_NE(arena.OpenWaterHeading({98, 0}), 270);
+    EXPECT_GE(ahead({98, 0}), EnvironmentManager::kOpenWaterReach);
+    arena.BuildGrid({{{-90, -60}, {-80, -60}, {-80, 60}, {-90, 60}}});
+    EXPECT_GE(ahead({-78, 58}), EnvironmentManager::kOpenWaterReach);
+    // Boxed in a corridor, it faces down the corridor.
+    arena.BuildGrid({{{-30, -3}, {3, -3}, {3, -2}, {-30, -2}},
+                     {{-30, 2}, {3, 2}, {3, 3}, {-30, 3}},
+                     {{2, -3}, {3, -3}, {3, 3}, {2, 3}},
+                     {{-30, -3}, {-29, -3}, {-29, 3}, {-30, 3}}});
+    EXPECT_FLOAT_EQ(arena.OpenWaterHeading({0, 0}), 90);
+}
+
+TEST_F(ArenaTest, AtTheEdgesTheCameraKeepsTheFishItsSafeMarginInsideTheView) {
+    EnvironmentManager& arena = Arena(-80, 80, -55, 55);
+    arena.PaddingLeft = arena.PaddingRight = 2;
+    arena.PaddingTop = arena.PaddingBottom = 3;
+    e.Screen().Resize(1280, 720);
+    auto* camera = e.CreateObject("Camera")->AddComponent<CameraController>();
+    camera->orthographicSize = 10;
+    const float unitsPerCanvas = 20.0f / 1080.0f;  // the view's height over the canvas's
+    auto view = [&](glm::vec2 fish) {
+        camera->UpdatePos(fish, true);
+        glm::vec3 c = camera->GetObject().transform.localPosition;
+        ViewBound b = camera->CameraBound();
+        // The fish's distances to the view's left, right, bottom and top, in canvas units.
+        return glm::vec4(fish.x - (c.x - b.half.x), c.x + b.half.x - fish.x, fish.y - (c.y - b.half.y),
+                         c.y + b.half.y - fish.y) /
+               unitsPerCanvas;
+    };
+    // Without margins the view stops at the markers, as before.
+    glm::vec4 plain = view({0, 52});
+    EXPECT_NEAR(plain.w, 3 / unitsPerCanvas, 0.5);
+    EXPECT_NEAR(view({-78, 0}).x, 2 / unitsPerCanvas, 0.5);
+
+    camera->SafeTop = 450;
+    camera->SafeBottom = 200;
+    camera->SafeLeft = camera->SafeRight = 320;
+    camera->SafeCorner = {480, 440};
+    struct Case {
+        glm::vec2 fish;
+        float left, right, bottom, top;  // at least this far in, canvas units (0: don't care)
+    } cases[] = {
+        {{0, 52}, 0, 0, 0, 450},      // under the clock, the banner and the ranking
+        {{0, -52}, 0, 0, 200, 0},     // above the energy bar
+        {{-78, -52}, 320, 0, 440, 0}, // clear of the stick
+        {{78, -52}, 0, 320, 440, 0},  // clear of the rush button
+        {{-78, 52}, 320, 0, 0, 450},
+    };
+    for (const Case& c : cases) {
+        glm::vec4 d = view(c.fish);
+        EXPECT_GE(d.x, c.left - 0.5f) << c.fish.x << "," << c.fish.y;
+        EXPECT_GE(d.y, c.right - 0.5f) << c.fish.x << "," << c.fish.y;
+        EXPECT_GE(d.z, c.bottom - 0.5f) << c.fish.x << "," << c.fish.y;
+        EXPECT_GE(d.w, c.top - 0.5f) << c.fish.x << "," << c.fish.y;
+    }
+    // Away from the corners the bottom keeps only its own margin.
+    EXPECT_NEAR(view({0, -52}).z, 200, 0.5);
+    // A padding wider than the margin needs no look past the edge.
+    camera->SafeTop = 100;
+    EXPECT_NEAR(view({0, 52}).w, 3 / unitsPerCanvas, 0.5);
+}

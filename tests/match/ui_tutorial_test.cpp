@@ -6,6 +6,8 @@
 #include "engine/core/object.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/components/desktop_only.h"
+#include "platform/device.h"
 #include "match/ui/mermaid_guide.h"
 #include "match/ui/ui_tutorial.h"
 
@@ -141,4 +143,24 @@ TEST_F(TutorialTest, TheStepTimerStandsStillWhileTimeDoes) {
     w.t->SetTimeScale(1);
     w.Seconds(3.1);
     EXPECT_EQ(tut->curTutorialStep, Step::step3_btnrush);
+}
+
+TEST_F(TutorialTest, ADesktopBuildNamesTheSteeringKeysBesideTheStick) {
+    ASSERT_TRUE(platform::IsDesktopBuild()) << "this build is the desktop one";
+    ASSERT_TRUE(w.Tap("UITutorial", "OnFinishStep1"));
+    w.t.Frames(1);
+    std::vector<engine::Object*> hints;
+    for (DesktopOnly* d : w.t->FindComponents<DesktopOnly>())
+        if (d->GetObject().ActiveInHierarchy()) hints.push_back(&d->GetObject());
+    ASSERT_EQ(hints.size(), 1u) << "the steering prompt's keys";
+    engine::Rect hint = hints[0]->GetComponent<engine::RectTransform>()->WindowBounds();
+    engine::Rect stick = tut->Joystick1->background->WindowBounds();
+    EXPECT_GE(hint.min.x, stick.max.x) << "beside the stick, not over it";
+    // The hand that shows the drag sweeps to the right of the stick; it stops short of the keys.
+    engine::Object* hand = tut->Joystick1->background->GetObject().FindDeep("hand");
+    ASSERT_NE(hand, nullptr);
+    for (int i = 0; i < 240; ++i) {
+        w.t.Frames(1);
+        EXPECT_LE(hand->GetComponent<engine::RectTransform>()->WindowBounds().max.x, hint.min.x);
+    }
 }

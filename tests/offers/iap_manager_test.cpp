@@ -2,6 +2,7 @@
 // (grant, then purchase analytics, then the seller's callback), failures, the timed
 // packs' clocks, the start-up step and the booster's end.
 #include "offers/iap_manager.h"
+#include "engine/core/debug_log.h"
 
 #include "data/firebase_config.h"
 #include "framework/bus/message_bus.h"
@@ -143,11 +144,13 @@ TEST(IAPManager, EachKindOfPackGrantsWhatItHolds) {
 
 TEST(IAPManager, ABoughtAgainPackIsRecordedOnceAndGrantedAgain) {
     PackWorld w;
+    engine::DebugLog::SetEnabled(true);
     w.iap->ProductPurcharsed("com.velmor.2000gold");
     w.iap->ProductPurcharsed("com.velmor.2000gold");
     EXPECT_EQ(w.User().CoinBalance, 4000);
     EXPECT_EQ(w.User().listIAPPurchared.size(), 1u);
-    EXPECT_TRUE(Has(w.log.errors, "Call Duplicate purcharsed com.velmor.2000gold"));
+    EXPECT_FALSE(Has(w.log.errors, "Call Duplicate purcharsed com.velmor.2000gold")) << "buying a pack again is no error";
+    EXPECT_TRUE(Has(w.log.infos, "Call Duplicate purcharsed com.velmor.2000gold")) << "a debug line";
 }
 
 TEST(IAPManager, APurchaseGrantsThenReportsThenCallsTheSeller) {

@@ -2,6 +2,7 @@
 // event without a road, skipping taken nodes, passing and moving, the end of a
 // road, a changed road resource and a loop with every node taken.
 #include "progression/progression_map_event_manager.h"
+#include "engine/core/debug_log.h"
 
 #include "road_world.h"
 
@@ -74,6 +75,7 @@ TEST(ProgressionMapEventManager, AnEventWithoutARoadIsFinishedAtItsFirstRefresh)
 }
 
 TEST(ProgressionMapEventManager, ALoadedRoadSkipsTakenNodesPassesAndEnds) {
+    engine::DebugLog::SetEnabled(true);  // the road notes each look-up as a debug line
     EventWorld w;
     w.service->UnlockFish("nemo", true);
     w.service->PassProgressFish("turtle");
@@ -86,7 +88,7 @@ TEST(ProgressionMapEventManager, ALoadedRoadSkipsTakenNodesPassesAndEnds) {
     EXPECT_EQ(road.ListProgressUnlockInOrder[0].id, "nemo");  // keys read whatever their case
     EXPECT_EQ(road.FragmentRequirePlusForCollected, 5);
     EXPECT_TRUE(road.ListProgressLoop.empty());
-    EXPECT_EQ(CountOf(w.log.errors, "Call IsItemCollected"), 2);
+    EXPECT_EQ(CountOf(w.log.infos, "Call IsItemCollected"), 2);
 
     ProgressionUserInfo info = w.Position(MapEvent::Christmax);
     EXPECT_EQ(info.CurrentIndexProgression, 2);
@@ -145,6 +147,7 @@ TEST(ProgressionMapEventManager, AChangedRoadResourceRealignsTheStoredNode) {
 }
 
 TEST(ProgressionMapEventManager, ALoopWithEveryNodeTakenEndsTheRoad) {
+    engine::DebugLog::SetEnabled(true);  // the road notes each look-up as a debug line
     EventWorld w;
     ProgressionMap road;
     road.ListProgressLoop = {ProgressUnlockItem{"", "nemo", "fish", 3, 0, 0}, ProgressUnlockItem{"", "xmas", "map", 3, 0, 0}};
@@ -153,5 +156,5 @@ TEST(ProgressionMapEventManager, ALoopWithEveryNodeTakenEndsTheRoad) {
     w.service->UnlockMap("xmas");
     w.events->RefreshProgressStatus(true, MapEvent::Christmax);
     EXPECT_TRUE(w.events->IsFinished(MapEvent::Christmax));
-    EXPECT_EQ(CountOf(w.log.errors, "Call IsItemCollected"), 2);
+    EXPECT_EQ(CountOf(w.log.infos, "Call IsItemCollected"), 2);
 }

@@ -2,7 +2,8 @@
 // A small world for the road and pack tests: an engine on a hand-driven clock and
 // date, a fresh preference store, a fresh saved document, a content holder whose
 // tables the test fills, the three managers, and the analytics and advert calls
-// recorded as text lines.
+// (through the game's own links) recorded as text lines.
+#include "app/service_hooks_wiring.h"
 #include "data/fish_data_config.h"
 #include "data/game_config_manager.h"
 #include "data/progression_data_config.h"
@@ -32,30 +33,45 @@ namespace roadtest {
 
 using Row = ProgressionDataConfig::ProgressUnlockInOrder;
 
-// Every call to the analytics service and the advert manager, one line each.
+// Every call to the analytics service and the advert manager, one line each. The
+// game's own links are installed first (the ones it installs when it boots), and
+// each is wrapped to note its call before passing it on: a link the game leaves
+// out stays out, and its call is neither noted nor passed.
 struct Reports {
     std::vector<std::string> lines;
+
+    template <class Hook, class Line> void Note(Hook& hook, Line line) {
+        if (!hook) return;
+        hook = [this, game = hook, line](auto... args) {
+            lines.push_back(line(args...));
+            game(args...);
+        };
+    }
+
     Reports() {
-        auto add = [this](std::string line) { lines.push_back(std::move(line)); };
-        ServiceHooks::LogEvent = [add](const std::string& name, const platform::AnalyticsParams& params, int module) {
+        bladefin::InstallServiceHooks();
+        Note(ServiceHooks::LogEvent, [](const std::string& name, const platform::AnalyticsParams& params, int module) {
             std::string line = fmt::format("{} @{}", name, module);
             for (const auto& p : params)
                 std::visit([&](const auto& v) { line += fmt::format(" {}={}", p.name, v); }, p.value);
-            add(line);
-        };
-        ServiceHooks::AppsFlyerLogEvent = [add](const std::string& n) { add("appsflyer " + n); };
-        ServiceHooks::UnlockMapEvent = [add](const std::string& id) { add("unlock_map " + id); };
-        ServiceHooks::Day0UserGetLevel = [add](int n) { add(fmt::format("d0_level {}", n)); };
-        ServiceHooks::PassLevelEvent = [add](int n) { add(fmt::format("pass_level {}", n)); };
-        ServiceHooks::BuyPack_ = [add](const std::string& id) { add("buy_pack " + id); };
-        ServiceHooks::RemoveAdsDay = [add] { add("remove_ads_day"); };
-        ServiceHooks::TrackPaidUser7Days = [add](const std::string& id, double d) { add(fmt::format("paid_7days {} {}", id, d)); };
-        ServiceHooks::UnlockFish = [add](const std::string& id) { add("unlock_fish " + id); };
-        ServiceHooks::UnlockBlade = [add](const std::string& id) { add("unlock_blade " + id); };
-        ServiceHooks::UnlockTrail = [add](const std::string& id) { add("unlock_trail " + id); };
-        ServiceHooks::HideBannerAds = [add] { add("hide_banner"); };
+            return line;
+        });
+        Note(ServiceHooks::AppsFlyerLogEvent, [](const std::string& n) { return "appsflyer " + n; });
+        Note(ServiceHooks::UnlockMapEvent, [](const std::string& id) { return "unlock_map " + id; });
+        Note(ServiceHooks::Day0UserGetLevel, [](int n) { return fmt::format("d0_level {}", n); });
+        Note(ServiceHooks::PassLevelEvent, [](int n) { return fmt::format("pass_level {}", n); });
+        Note(ServiceHooks::BuyPack_, [](const std::string& id) { return "buy_pack " + id; });
+        Note(ServiceHooks::RemoveAdsDay, [] { return std::string("remove_ads_day"); });
+        Note(ServiceHooks::TrackPaidUser7Days, [](const std::string& id, double d) { return fmt::format("paid_7days {} {}", id, d); });
+        Note(ServiceHooks::UnlockFish, [](const std::string& id) { return "unlock_fish " + id; });
+        Note(ServiceHooks::UnlockBlade, [](const std::string& id) { return "unlock_blade " + id; });
+        Note(ServiceHooks::UnlockTrail, [](const std::string& id) { return "unlock_trail " + id; });
+        Note(ServiceHooks::HideBannerAds, [] { return std::string("hide_banner"); });
     }
-    ~Reports() { ServiceHooks::Clear(); }
+    // The game's links again, without the notes.
+    ~Reports() { bladefin::InstallServiceHooks(); }
+    Reports(const Reports&) = delete;
+    Reports& operator=(const Reports&) = delete;
     int Count(const std::string& prefix) const {
         return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
     }

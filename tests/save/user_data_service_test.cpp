@@ -1,6 +1,7 @@
 // The user data service: loading, the dirty and forced save rules, the autosave
 // tick, the pause save, and the ownership, currency and selection operations.
 #include "save/user_data_defaults.h"
+#include "engine/core/debug_log.h"
 #include "save/user_data_hooks.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,9 @@ TEST_F(ServiceTest, SaveWritesOnlyWhenDirtyOrForced) {
     ASSERT_TRUE(Written());
     EXPECT_FALSE(run.service->IsDirty());
     EXPECT_NE(prefs.store.GetString(kKey).find("\"CoinBalance\":99"), std::string::npos);
+    EXPECT_EQ(log.CountStartingWith("-----> save!"), 0) << "the whole document goes to the debug level, off by default";
+    engine::DebugLog::SetEnabled(true);
+    run.service->Save(true);
     EXPECT_EQ(log.CountStartingWith("-----> save! {\"Level\":1,"), 1);
 
     ForgetStored();
@@ -191,6 +195,7 @@ TEST_F(ServiceTest, ReachListsTakeEachIdOnceAndSaveOnlyWhenAdded) {
 }
 
 TEST_F(ServiceTest, DuplicatePurchaseIsLoggedAndKeptOnce) {
+    engine::DebugLog::SetEnabled(true);  // the duplicate is a debug line
     GameRun run;
     run.Init();
     run.service->AddPackagePurchared("com.velmor.pack1");
@@ -245,6 +250,7 @@ TEST_F(ServiceTest, SelectionAndIdentityRules) {
     s.userData->Level = 30;
     EXPECT_FLOAT_EQ(s.GetScaleSpeed(), 1.0f);
 
+    engine::DebugLog::SetEnabled(true);  // the switch is a debug line
     s.IsWatchingAds(true);
     EXPECT_TRUE(s.IsWatchingAds());
     EXPECT_EQ(log.CountStartingWith("---> set watching ads ::True"), 1);

@@ -1,12 +1,19 @@
 // The playtest's command interpreter against a small fake game: replies, bad
-// input, taps on covered controls.
+// input (broken UTF-8 too), taps on covered controls, the monkey and the quit
+// prompt, and shots that cannot be written.
 #include "playtest.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/render/bitmap.h"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+
+#include <unistd.h>
+
+#include <filesystem>
 
 using namespace bladefin;
 
@@ -116,4 +123,45 @@ TEST(PlaytestCommands, TapsOnlyWhatIsOnTopAndDumpsWhatAPlayerSees) {
     w.controls[0].x = 790;
     EXPECT_TRUE(Reply(p, "expect buttons[0].x == $okX+150")["ok"].get<bool>());
     EXPECT_FALSE(Reply(p, "expect buttons[0].x == $okX")["ok"].get<bool>());
+}
+
+TEST(PlaytestCommands, ALineOfBrokenUtf8IsAnsweredAsJson) {
+    FakeWorld w;
+    Playtest p(w);
+    for (const char* line : {"\xff", "tap \xc3(/x", "wait \xe2\x82", "\xed\xa0\x80 1"}) {
+        std::string reply = p.Run(line);
+        auto j = nlohmann::json::parse(reply, nullptr, false);
+        ASSERT_TRUE(j.is_object()) << reply;
+        EXPECT_FALSE(j["ok"].get<bool>());
+    }
+}
+
+// Everywhere on this screen is the quit prompt's confirm: a drag's release would
+// be a tap on it, so the monkey never even puts a finger down.
+TEST(PlaytestCommands, TheMonkeyNeverReleasesADragOnTheQuitConfirm) {
+    struct QuitEverywhere : FakeWorld {
+        bool IsQuitConfirm(const TappableControl& c) const override { return c.action == "OnClickQuit"; }
+    } w;
+    w.top = {"QuitGamePopup", "QuitButton", "OnClickQuit", 640, 360};
+    w.controls = {w.top};
+    Playtest p(w);
+    auto j = Reply(p, "monkey 60");
+    ASSERT_TRUE(j["ok"].get<bool>());
+    EXPECT_GT(j["drags"].get<int>(), 0);
+    EXPECT_TRUE(w.presses.empty()) << "a finger went down on the confirm";
+}
+
+TEST(PlaytestCommands, AShotThatCannotBeWrittenIsReportedAsFailed) {
+    engine::Bitmap image;
+    image.width = image.height = 4;
+    image.rgba.assign(4 * 4 * 4, 200);
+    EXPECT_FALSE(engine::SavePng(image, "/dev/full")) << "a full disk";
+    EXPECT_FALSE(engine::SavePng(image, "/nonexistent/folder/shot.png"));
+    auto path = std::filesystem::temp_directory_path() / ("bladefin-shot-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(engine::SavePng(image, path.string()));
+    auto back = engine::LoadPng(path.string());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width, 4);
+    EXPECT_EQ(back->rgba, image.rgba);
+    std::filesystem::remove(path);
 }

@@ -20,18 +20,22 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// A reply as one line of JSON. Text from the command line or the game that is not
+// valid UTF-8 is sent with U+FFFD in place of its broken bytes, never refused.
+std::string Text(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
 std::string Ok(Json extra = Json::object()) {
     Json j = Json::object();
     j["ok"] = true;
     for (auto& [k, v] : extra.items()) j[k] = v;
-    return j.dump();
+    return Text(j);
 }
 
 std::string Fail(const std::string& error) {
     Json j = Json::object();
     j["ok"] = false;
     j["error"] = error;
-    return j.dump();
+    return Text(j);
 }
 
 std::vector<std::string> Split(const std::string& line) {
@@ -288,14 +292,27 @@ std::string Playtest::Monkey(double seconds) {
             }
         } else if (roll < 0.9) {
             glm::vec2 p(rng.Range(0.0f, static_cast<float>(screen.width)), rng.Range(0.0f, static_cast<float>(screen.height)));
-            input.Press(8, p);
+            const glm::vec2 start = p;
+            // A drag may begin or end on any control but the quit prompt's confirm:
+            // its release would be a tap there.
+            bool onQuit = world_.IsQuitConfirm(world_.ControlAt(p.x, p.y));
+            if (!onQuit) input.Press(8, p);
             Frames(1);
             for (int i = 0; i < 6; ++i) {
                 p += glm::vec2(rng.Range(-40.0f, 40.0f), rng.Range(-40.0f, 40.0f));
-                input.Move(8, p);
+                if (!onQuit) input.Move(8, p);
                 Frames(1);
             }
-            input.Release(8);
+            if (!onQuit) {
+                // The prompt may have opened under the finger meanwhile: end the drag
+                // where the confirm is not (its start, else the screen's corner).
+                for (glm::vec2 end : {start, glm::vec2(0, 0)}) {
+                    if (!world_.IsQuitConfirm(world_.ControlAt(p.x, p.y))) break;
+                    p = end;
+                    input.Move(8, p);
+                }
+                input.Release(8);
+            }
             Frames(1);
             done += 8;
             ++drags;
@@ -328,7 +345,7 @@ std::string Playtest::Dump() {
     if (auto save = world_.SaveDumpJson()) j["save"] = Json::parse(*save);
     if (auto bar = world_.ResultBarJson()) j["result"] = Json::parse(*bar);
     if (auto fish = world_.HomeCarouselFish()) j["home"] = Json{{"fish", *fish}};
-    return j.dump();
+    return Text(j);
 }
 
 }  // namespace bladefin

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
+#include "engine/core/debug_log.h"
 #include "engine/core/log.h"
 
 #include <algorithm>
@@ -106,7 +107,7 @@ void AudioController::StopBgMusic(engine::Callback<> onCompleteCallback) {
 }
 
 void AudioController::ForcePlayBgMusic(const std::string& soundName) {
-    engine::Log::Error("Play music BG");
+    engine::LogDebug("Play music BG");
     if (!EnableMusic()) return;
     GetEngine().Tweens().Kill(pMusic.get());
     pMusic->SetVolume(1);

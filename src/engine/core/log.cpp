@@ -1,10 +1,13 @@
 #include "engine/core/log.h"
 
+#include "engine/core/debug_log.h"
+
 #include <cstdio>
 
 namespace engine {
 namespace {
 bool gEnabled = true;
+bool gDebug = false;
 bool gQuiet = false;
 int gErrors = 0;
 int gFaults = 0;
@@ -26,6 +29,14 @@ bool Log::Enabled() { return gEnabled; }
 void Log::SetQuiet(bool quiet) { gQuiet = quiet; }
 void Log::SetListener(Listener listener) { gListener = std::move(listener); }
 int Log::ErrorCount() { return gErrors; }
+
+void DebugLog::SetEnabled(bool enabled) { gDebug = enabled; }
+bool DebugLog::Enabled() { return gDebug; }
+void DebugLog::Write(std::string_view text) {
+    if (!gDebug) return;
+    if (!gQuiet) std::fprintf(stderr, "[debug] %.*s\n", static_cast<int>(text.size()), text.data());
+    if (gListener) gListener(LogLevel::Info, text);
+}
 
 void Faults::Caught(std::string_view where, std::string_view what) {
     ++gFaults;

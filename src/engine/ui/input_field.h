@@ -1,10 +1,10 @@
 #pragma once
 // A one-line text field. A tap on it (or Activate from code) starts editing:
-// typed text goes in at the end up to the length limit, Backspace takes the last
-// character away, Enter ends the edit, Escape ends it with the text from before,
-// and a press anywhere else ends it too. Every end of an edit is told with the
-// text. The text shows in a label child, followed by a blinking caret while
-// editing; a placeholder label may stand in for an empty text.
+// typed text goes in at the end as plain text (PlainText) up to the length limit,
+// Backspace takes the last character away, Enter ends the edit, Escape ends it
+// with the text from before, and a press anywhere else ends it too. Every end of
+// an edit is told with the text. The text shows in a label child, followed by a
+// blinking caret while editing; a placeholder label may stand in for an empty text.
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/ui/selectable.h"
@@ -36,6 +36,10 @@ public:
 
     // The characters of a UTF-8 text (a broken sequence counts one a byte).
     static int CharacterCount(const std::string& text);
+    // The text as a field keeps it: plain characters only. Broken or overlong
+    // UTF-8, controls, terminal escapes (with their parameters), direction marks,
+    // embeddings, overrides and isolates, and noncharacters are dropped.
+    static std::string PlainText(const std::string& typed);
 
     void OnCreated() override { Refresh(); }
     void Update() override;

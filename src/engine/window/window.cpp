@@ -68,6 +68,19 @@ glm::ivec2 Window::Size() const {
     return {w, h};
 }
 
+void Window::ToggleFullscreen() {
+    if (headless_ || !window_) return;
+    bool to = !Fullscreen();
+    if (SDL_SetWindowFullscreen(window_, to ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warn("The window couldn't change to or from fullscreen: {}", SDL_GetError());
+    else
+        Log::Info("Fullscreen {}", to ? "on" : "off");
+}
+
+bool Window::Fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
 void Window::Install(Engine& engine) {
     glm::ivec2 size = Size();
     engine.Screen().Resize(size.x, size.y);

@@ -48,6 +48,10 @@ public:
     bool CloseWasRequested() const { return closeWasRequested_; }
     bool Headless() const { return headless_; }
     glm::ivec2 Size() const;
+    // Between a window and the whole screen (F11 or Alt+Enter); a headless
+    // window has no screen to fill and stays as it is.
+    void ToggleFullscreen();
+    bool Fullscreen() const;
     SDL_Window* Native() const { return window_; }
 
 private:

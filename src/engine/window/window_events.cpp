@@ -96,10 +96,18 @@ void Window::Translate(const SDL_Event& e, Engine& engine) {
             break;
         }
         case SDL_KEYDOWN:
+            // The desktop's own keys for the window: F11 and Alt+Enter.
+            if (e.key.keysym.sym == SDLK_F11 ||
+                ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT))) {
+                if (!e.key.repeat) ToggleFullscreen();
+                break;
+            }
             if (!e.key.repeat)
                 if (Key k = KeyFromSdl(e.key.keysym.sym); k != Key::Unknown) input.KeyDown(k);
             break;
         case SDL_KEYUP:
+            if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT))
+                break;  // the fullscreen key's release
             if (Key k = KeyFromSdl(e.key.keysym.sym); k != Key::Unknown) input.KeyUp(k);
             break;
         case SDL_TEXTINPUT:

@@ -5,6 +5,7 @@
 #include "data/game_config_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
+#include "engine/core/debug_log.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/localization/localization.h"
@@ -219,7 +220,7 @@ void OceanTutorial::Step4() {
 
 void OceanTutorial::EndTutorial() {
     SetShown(step4, false);
-    engine::Log::Error("---> call finish tutorial");
+    engine::LogDebug("---> call finish tutorial");
     MapOcean::IsFinishTutorial(true);
     Hide();
 }

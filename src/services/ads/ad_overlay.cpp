@@ -9,6 +9,7 @@
 #include "platform/consent.h"
 #include "platform/services.h"
 #include "services/ads/ad_slots.h"
+#include "services/ads/audio_icon_slot.h"
 #include "services/ads/house_ad_card.h"
 
 void AdOverlay::OnCreated() {
@@ -51,11 +52,13 @@ void AdOverlay::Tick() {
 
     auto banners = services.Ads().Banners();
     auto icon = services.Ads().AudioIcon();
-    bool small = icon.has_value();
+    // The icon stands in the place the screen on top keeps for it, clear of its buttons.
+    std::optional<glm::vec2> iconPlace = icon ? AudioIconSlot::TopmostCenter(e) : std::nullopt;
+    bool small = icon && iconPlace;
     for (const auto& b : banners) small = small || (b.visible && b.loaded);
     SetShown(slots_, slotsFailed_, "AdSlots", small);
     if (small && slots_)
-        if (auto* view = slots_->GetComponent<AdSlots>()) view->Refresh(banners, icon);
+        if (auto* view = slots_->GetComponent<AdSlots>()) view->Refresh(banners, icon, iconPlace);
 
     if (!e.Suspended()) return;
     auto& ui = engine::UiSystem::Get(e);

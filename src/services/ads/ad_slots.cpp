@@ -36,7 +36,7 @@ void AdSlots::Bind(engine::Binder& bind) {
 }
 
 bool AdSlots::Refresh(const std::vector<platform::BannerView>& banners,
-                      const std::optional<platform::AudioIconView>& icon) {
+                      const std::optional<platform::AudioIconView>& icon, std::optional<glm::vec2> iconPlace) {
     const platform::BannerView* shown[2] = {nullptr, nullptr};
     for (const auto& b : banners)
         if (b.visible && b.loaded) shown[b.layout.position == platform::BannerPosition::Top ? 0 : 1] = &b;
@@ -55,12 +55,12 @@ bool AdSlots::Refresh(const std::vector<platform::BannerView>& banners,
         if (slots[i].line && slots[i].line->Key() != key) slots[i].line->SetKey(key);
     }
     if (AudioIcon) {
-        AudioIcon->GetObject().SetActive(icon.has_value());
-        if (icon) {
+        const bool shown = icon && iconPlace;
+        AudioIcon->GetObject().SetActive(shown);
+        if (shown) {
             any = true;
-            // The head-up display gave the icon's place in window pixels.
             if (auto* rect = AudioIcon->GetObject().GetComponent<engine::RectTransform>())
-                rect->SetWindowPosition({icon->rect.x, icon->rect.y});
+                rect->SetWindowPosition(*iconPlace);
             AudioIcon->color.a = icon->paused ? 0.45f : 1.0f;
         }
     }

@@ -1,9 +1,11 @@
 #pragma once
 // The game-drawn parts of the small house ads: the top and bottom banners (their
 // width as the network was asked for, or the screen's for an adaptive one) and
-// the audio ad's icon where the head-up display placed it.
+// the audio ad's icon in the place the screen on top keeps for it.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+
+#include <glm/glm.hpp>
 
 #include <optional>
 #include <vector>
@@ -30,7 +32,9 @@ public:
     engine::Ref<engine::Image> AudioIcon;
 
     void Bind(engine::Binder& bind);
-    // True when anything is on screen.
-    bool Refresh(const std::vector<platform::BannerView>& banners, const std::optional<platform::AudioIconView>& icon);
+    // True when anything is on screen. The icon shows centred on `iconPlace`
+    // (window pixels) and not at all without one.
+    bool Refresh(const std::vector<platform::BannerView>& banners, const std::optional<platform::AudioIconView>& icon,
+                 std::optional<glm::vec2> iconPlace);
     bool WantsUpdate() const override { return false; }
 };

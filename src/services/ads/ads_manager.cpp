@@ -2,6 +2,7 @@
 #include "services/ads/ads_manager.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/debug_log.h"
 #include "engine/core/log.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
@@ -35,7 +36,7 @@ void AdsManager::Update() {
     if (StartCount) CooldownIntervalAds += static_cast<float>(GetEngine().Time().deltaTime);
 }
 
-void AdsManager::OnPause(bool paused) { engine::Log::Error("EventName: pauseStatus: {}", paused ? "True" : "False"); }
+void AdsManager::OnPause(bool paused) { engine::LogDebug("EventName: pauseStatus: {}", paused ? "True" : "False"); }
 
 bool AdsManager::resetCooldownAds() {
     CooldownIntervalAds = 0;
@@ -64,7 +65,7 @@ void AdsManager::HideLoading() {
 }
 
 void AdsManager::LogShowing(bool showing) {
-    engine::Log::Error("EventName: AdsShowing: {}", showing ? "True" : "False");
+    engine::LogDebug("EventName: AdsShowing: {}", showing ? "True" : "False");
 }
 
 void AdsManager::ShowInterstitialAds(const std::string&, InterstitialDone onfinishCallback) {

@@ -3,6 +3,7 @@
 #include "services/ads/google_ads_manager.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/debug_log.h"
 #include "engine/core/log.h"
 #include "offers/iap_manager.h"  // layering: no advert while a purchase is under way
 #include "platform/ad_network.h"
@@ -99,14 +100,14 @@ void GoogleAdsManager::OnPause(bool paused) {
     // Noted at the moment of the report; decided a frame later.
     bool adsShowing = AdsShowing();
     bool buying = PurchaseInProgress();
-    engine::Log::Error("EventName: adsShowing1: {}", adsShowing ? "True" : "False");
+    engine::LogDebug("EventName: adsShowing1: {}", adsShowing ? "True" : "False");
     stateChanges_.push_back({!paused, adsShowing, buying, GetEngine().Time().frameCount});
 }
 
 void GoogleAdsManager::OnAppStateChanged(bool foreground, bool noteAdsShowing, bool noteBuying) {
     if (foreground) {
         bool now = AdsShowing();
-        engine::Log::Error("EventName: adsShowing2: {}", now ? "True" : "False");
+        engine::LogDebug("EventName: adsShowing2: {}", now ? "True" : "False");
         if (!noteAdsShowing && !noteBuying && config.EnableOpenAds) ShowAppOpenAd();
     }
     PrintStatus(std::string("OnAppStateChanged: ") + (foreground ? "Foreground" : "Background"));

@@ -2,6 +2,7 @@
 
 #include "data/firebase_manager.h"
 #include "engine/core/engine.h"
+#include "engine/core/debug_log.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "framework/components/development.h"
@@ -104,7 +105,7 @@ void UserPropertiesTracker::AddSongEnd() {
 
 void UserPropertiesTracker::SetAppsFlyerID(const std::string& ID) {
     SetProperty(APPFLYER_ID, ID);
-    engine::Log::Error("Check ID = {}", ID);
+    engine::LogDebug("Check ID = {}", ID);
 }
 
 engine::SystemTime UserPropertiesTracker::Now() const { return GetEngine().Date().UtcNow(); }

@@ -1,6 +1,7 @@
 #include "services/locale/location_service.h"
 
 #include "engine/core/iso_date.h"
+#include "engine/core/debug_log.h"
 #include "engine/core/log.h"
 #include "engine/serial/record_json.h"
 #include "platform/geo.h"
@@ -137,7 +138,7 @@ void LocationService::OnLocation(const std::optional<Location>& location) {
 
 engine::Routine LocationService::RequestWorldTime(bool firstTime) {
     asking_ = true;
-    engine::Log::Error("IGetWorldTime url:: {}{}", worldTimeURL, timezone);
+    engine::LogDebug("IGetWorldTime url:: {}{}", worldTimeURL, timezone);
     Reply reply = Ask(worldTimeURL.empty() ? std::string() : worldTimeURL + timezone, true);
     co_await engine::Wait::Until([reply] { return reply->has_value(); });
     asking_ = false;

@@ -1,6 +1,7 @@
 // The sound desk on SDL's dummy driver, judged by the players' own state: the
 // throttle, music fades and switches, the rush loop, haptics, and the settings.
 #include "app/audio/audio_controller.h"
+#include "engine/core/debug_log.h"
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/object.h"
@@ -94,12 +95,14 @@ TEST(AudioController, MusicFadesInAndSwitchesWithFades) {
 TEST(AudioController, StopPauseResumeAndForcedPlay) {
     Desk d;
     LogLines log;
+    engine::DebugLog::SetEnabled(true);
     int stopped = 0;
     d.desk->StopBgMusic(engine::Callback<>(nullptr, [&] { ++stopped; }));  // nothing plays: at once
     EXPECT_EQ(stopped, 1);
 
     d.desk->ForcePlayBgMusic("bgMusic");
-    EXPECT_EQ(log.errors, (std::vector<std::string>{"Play music BG"}));
+    EXPECT_TRUE(log.errors.empty());
+    EXPECT_EQ(log.infos, (std::vector<std::string>{"Play music BG"})) << "a debug line";
     EXPECT_TRUE(d.desk->pMusic->IsPlaying());
     EXPECT_EQ(d.Volume(), 1.0f);
     d.desk->StopBgMusic(engine::Callback<>(nullptr, [&] { ++stopped; }));

@@ -177,3 +177,46 @@ TEST_F(InputFieldTest, SetTextCutsToTheLimitWithoutTelling) {
     EXPECT_EQ(Shown(), "Barth");
     EXPECT_TRUE(form->ended.empty());
 }
+
+// A typed name is shown to other players online and on the leaderboard: what is
+// typed keeps its plain characters only, whatever the hostile part around them.
+TEST_F(InputFieldTest, TypedTextKeepsOnlyPlainCharacters) {
+    Field().characterLimit = 0;
+    struct Case {
+        const char* what;
+        std::string typed;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"C0 controls", std::string("A\x01" "B\x07\x08\x0a\x0d\x1f" "C\x7f", 11), "ABC"},
+        {"a NUL byte", std::string("Ab\0c", 4), "Abc"},
+        {"C1 controls", "A\xc2\x80" "B\xc2\x85\xc2\x9f" "C", "ABC"},
+        {"a colour escape with its parameters", "\x1b[31mRed\x1b[0m", "Red"},
+        {"a title escape to BEL", "\x1b]0;owned\x07" "Kai", "Kai"},
+        {"a title escape to ESC backslash", "\x1b]2;x\x1b\\" "Kai", "Kai"},
+        {"a two-character escape", "\x1b" "cKai", "Kai"},
+        {"the one-character CSI", "\xc2\x9b" "2JKai", "Kai"},
+        {"a right-to-left override", "Ann\xe2\x80\xae" "cod.exe", "Anncod.exe"},
+        {"every embedding and override", "a\xe2\x80\xaa" "b\xe2\x80\xab" "c\xe2\x80\xac" "d\xe2\x80\xad" "e", "abcde"},
+        {"the isolates", "\xe2\x81\xa6" "a\xe2\x81\xa7" "b\xe2\x81\xa8" "c\xe2\x81\xa9", "abc"},
+        {"direction marks", "\xe2\x80\x8e" "a\xe2\x80\x8f" "b\xd8\x9c", "ab"},
+        {"line and paragraph separators", "a\xe2\x80\xa8" "b\xe2\x80\xa9", "ab"},
+        {"broken and overlong UTF-8", "a\xff" "b\xc0\xaf" "c\xed\xa0\x80" "d\xf4\x90\x80\x80", "abcd"},
+        {"noncharacters", "a\xef\xbf\xbe" "b\xef\xbf\xbf" "c\xef\xb7\x90", "abc"},
+        {"Vietnamese", "Nguyễn Thị Ánh", "Nguyễn Thị Ánh"},
+        {"Japanese", "さかなの剣士", "さかなの剣士"},
+        {"Korean", "물고기 검객", "물고기 검객"},
+        {"an emoji with a joiner", "🐟\xe2\x80\x8d🔥", "🐟\xe2\x80\x8d🔥"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(InputField::PlainText(c.typed), c.kept) << c.what;
+        TapControl("Name");
+        ASSERT_TRUE(Field().IsFocused()) << c.what;
+        while (!Field().Text().empty()) Key(Key::Backspace);
+        Type(c.typed);
+        EXPECT_EQ(Field().Text(), c.kept) << c.what << ", typed into the field";
+        Key(Key::Enter);
+        ASSERT_FALSE(form->ended.empty());
+        EXPECT_EQ(form->ended.back(), c.kept) << c.what << ", as told at the end of the edit";
+    }
+}

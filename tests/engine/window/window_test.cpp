@@ -122,6 +122,29 @@ TEST_F(WindowEvents, KeysTextAndWheel) {
     EXPECT_FALSE(engine.Input().GetKey(Key::W));
 }
 
+TEST_F(WindowEvents, FullscreenKeysAreTheWindowsAndNeverReachTheGame) {
+    // Alt+Enter is the window's, not the game's Enter; plain Enter stays the game's.
+    SDL_Event altEnter{};
+    altEnter.type = SDL_KEYDOWN;
+    altEnter.key.keysym.sym = SDLK_RETURN;
+    altEnter.key.keysym.mod = KMOD_LALT;
+    Push(altEnter);
+    KeyEvent(SDL_KEYDOWN, SDLK_F11);
+    Pump();
+    EXPECT_FALSE(engine.Input().GetKeyDown(Key::Enter));
+    // Headless there is no screen to fill: the window stays as it was.
+    EXPECT_FALSE(window->Fullscreen());
+    EXPECT_EQ(window->Size(), glm::ivec2(400, 300));
+    altEnter.type = SDL_KEYUP;
+    Push(altEnter);
+    Pump();
+    EXPECT_FALSE(engine.Input().GetKeyUp(Key::Enter));
+    engine.Input().BeginFrame();
+    KeyEvent(SDL_KEYDOWN, SDLK_RETURN);
+    Pump();
+    EXPECT_TRUE(engine.Input().GetKeyDown(Key::Enter));
+}
+
 TEST_F(WindowEvents, CloseAndSigtermRaiseCloseRequested) {
     struct Owner : Tracked {} owner;
     int closes = 0;

@@ -7,6 +7,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/gui/gui_manager_base.h"
@@ -36,12 +38,13 @@ struct Played {
     std::filesystem::path dir;
     std::unique_ptr<bladefin::Game> game;
 
-    explicit Played(const std::string& settings) {
+    explicit Played(const std::string& settings, const std::string& prefs = "") {
         static int n = 0;
         dir = std::filesystem::temp_directory_path() / ("bladefin_overlay_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         std::ofstream(dir / "settings.json") << settings;
+        if (!prefs.empty()) std::ofstream(dir / "prefs.json") << prefs;
         bladefin::GameOptions o = testing_support::HeadlessGame(dir);
         game = std::make_unique<bladefin::Game>(o);
         engine::Log::SetQuiet(true);
@@ -134,4 +137,37 @@ TEST(HouseAdCard, AFailedVideoShowsTheCommonWarning) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->Title->Key(), "ID_GUI_COMMON_WARNING_TITLE");
     EXPECT_EQ(popup->Message->Key(), "ID_GUI_COMMON_NOAD_MESSAGE");
+}
+
+TEST(AudioIcon, StandsInTheHomeScreensOwnPlaceClearOfEveryButton) {
+    // A returning player on the home screen; the icon was started where the match's
+    // head-up display keeps it, over the home screen's Fish and Blade tiles.
+    Played p("{}", R"({"IsFinishTutorial": 1, "USER_PLAYED_COUNT": 5})");
+    ASSERT_TRUE(p.Until([&] { return p.Shown(GUIName::GUI_ChoseFishHandler); }, 20));
+    p.Seconds(1);
+    platform::AdNetwork& ads = platform::Services::Current().Ads();
+    ads.Load(platform::AdFormat::AudioIcon, "icon");
+    p.Seconds(0.5);
+    ads.ShowAudioIcon("icon", {60, 320, 80, 80}, 60);
+    ASSERT_TRUE(p.Until([&] { return ads.AudioIcon().has_value(); }, 1));
+    p.Seconds(0.2);
+
+    auto* overlay = p.game->GetEngine().FindComponent<AdOverlay>();
+    ASSERT_TRUE(overlay && overlay->SlotsView());
+    engine::Object* icon = overlay->SlotsView()->FindDeep("AudioIcon");
+    ASSERT_TRUE(icon && icon->ActiveInHierarchy());
+    engine::Rect at = icon->GetComponent<engine::RectTransform>()->WindowBounds();
+    EXPECT_GT(at.Size().x, 20);
+    int buttons = 0;
+    for (engine::Button* button : p.game->GetEngine().FindComponents<engine::Button>()) {
+        if (!button->GetObject().ActiveInHierarchy() || !button->IsInteractable()) continue;
+        auto* rect = button->GetObject().GetComponent<engine::RectTransform>();
+        if (!rect) continue;
+        ++buttons;
+        engine::Rect b = rect->WindowBounds();
+        bool overlaps = at.min.x < b.max.x && b.min.x < at.max.x && at.min.y < b.max.y && b.min.y < at.max.y;
+        EXPECT_FALSE(overlaps) << "the icon lies over " << button->GetObject().name;
+    }
+    EXPECT_GT(buttons, 5);
+    EXPECT_EQ(engine::Faults::Count(), 0);
 }
