@@ -13,8 +13,10 @@
 #include "engine/window/window.h"
 #include "app/game_service.h"
 #include "app/registration.h"
+#include "app/save_failure_notice.h"
 #include "app/service_hooks_wiring.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/sprite_source.h"
 #include "engine/ui/ui_system.h"
 #include "engine/world/world_system.h"
@@ -72,6 +74,7 @@ bool Game::Boot() {
     }
     prefs_ = std::make_unique<engine::PrefStore>(options_.profileDir);
     PlayerPrefsHelper::Install(prefs_.get());
+    saveNotice_ = std::make_unique<SaveFailureNotice>(*engine_, *prefs_);
     services_ = std::make_unique<platform::Services>(*engine_, options_.profileDir);
     InstallServiceHooks();
     try {
@@ -83,6 +86,8 @@ bool Game::Boot() {
         window_ = std::make_unique<engine::Window>(w);
         window_->Install(*engine_);
         window_->CloseRequested().Add(window_.get(), [this] { quitRequested_ = true; });
+        // A display that goes away takes the process with it: pause and flush first.
+        window_->OnConnectionLost([this] { Close(); });
         graphics_ = std::make_unique<engine::Graphics>(*window_);
         graphics_->SetClearColor({0.02f, 0.18f, 0.36f, 1});
         graphics_->FitPagesToWindow(true);
@@ -130,11 +135,16 @@ void Game::InstallUi() {
 void Game::Frame() {
     if (virtualClock_) virtualClock_->Advance(1.0 / 60.0);
     engine_->Frame();
+    if (saveNotice_) engine::Guard("save failure notice", [this] { saveNotice_->Tick(); });
 }
 
 void Game::Close() {
     if (closed_ || !engine_) return;
     closed_ = true;
+    // A field being edited keeps what was typed, as when a phone's keyboard closes,
+    // so the pause's save holds it.
+    if (auto* ui = engine::UiSystem::Find(*engine_))
+        if (engine::InputField* field = ui->Focused()) field->DeactivateInputField();
     engine_->SetPaused(true);
     if (prefs_) prefs_->Flush();
 }

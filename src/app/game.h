@@ -24,6 +24,8 @@ class Services;
 
 namespace bladefin {
 
+class SaveFailureNotice;
+
 struct GameOptions {
     std::string profileDir;            // empty: the user's data folder
     std::string contentDir;            // empty: "content" beside the program
@@ -71,6 +73,7 @@ private:
     std::unique_ptr<engine::AudioSystem> audio_;
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::Graphics> graphics_;
+    std::unique_ptr<SaveFailureNotice> saveNotice_;
     bool quitRequested_ = false;
     bool closed_ = false;
     Game* previous_ = nullptr;

@@ -25,6 +25,13 @@ bool LoadingViewShown() {
     return gui && gui->IsShowed(GFramework::GUI::GUIName::GUI_LoadingHandler);
 }
 
+// The home screen is up and the loading view has gone.
+bool HomeShown() {
+    auto gui = GFramework::GUI::GUIManagerBase::instance();
+    return gui && gui->IsShowed(GFramework::GUI::GUIName::GUI_ChoseFishHandler) &&
+           !gui->IsShowed(GFramework::GUI::GUIName::GUI_LoadingHandler);
+}
+
 // The shown view that takes the back key, highest canvas first ("-" for none): the
 // benchmark presses Play only once the home screen is on top.
 std::string TopView() {
@@ -80,6 +87,8 @@ int RunWindowed(int argc, char** argv) {
     bool benchFirstView = false;
     cli.add_flag("--bench-first-view", benchFirstView, "print a line once the loading view is on screen, then quit")
         ->group("");
+    bool benchHome = false;
+    cli.add_flag("--bench-home", benchHome, "print a line once the home screen is on screen, then quit")->group("");
     // For the frame-time benchmark: each presented frame's time since start, its
     // work time and the scene it showed, one line each; optionally without pacing.
     std::string benchFrames;
@@ -117,6 +126,7 @@ int RunWindowed(int argc, char** argv) {
     auto next = start;
     while (!game.QuitRequested()) {
         bool viewUp = benchFirstView && LoadingViewShown();
+        bool homeUp = benchHome && HomeShown();
         auto frameStart = Clock::now();
         game.Frame();
         if (frameLog) {
@@ -134,6 +144,11 @@ int RunWindowed(int argc, char** argv) {
         // The frame that just ran drew the loading view that was already up.
         if (viewUp) {
             std::printf("first-view\n");
+            std::fflush(stdout);
+            game.RequestQuit();
+        }
+        if (homeUp) {
+            std::printf("home\n");
             std::fflush(stdout);
             game.RequestQuit();
         }

@@ -70,15 +70,15 @@ engine::Routine GameService::ICheckBeforePlay(std::string playerName, std::strin
     if (InGamePlayScene(e))
         if (auto driver = GamePlayManager::instance()) driver->ClearAll();
     auto users = UserDataService::Instance();
-    UserData& doc = *users->userData;
+    const UserData& doc = *users->userData;
     CurrentSession.PlayerName = playerName;
     CurrentSession.FishId = fishId;
     CurrentSession.BladeId = bladeId;
     CurrentSession.MapId = mapId;
     CurrentSession.TrailId = doc.TrailIdSelected;
-    doc.MapIdSelected = mapId;
-    doc.PlayerName = playerName;
-    doc.AddFishIdPlayed(fishId);
+    users->SelectMap(mapId);
+    users->SetMatchPlayerName(playerName);
+    users->AddFishIdPlayed(fishId);
     users->Save(true);
     // The leaderboard database closes for timed maps once the online leaderboard exists.
     const MapData* map = MapById(mapId);
@@ -141,7 +141,7 @@ void GameService::RestartGamePlayWithNewSkin() {
     }
     CurrentSession = session;
     users->AddFishOffer(session.FishId);
-    users->userData->AddFishIdPlayed(session.FishId);
+    users->AddFishIdPlayed(session.FishId);
     users->Save(true);
     ShowGamePlay();
 }
@@ -162,7 +162,7 @@ void GameService::PrepareMatch(bool endless) {
         else
             ProgressionMapManager::Instance()->RefreshProgressStatus(true, false);
     }
-    users->UserPlayedCount(users->UserPlayedCount() + 1);
+    users->CountPlayedMatch();
     GameplayMode = endless ? GameMode::EndlessOffline : GameMode::Offline;
 
     GameConfigManager& config = *GameConfigManager::Instance();
@@ -177,7 +177,7 @@ void GameService::PrepareMatch(bool endless) {
     if (endless) users->CheckEndlessData();
 
     if (IsFinishTutorial() && (FirebaseRemoteConfig.AB_Matching || TutorialSession() < 0)) {
-        users->userData->GameCountBetweenLevelProgress += 1;
+        users->CountMatchTowardsLevelProgress();
         auto gui = GUIManagerBase::instance();
         if (Reachable()) {
             GameplayMode = endless ? GameMode::EndlessOnline : GameMode::Online;

@@ -98,7 +98,7 @@ void GameService::ShowLegendPack() {
     if (!users || !IsCanShowLegendPack() || users->userData->isShowNewLegend) return;
     if (!InBuild(GUIName::GUI_OfferLengendPackHandler)) return;
     Views()->ShowGUI(GUIName::GUI_OfferLengendPackHandler);
-    users->userData->isShowNewLegend = true;
+    users->MarkLegendPackShown();
 }
 
 void GameService::ShowMegaPack() {
@@ -106,7 +106,7 @@ void GameService::ShowMegaPack() {
     if (!users || !IsCanShowMegaPack() || !InBuild(GUIName::GUI_MegaPopupHandler)) return;
     double day = std::floor(users->DayUserPlayed());
     if (users->userData->dayShowMegaPack >= day) return;
-    users->userData->dayShowMegaPack = static_cast<float>(day + 1);
+    users->SetMegaPackShownUntil(day + 1);
     users->Save(true);
     Views()->ShowGUIQueue(GUIName::GUI_MegaPopupHandler);
 }
@@ -120,7 +120,7 @@ void GameService::ShowMermaidMessage() {
     MermaidMessage::Data data;
     data.message = "wellcomnewbie";
     Views()->ShowGUI(GUIName::GUI_MermaidMessageHandler, {data});
-    users->userData->isShowOfferNewbie = true;
+    users->MarkNewbieOfferShown();
     users->Save(true);
 }
 

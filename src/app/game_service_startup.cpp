@@ -3,6 +3,7 @@
 #include "app/game_service.h"
 
 #include "app/game_version.h"
+#include "app/startup_waits.h"
 #include "app/audio/audio_controller.h"
 #include "app/views/message_popup.h"
 #include "data/firebase_manager.h"
@@ -36,11 +37,6 @@ using GFramework::GUI::GUIName;
 
 namespace {
 
-// The client's dependency check has no limit of its own; past this start-up goes
-// on and the remote values come from their defaults.
-constexpr double kFirebaseInitWait = 5.0;
-constexpr double kRemoteConfigWait = 5.0;
-
 bool NetworkReachable() {
     return !platform::Services::HasCurrent() || platform::Services::Current().Reachability().IsReachable();
 }
@@ -53,6 +49,7 @@ engine::WaitAwaiter Done(engine::Engine& e, engine::RoutineHandle routine) {
 
 engine::Routine GameService::IServiceProcessing() {
     engine::Engine& e = GetEngine();
+    const StartupWaits& waits = StartupWaits::Get();
     // 1. The content tables.
     auto config = GameConfigManager::Instance();
     config->LoadGamePlayConfig();
@@ -85,12 +82,12 @@ engine::Routine GameService::IServiceProcessing() {
     co_await Done(e, users->Start(&UserDataService::Init));
 
     // 5-6. The saved language.
-    co_await engine::Wait::Seconds(0.5);
+    co_await engine::Wait::Seconds(waits.afterDocumentWait);
     RaiseProgressCap(0.13f);
     co_await Done(e, LocalizedManager::Instance()->Start(&LocalizedManager::Init, users->userData->LocaleId));
 
     // 7.
-    co_await engine::Wait::Seconds(1.0);
+    co_await engine::Wait::Seconds(waits.afterLanguageWait);
 
     // 8. The update-version check.
     RaiseProgressCap(0.14f);
@@ -117,7 +114,7 @@ engine::Routine GameService::IServiceProcessing() {
     RaiseProgressCap(0.22f);
     IAPManager::Instance()->Init(FirebaseRemoteConfig);
     RaiseProgressCap(0.23f);
-    co_await engine::Wait::Seconds(1.0);
+    co_await engine::Wait::Seconds(waits.afterRoadWait);
 
     // 12. The event roads: none is active.
     auto events = ProgressionMapEventManager::Instance();
@@ -139,7 +136,7 @@ engine::Routine GameService::IServiceProcessing() {
     AudioController::Instance()->InitHaptic();
     RaiseProgressCap(0.90f);
     GamePoolManager::Instance()->Init();
-    co_await engine::Wait::Seconds(0.5);
+    co_await engine::Wait::Seconds(waits.afterPoolsWait);
 
     // 15. The idle-coin clock, from world time now and again when it arrives.
     RaiseProgressCap(0.91f);
@@ -163,7 +160,7 @@ engine::Routine GameService::IServiceProcessing() {
         auto google = GoogleAdsManager::Instance();
         co_await Done(e, google->Start(&GoogleAdsManager::IShowAppOpenAd));
     }
-    co_await engine::Wait::Seconds(0.5);
+    co_await engine::Wait::Seconds(waits.beforeHomeWait);
 
     // 18. Home for a player past the tutorial; otherwise the next tutorial match,
     // under the loading view until the match closes every view.
@@ -193,7 +190,9 @@ engine::Routine GameService::ICheckEvent() {
 engine::Routine GameService::ICheckInitFirebase() {
     double start = GetEngine().Time().unscaledTime;
     while (!FirebaseManager::Instance()->IsInitialized()) {
-        if (GetEngine().Time().unscaledTime - start >= kFirebaseInitWait) {
+        // The client's dependency check has no limit of its own; past this start-up
+        // goes on and the remote values come from their defaults.
+        if (GetEngine().Time().unscaledTime - start >= StartupWaits::Get().cloudClientWait) {
             engine::Log::Warn("The cloud-services client did not start in time; going on without it");
             co_return;
         }
@@ -205,7 +204,8 @@ engine::Routine GameService::ICheckInitFirebase() {
 engine::Routine GameService::ICheckRemoteConfig() {
     double start = GetEngine().Time().unscaledTime;
     auto firebase = FirebaseManager::Instance();
-    while (GetEngine().Time().unscaledTime - start < kRemoteConfigWait && !firebase->IsRemoteConfigFetchComplete() &&
+    const double bound = StartupWaits::Get().remoteConfigWait;
+    while (GetEngine().Time().unscaledTime - start < bound && !firebase->IsRemoteConfigFetchComplete() &&
            NetworkReachable())
         co_await engine::Wait::Frames(1);
     FirebaseRemoteConfig = firebase->ParseConfig<FirebaseConfig>();
@@ -237,42 +237,42 @@ engine::Routine GameService::ICheckUpdateVersion() {
 
 void GameService::RepairLoadout() {
     auto users = UserDataService::Instance();
-    UserData& doc = *users->userData;
+    const UserData& doc = *users->userData;
     auto& fishes = *GameConfigManager::Instance()->FishDataConfig;
     auto& assets = *GameConfigManager::Instance()->FishAssetsConfig;
     if (users->BladeLevel() != 1) users->SetBladeLevel(1);
     if (auto fish = fishes.GetDefaultFish()) {
         if (!users->IsFishUnlocked(fish->Id)) users->UnlockFish(fish->Id, false);
-        if (doc.FishIdSelected.empty()) doc.FishIdSelected = fish->Id;
+        if (doc.FishIdSelected.empty()) users->SelectFish(fish->Id);
     }
     if (auto blade = fishes.GetDefaultBlade()) {
         if (!users->IsBladeUnlocked(blade->Id)) users->UnlockBlade(blade->Id, false);
-        if (doc.BladeIdSelected.empty()) doc.BladeIdSelected = blade->Id;
+        if (doc.BladeIdSelected.empty()) users->SelectBlade(blade->Id);
     }
     if (auto trail = fishes.GetDefaultTrail()) {
-        if (doc.TrailIdSelected.empty()) doc.TrailIdSelected = trail->Id;
+        if (doc.TrailIdSelected.empty()) users->SelectTrail(trail->Id);
         if (!users->IsTrailUnlocked(trail->Id)) users->UnlockTrail(trail->Id, false);
     }
-    if (users->IsMapPassProgression("atlantic")) doc.IsActiveMapOcean = true;
-    auto reset = [&](std::string& selected, bool exists, const std::optional<std::string>& fallback) {
+    if (users->IsMapPassProgression("atlantic")) users->ActivateOceanMap();
+    auto reset = [&](const std::string& selected, bool exists, const std::optional<std::string>& fallback,
+                     void (UserDataService::*select)(const std::string&)) {
         if (exists || !fallback) return;
         engine::Log::Warn("Saved selection '{}' no longer exists; using '{}'", selected, *fallback);
-        selected = *fallback;
-        users->SetDirty();
+        ((*users).*select)(*fallback);
     };
     auto idOf = [](const auto& row) { return row ? std::optional<std::string>(row->Id) : std::nullopt; };
     reset(doc.FishIdSelected,
           fishes.GetFishById(doc.FishIdSelected).has_value() && assets.FindFishAssetById(doc.FishIdSelected),
-          idOf(fishes.GetDefaultFish()));
+          idOf(fishes.GetDefaultFish()), &UserDataService::SelectFish);
     reset(doc.BladeIdSelected,
           fishes.GetBladeById(doc.BladeIdSelected).has_value() && assets.FindBladeAssetById(doc.BladeIdSelected),
-          idOf(fishes.GetDefaultBlade()));
+          idOf(fishes.GetDefaultBlade()), &UserDataService::SelectBlade);
     reset(doc.TrailIdSelected,
           fishes.GetTrailById(doc.TrailIdSelected).has_value() && assets.FindTrailAssetById(doc.TrailIdSelected),
-          idOf(fishes.GetDefaultTrail()));
+          idOf(fishes.GetDefaultTrail()), &UserDataService::SelectTrail);
     std::optional<std::string> firstMap =
         fishes.MapDatas.empty() ? std::nullopt : std::optional<std::string>(fishes.MapDatas.front().Id);
     reset(doc.MapIdSelected, fishes.GetMapById(doc.MapIdSelected) && assets.FindMapAssetById(doc.MapIdSelected),
-          firstMap);
+          firstMap, &UserDataService::SelectMap);
     users->IsWatchingAds(false);
 }

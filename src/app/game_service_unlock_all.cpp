@@ -11,36 +11,29 @@
 #include <algorithm>
 #include <set>
 
-namespace {
-
-void AddOnce(std::vector<std::string>& list, const std::string& id) {
-    if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
-}
-
-}  // namespace
-
 void GameService::UnlockAllConten() {
     auto service = UserDataService::instance();
     auto config = GameConfigManager::instance();
     if (!service || !service->userData || !config) return;
-    UserData& doc = *service->userData;
     const ::FishDataConfig& content = *config->FishDataConfig;
+    // Everything lands on disk in one write, after the last item.
+    service->Together([&] {
     // Mini-game rewards stay the mini games' own.
     std::set<std::string> rewards;
     for (const MiniGameData& game : content.MiniGameDatas) rewards.insert(game.IDReward);
     for (const FishData& f : content.FishDatas) {
         if (rewards.count(f.Id)) continue;
-        AddOnce(doc.listFishPassProgression, f.Id);
+        service->PassProgressFish(f.Id);
         service->UnlockFish(f.Id, true);
     }
     for (const BladeData& b : content.BladeDatas) {
         if (rewards.count(b.Id)) continue;
-        AddOnce(doc.listBladePassProgression, b.Id);
+        service->PassProgressBlade(b.Id);
         service->UnlockBlade(b.Id, true);
     }
     for (const TrailData& t : content.TrailDatas) {
         if (rewards.count(t.Id)) continue;
-        AddOnce(doc.listTrailPassProgression, t.Id);
+        service->PassProgressTrail(t.Id);
         service->UnlockTrail(t.Id, true);
     }
     // Every pack but the coin packs and the mega pack itself is recorded as owned.
@@ -49,9 +42,11 @@ void GameService::UnlockAllConten() {
         return id != IAPManager::megaPack && !(pack && pack->grant == PackGrant::Coins);
     };
     for (const PackageIAP& pack : config->GameShopConfig->ListPackageIAP)
-        if (recorded(pack.PackageID)) AddOnce(doc.listIAPPurchared, pack.PackageID);
-    if (doc.midAutumn.isShowWelcome) doc.midAutumn.isBuyTicket = true;
+        if (recorded(pack.PackageID) && !service->CheckPackagePurchared(pack.PackageID))
+            service->AddPackagePurchared(pack.PackageID);
+    if (service->userData->midAutumn.isShowWelcome) service->GrantMidAutumnTicket();
     service->AddFragmentToProgress(100);
     if (auto road = ProgressionMapManager::instance()) road->RefreshProgressStatus(true, false);
     service->Save(true);
+    });
 }

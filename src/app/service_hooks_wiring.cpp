@@ -1,7 +1,7 @@
 #include "app/service_hooks_wiring.h"
 
 #include "engine/core/engine.h"
-#include "offers/service_hooks.h"
+#include "offers/service_hooks.h"  // layering: the game's start installs the links the offers call
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytic_service.h"
 

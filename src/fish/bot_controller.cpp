@@ -2,6 +2,7 @@
 
 #include "data/template_catalog.h"
 #include "engine/core/engine.h"
+#include "engine/core/frame_profile.h"
 #include "engine/core/object.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "fish/bot_manager.h"
@@ -50,6 +51,7 @@ void BotController::DropTarget() {
 }
 
 void BotController::FrameUpdate() {
+    engine::FrameProfile::SectionTimer timing(engine::FrameProfile::BotThinking);
     if (!isAI || !isInited || isDead) return;
     if (!CanMove()) {
         if (agent) agent->isStopped = true;

@@ -150,7 +150,7 @@ void BotManager::CreateBot(int id, bool addHead) {
     const BotLevelConfig& bots = *Config().BotLevelConfig;
     auto pools = GamePoolManager::Instance();
     auto users = UserDataService::Instance();
-    UserData& doc = *users->userData;
+    const UserData& doc = *users->userData;
 
     ItemRate fishRate = GetItemRate();
     ItemRate bladeRate = GetItemRate();
@@ -204,10 +204,7 @@ void BotManager::CreateBot(int id, bool addHead) {
     }
 
     // Only the first bot after a winning streak may be the showcase bot.
-    if (doc.isNeedSpawnMartBot) {
-        doc.isNeedSpawnMartBot = false;
-        users->SetDirty();
-    }
+    users->ClearShowcaseBotDue();
     users->Save(false);
 }
 

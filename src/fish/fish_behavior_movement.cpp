@@ -3,6 +3,7 @@
 #include "fish/fish_behavior.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/frame_profile.h"
 
 void FishBehavior::Move(glm::vec2 direction, std::optional<float> angle) { motion_.Move(direction, angle); }
 void FishBehavior::Rush(bool isActive) { motion_.Rush(isActive); }
@@ -18,6 +19,7 @@ void FishBehavior::CountDownTimers(float dt) {
 }
 
 void FishBehavior::FrameUpdate() {
+    engine::FrameProfile::SectionTimer timing(engine::FrameProfile::FishUpdates);
     if (!isInited || isDead) return;
     float dt = static_cast<float>(GetEngine().Time().deltaTime);
     if (isRushing) motion_.RushFrame(dt);

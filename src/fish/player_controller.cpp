@@ -3,6 +3,7 @@
 
 #include "app/audio/audio_controller.h"
 #include "engine/core/engine.h"
+#include "engine/core/frame_profile.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -88,6 +89,7 @@ void PlayerController::ReturnToPool2() {
 }
 
 void PlayerController::FrameUpdate() {
+    engine::FrameProfile::SectionTimer timing(engine::FrameProfile::FishUpdates);
     if (!CanMove()) {
         if (agent) agent->isStopped = true;
         return;

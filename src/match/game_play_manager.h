@@ -162,6 +162,8 @@ public:
 
     // The longest wait for an interstitial's report before the results go on.
     static constexpr double kFullAdsWait = 30.0;
+    // Real seconds the match waits for the skipped revive popup to finish closing.
+    static constexpr double kReviveCloseWait = 2.0;
 
 private:
     engine::Routine IStartGame();

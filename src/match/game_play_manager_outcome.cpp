@@ -26,7 +26,7 @@ using GFramework::GUI::GUIName;
 namespace {
 
 const GamePlayConfig& Tuning() { return *GameConfigManager::Instance()->GamePlayConfig; }
-UserData& Doc() { return *UserDataService::Instance()->userData; }
+const UserData& Doc() { return *UserDataService::Instance()->userData; }
 const FirebaseConfig& Remote() { return GameService::Instance()->FirebaseRemoteConfig; }
 std::string SessionMapId() { return GameService::Instance()->CurrentSession.MapId; }
 
@@ -78,10 +78,9 @@ void GamePlayManager::Lose(bool isDead) {
 }
 
 void GamePlayManager::CheckFirstWin() {
-    UserData& doc = Doc();
-    if (GameService::Instance()->TutorialSession() >= 0 || doc.isFirstWin) return;
-    doc.isFirstWin = true;
-    engine::Log::Info("----> Check first win :: {}", doc.isFirstWin);
+    if (GameService::Instance()->TutorialSession() >= 0 || Doc().isFirstWin) return;
+    UserDataService::Instance()->MarkFirstWin();
+    engine::Log::Info("----> Check first win :: {}", Doc().isFirstWin);
 }
 
 bool GamePlayManager::IsWaitForMiniFish() {
@@ -106,7 +105,7 @@ engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
         co_await engine::Wait::Seconds(Tuning().TimeDeadAnim);
         float played = totalTimeGamePlay - timeGamePlay;
         if (played < Tuning().TimeplayToRevive) {
-            Doc().isLoseBefore15s = true;
+            UserDataService::Instance()->SetLostBefore15s(true);
             AnalyticService::Instance()->LoseBefore15s(SessionMapId());
         } else if (played > Tuning().TimeplayToRevive && timeGamePlay > 1) {
             AnalyticService::Instance()->LoseNormal(SessionMapId());
@@ -145,6 +144,19 @@ engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
         ShowView(GUIName::GUI_ReviveHandler, {data});
 
         while (isReviveShowing) co_await engine::Wait::Frames(1);
+        // The popup's zoom-out runs on game time, which an interstitial stops: let
+        // it end first, or the popup would stand frozen through the ad and over the
+        // result screen that follows.
+        if (!isReviveAccepted) {
+            const double since = GetEngine().Time().unscaledTime;
+            auto closing = [] {
+                auto gui = GUIManagerBase::instance();
+                auto* handler = gui ? gui->Handler(GUIName::GUI_ReviveHandler) : nullptr;
+                return handler && handler->status == GFramework::GUI::GUIStatus::Hiding;
+            };
+            while (closing() && GetEngine().Time().unscaledTime - since < kReviveCloseWait)
+                co_await engine::Wait::Frames(1);
+        }
         if (isReviveAccepted) {
             if (Remote().AB_EnableBannerAdsGameplay)
                 if (auto ads = AdsManager::instance()) ads->ShowBannerAdsGamePlay();
@@ -205,22 +217,17 @@ engine::Routine GamePlayManager::ILoseEndless(bool isDead) {
             }
         }
     }
-    UserData& doc = Doc();
     auto users = UserDataService::Instance();
-    if (Player) doc.pointEndless = Player->Data.Point;
+    if (Player) users->SetEndlessPoint(Player->Data.Point);
     users->CheckEndlessHighestPoint();
-    doc.levelEndless += 1;
+    users->FinishEndlessLevel(isDead);
     if (isDead) {
-        doc.isFinishEndless = true;
-        doc.isPlayingEndless = true;
         users->FireEndEndlessEvent();
         if (PlayerPrefsHelper::GetInt("FirstTimeEndlessEnd", 0) == 0) {
             AnalyticService::Instance()->LogEvent("endless_first_end", ANALYTIC_MODULE::FIREBASE);
             PlayerPrefsHelper::SetInt("FirstTimeEndlessEnd", 1);
             PlayerPrefsHelper::Save();
         }
-    } else {
-        doc.isFinishEndless = false;
     }
     co_await IEndGameAds();
     UpdateEndGame(!isDead);

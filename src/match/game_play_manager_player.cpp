@@ -56,7 +56,7 @@ void GamePlayManager::CreatePlayer() {
 
     // 5-6. Timed matches start afresh; an endless run carries its companions and points.
     auto users = UserDataService::Instance();
-    UserData& doc = *users->userData;
+    const UserData& doc = *users->userData;
     if (IsEndlessMode()) {
         if (doc.levelEndless == 0 && doc.listEndlessMiniFish.empty()) AddRandomMiniFish();
         base.ListMiniFishId = doc.listEndlessMiniFish;

@@ -45,7 +45,10 @@ void GamePlayManager::UpdateEndGame(bool isWin) {
     resultBooked = true;
     auto service = GameService::Instance();
     auto users = UserDataService::Instance();
-    UserData& doc = *users->userData;
+    const UserData& doc = *users->userData;
+    // The whole result (level, road fragments, pass, coins) reaches the disk in one
+    // write, before the result screen shows it.
+    users->Together([&] {
     if (isWin) users->SetBladeLevel(1);
 
     if (service->IsFinishTutorial() && service->TutorialSession() < 0) {
@@ -60,30 +63,7 @@ void GamePlayManager::UpdateEndGame(bool isWin) {
         else
             users->AddFragmentToProgress(fragments);
 
-        if (map) {
-            MapRelicData& relic = doc.Relic;
-            if (mapId != "relic") {
-                relic.lastMapIdSelected = mapId;
-            } else {
-                if (relic.SessionTutorialCount <= 0)
-                    relic.isFinishTutorial = true;
-                else
-                    relic.SessionTutorialCount -= 1;
-                relic.lastMapIdSelected = "default";
-                std::string bladeId = Player ? Player->Data.BladeData.Id : std::string();
-                if (bladeId == relic.bladeTryId) {
-                    relic.TryMatchCount -= 1;
-                    if (relic.TryMatchCount <= 0) {
-                        relic.TryMatchCount = 0;
-                        if (relic.isTryLegendWeapon && relic.bladeIdPlayInGame == relic.bladeTryId) {
-                            relic.bladeTriedId = relic.bladeTryId;
-                            relic.bladeTryId = "";
-                            relic.isHasTriedLegendWeapon = true;
-                        }
-                    }
-                }
-            }
-        }
+        if (map) users->BookRelicMatch(mapId, Player ? Player->Data.BladeData.Id : std::string());
 
         const auto& xmasConfig = Remote().XmasConfig;
         bool showPass = xmasConfig && (xmasConfig->IsReview || doc.CurrentIndexProgression + 1 >= xmasConfig->levelShow);
@@ -91,18 +71,13 @@ void GamePlayManager::UpdateEndGame(bool isWin) {
         if (doc.WinMatch > 1) AnalyticService::Instance()->WinCombo(doc.WinMatch);
     }
 
-    int coins = Player ? Player->CurCoinCollected : 0;
+    int coins = users->ApplyMatchCoinBoost(Player ? Player->CurCoinCollected : 0);
     if (coins > 0) {
-        XmasEventInfo& xmas = doc.xmas;
-        if (xmas.matchBoostCoinCount > 0 || xmas.isDoubleCoin) {
-            engine::Log::Info("so tran vua choi {}", xmas.matchBoostCoinCount);
-            coins *= 2;
-            if (xmas.matchBoostCoinCount > 0) xmas.matchBoostCoinCount -= 1;
-        }
         users->PlusCoinBalance(coins);
         MessageBus::Annouce(Message(MessageBusType::UpdateCoinBalance));
     }
     users->Save(true);
+    });
 }
 
 void GamePlayManager::ShowEndGame(bool isWin) {

@@ -15,7 +15,7 @@
 namespace {
 
 const GamePlayConfig& Tuning() { return *GameConfigManager::Instance()->GamePlayConfig; }
-UserData& Doc() { return *UserDataService::Instance()->userData; }
+const UserData& Doc() { return *UserDataService::Instance()->userData; }
 const FirebaseConfig& Remote() { return GameService::Instance()->FirebaseRemoteConfig; }
 
 void PlaySfx(const char* name) {
@@ -27,7 +27,7 @@ void PlaySfx(const char* name) {
 bool GamePlayManager::IsShowRevive() {
     if (!Remote().AB_Revive) return false;
     if (!IsEndlessMode()) return true;
-    UserData& doc = Doc();
+    const UserData& doc = Doc();
     if (doc.isPayUser) return totalRevive < 5;
     GameConfigManager::Instance()->GamePlayConfig->TotalRevivePerMap = doc.isGetRevideCharm ? 2 : 1;
     return totalRevive < Tuning().TotalRevivePerMap && doc.reviveInEndless < Tuning().EndlessReviveCap;
@@ -73,7 +73,7 @@ void GamePlayManager::CheckDiamondReviveForPayUser() {
         diamondUserPayForRevive *= 2;
 }
 
-void GamePlayManager::EnableReviveCharm(bool isOn) { Doc().isGetRevideCharm = isOn; }
+void GamePlayManager::EnableReviveCharm(bool isOn) { UserDataService::Instance()->SetReviveCharm(isOn); }
 
 void GamePlayManager::OnReviveAccepted() {
     if (!isReviveShowing) return;
@@ -83,9 +83,6 @@ void GamePlayManager::OnReviveAccepted() {
     isReviveShowing = false;
     AllowPausePopup(true);
     if (IsEndlessMode()) {
-        UserData& doc = Doc();
-        doc.reviveInEndless += 1;
-        engine::Log::Info("Count Revive: {0}", doc.reviveInEndless);
-        UserDataService::Instance()->Save(true);
+        UserDataService::Instance()->CountEndlessRevive();
     }
 }

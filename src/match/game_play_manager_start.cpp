@@ -77,7 +77,7 @@ void GamePlayManager::Init() {
     resultChosen = false;
     PlayerList.Clear();
     playerPointList.Clear();
-    UserDataService::Instance()->userData->isLoseBefore15s = false;
+    UserDataService::Instance()->SetLostBefore15s(false);
     UserDataService::Instance()->IsWatchingAds(false);
     SetMatchClock();
     totalRevive = 0;

@@ -55,7 +55,7 @@ void FirstDiamondGift::CheckPayUser() {
     UserDataService* service = Service();
     auto gui = GUIManagerBase::instance();
     if (!service || !gui || !IsDue()) return;
-    service->userData->isPayUser = true;
+    service->MarkPayUser();
     if (!Pending()) {
         PlayerPrefsHelper::SetInt(DueKey, 1);
         PlayerPrefsHelper::Save();
@@ -68,13 +68,11 @@ void FirstDiamondGift::OnClickClaimDiamond() {
         game->PlayBtnPress();
     UserDataService* service = Service();
     // Paid once: a second tap, or a stale copy of the popup, only closes. The
-    // diamonds and the cleared flag reach the disk in the one flush below, so a
-    // restart finds either both or neither.
+    // diamonds and the cleared flag reach the disk in the one flush the grant makes,
+    // so a restart finds either both or neither.
     if (service && Pending()) {
         PlayerPrefsHelper::SetInt(DueKey, 0);
         service->PlusDiamondBalance(kDiamonds);
-        service->Save(true);
-        PlayerPrefsHelper::Save();
         MessageBus::Annouce(Message(MessageBusType::UpdateDiamondBalance));
     }
     if (auto gui = GUIManagerBase::instance()) gui->HideGUIQueue(GUIName::GUI_FirstDiamondGiftHandler);

@@ -40,13 +40,11 @@ void IAPManager::OfferProductsToStore() {
 void IAPManager::Update() {
     if (!isInited) return;
     UserDataService& s = *UserDataService::Instance();
-    UserData& user = *s.userData;
+    const UserData& user = *s.userData;
     if (!user.IsBuyOfferBossterPack) return;
     engine::SystemTime end = Utils::StringToDateTime(user.DayBoosterExpire);
     if (end - Utils::GetDateTimeUtcNow() > engine::SystemTime::duration::zero()) return;
-    user.IsBuyOfferBossterPack = false;
-    user.DayBoosterExpire.clear();
-    s.SetDirty();
+    s.EndBoosterPack();
     s.Save(false);
 }
 

@@ -26,13 +26,15 @@ void IAPManager::ProductPurchased(const platform::Product& product) { ProductPur
 
 void IAPManager::ProductPurcharsed(const std::string& id) {
     UserDataService& s = Service();
+    // The purchase's record and every step of its pack reach the disk together, in
+    // one write after the last step: a kill midway keeps all of it or none.
+    s.Together([&] {
     s.AddPackagePurchared(id);
     const std::vector<GrantStep>* steps = PackGrantTable::Find(id);
     if (!steps) {
         engine::Log::Error("Need to define product ID {}", id);
         return;
     }
-    UserData& user = *s.userData;
     for (GrantStep step : *steps) {
         switch (step) {
             case GrantStep::Content: CheckUnlockContent(id); break;
@@ -41,28 +43,13 @@ void IAPManager::ProductPurcharsed(const std::string& id) {
             case GrantStep::NoAds: NoAds(false); break;
             case GrantStep::NoAdsSaved: NoAds(true); break;
             case GrantStep::BuyPackEvent: ServiceHooks::Call(ServiceHooks::BuyPack_, id); break;
-            case GrantStep::ReviveCharm:
-                user.isGetRevideCharm = true;
-                s.Save(true);
-                break;
-            case GrantStep::ChristmasTicket:
-                user.xmas.isBuyTicket = true;
-                s.Save(true);
-                break;
-            case GrantStep::ChristmasVip:
-                user.xmas.isBuyTicketVip = true;
-                user.xmas.curLevel = 31;
-                user.xmas.isDoneProgression = true;
-                user.xmas.fragmentTotal = 3100;
-                user.xmas.fragmentOwned = 3100 - user.xmas.fragmentTrack;
-                s.Save(true);
-                break;
-            case GrantStep::MidAutumnTicket:
-                user.midAutumn.isBuyTicket = true;
-                s.Save(true);
-                break;
+            case GrantStep::ReviveCharm: s.SetReviveCharm(true); break;
+            case GrantStep::ChristmasTicket: s.GrantXmasTicket(); break;
+            case GrantStep::ChristmasVip: s.GrantXmasVipTicket(); break;
+            case GrantStep::MidAutumnTicket: s.GrantMidAutumnTicket(); break;
         }
     }
+    });
 }
 
 void IAPManager::CheckUnlockContent(const std::string& id) {
@@ -95,7 +82,6 @@ void IAPManager::AddCoins(const std::string& id) {
     }
     UserDataService& s = Service();
     s.PlusCoinBalance(pack->AddCoin);
-    s.Save(true);
     MessageBus::Annouce(Message(MessageBusType::UpdateCoinBalance));
 }
 
@@ -107,7 +93,6 @@ void IAPManager::AddDiamonds(const std::string& id) {
     }
     UserDataService& s = Service();
     s.PlusDiamondBalance(pack->AddDiamond);
-    s.Save(true);
     MessageBus::Annouce(Message(MessageBusType::UpdateDiamondBalance));
 }
 

@@ -23,9 +23,9 @@ GUIManagerBase* Gui() {
     return gui ? gui.Get() : nullptr;
 }
 
-UserData* Document() {
+UserDataService* Users() {
     auto users = UserDataService::instance();
-    return users && users->userData ? users->userData.get() : nullptr;
+    return users && users->userData ? users.Get() : nullptr;
 }
 
 void Run(engine::Callback<>& action) {
@@ -53,7 +53,7 @@ bool IAPNoAdsConfirmPopup::Show(const GUIParams& parameters) {
     if (btnBuy) btnBuy->interactable = true;
     if (auto iap = IAPManager::instance(); iap && PriceText)
         if (std::string price = iap->GetPrice(IAPManager::NoAdsID); !price.empty()) PriceText->SetText(price);
-    if (UserData* doc = Document()) doc->isClosePopupNoAds = false;
+    if (UserDataService* users = Users()) users->SetNoAdsPopupClosed(false);
     return GUIBase::Show(parameters);
 }
 
@@ -98,7 +98,7 @@ void IAPNoAdsConfirmPopup::OnClickClose() {
     // The store's sheet answers for the popup while a purchase runs.
     if (buying_) return;
     isClosePopup = true;
-    if (UserData* doc = Document()) doc->isClosePopupNoAds = true;
+    if (UserDataService* users = Users()) users->SetNoAdsPopupClosed(true);
     if (GUIManagerBase* gui = Gui()) gui->HideGUI(GUIName::GUI_IAPNoAdsConfirmHandler);
     Run(ActionClose);
     ResetAction();

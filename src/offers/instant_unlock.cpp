@@ -207,20 +207,21 @@ void InstantUnlock::OnPurchased() {
     if (service && CurIndex < static_cast<int>(InstantUnlockList.size())) {
         // The grant only records the pack; the item is this block's to give.
         const InstantUnlockData item = InstantUnlockList[CurIndex];
-        UserData& doc = *service->userData;
-        if (item.Type == "fish") {
-            if (OfferScreens::showOnHome) OfferScreens::showOnHome("fish", item.Id);
-            doc.FishIdSelected = item.Id;
-            service->UnlockFish(item.Id, true);
-        } else if (item.Type == "blade") {
-            if (OfferScreens::showOnHome) OfferScreens::showOnHome("blade", item.Id);
-            doc.BladeIdSelected = item.Id;
-            service->UnlockBlade(item.Id, true);
-        } else {
-            if (OfferScreens::showOnHome) OfferScreens::showOnHome("trail", item.Id);
-            doc.TrailIdSelected = item.Id;
-            service->UnlockTrail(item.Id, true);
-        }
+        service->Together([&] {
+            if (item.Type == "fish") {
+                if (OfferScreens::showOnHome) OfferScreens::showOnHome("fish", item.Id);
+                service->SelectFish(item.Id);
+                service->UnlockFish(item.Id, true);
+            } else if (item.Type == "blade") {
+                if (OfferScreens::showOnHome) OfferScreens::showOnHome("blade", item.Id);
+                service->SelectBlade(item.Id);
+                service->UnlockBlade(item.Id, true);
+            } else {
+                if (OfferScreens::showOnHome) OfferScreens::showOnHome("trail", item.Id);
+                service->SelectTrail(item.Id);
+                service->UnlockTrail(item.Id, true);
+            }
+        });
         if (AnalyticService* analytics = Analytics()) {
             analytics->BuyPack_(IAPManager::instantItem);
             analytics->InstantBuySuccessed(item.Id);

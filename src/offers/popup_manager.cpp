@@ -95,11 +95,10 @@ void PopupManager::ShowWelcomeNewbieInHome() {
 void PopupManager::ShowOfferBuyVurozuraz() {
     UserDataService* service = Service();
     if (!service) return;
-    UserData& doc = *service->userData;
+    const UserData& doc = *service->userData;
     if (!doc.isEnableTrialVurozuraz || doc.isFinishTrialVurozuraz) return;
-    // The trial fish goes back to the player's own; saved with the next save.
-    doc.FishIdSelected = doc.cur_FishIdSelected;
-    doc.isFinishTrialVurozuraz = true;
+    // The trial fish goes back to the player's own.
+    service->EndVurozurazTrial();
     Queue(GUIName::GUI_VurozurazOfferHandler);
 }
 
@@ -112,8 +111,7 @@ void PopupManager::CheckPopUpTutorialRelic() {
 void PopupManager::GiftEndMidAutumn() {
     UserDataService* service = Service();
     if (!service || !Owned(*service, IAPManager::MidAutumnTicketDiscount)) return;
-    UserData& doc = *service->userData;
-    if (doc.midAutumn.isShowGiftEndMidAutumn) return;
+    if (service->userData->midAutumn.isShowGiftEndMidAutumn) return;
     Queue(GUIName::GUI_EndMidAutumnHandler);
-    doc.midAutumn.isShowGiftEndMidAutumn = true;
+    service->MarkMidAutumnEndGiftShown();
 }

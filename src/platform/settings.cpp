@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,39 +14,38 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct Choice {
-    const char* key;
-    std::array<const char*, 3> allowed;
-};
-constexpr Choice kChoices[] = {
-    {"ads", {"fill", "none", "fail"}},
-    {"store", {"ask", "accept", "decline"}},
-    {"consent", {"notRequired", "required", nullptr}},
-};
-
-bool Allowed(const char* key, const std::string& value) {
-    for (const auto& c : kChoices) {
-        if (std::string_view(c.key) != key) continue;
-        return std::any_of(c.allowed.begin(), c.allowed.end(), [&](const char* a) { return a && value == a; });
+bool IsChoice(const SettingLimits& limits, const std::string& value) {
+    bool any = false;
+    for (const char* c : limits.choices) {
+        if (!c) continue;
+        any = true;
+        if (value == c) return true;
     }
-    return true;
+    return !any;
 }
 
-// Takes each known key from the object when its type fits, else keeps the default.
+// Takes each known key from the object when its type fits, else keeps the default;
+// a number outside its setting's limits is clamped into them.
 class Reader {
 public:
     Reader(const Json& json, const std::string& where) : json_(json), where_(where) {}
 
-    void operator()(const char* key, bool& value) {
+    void operator()(const char* key, bool& value, const SettingLimits&) {
         if (auto* v = Find(key)) Take(key, v->is_boolean(), [&] { value = v->get<bool>(); });
     }
-    void operator()(const char* key, double& value) {
-        if (auto* v = Find(key))
-            Take(key, v->is_number() && v->get<double>() >= 0, [&] { value = v->get<double>(); });
+    void operator()(const char* key, double& value, const SettingLimits& limits) {
+        const Json* v = Find(key);
+        if (!v) return;
+        Take(key, v->is_number(), [&] { value = v->get<double>(); });
+        if (!limits.ranged || (value >= limits.low && value <= limits.high)) return;
+        double clamped = std::clamp(value, limits.low, limits.high);
+        engine::Log::Warn("{}: setting \"{}\" is {}, outside {} to {}; using {}", where_, key, v->dump(), limits.low,
+                          limits.high, clamped);
+        value = clamped;
     }
-    void operator()(const char* key, std::string& value) {
+    void operator()(const char* key, std::string& value, const SettingLimits& limits) {
         if (auto* v = Find(key))
-            Take(key, v->is_string() && Allowed(key, v->get<std::string>()), [&] { value = v->get<std::string>(); });
+            Take(key, v->is_string() && IsChoice(limits, v->get<std::string>()), [&] { value = v->get<std::string>(); });
     }
 
 private:
@@ -75,7 +73,7 @@ Settings Settings::Parse(const std::string& text, const std::string& where) {
         engine::Log::Error("{} is not a JSON object; all settings keep their defaults", where);
         return settings;
     }
-    VisitFields(settings, Reader(json, where));
+    Settings::VisitLimits(settings, Reader(json, where));
     for (auto& [key, value] : json.items()) {
         bool known = false;
         VisitFields(settings, [&](const char* name, auto&) { known = known || key == name; });

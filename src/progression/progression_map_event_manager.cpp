@@ -16,12 +16,12 @@
 namespace {
 
 UserDataService& Service() { return *UserDataService::Instance(); }
-ProgressionUser& Positions() { return Service().userData->ListCurrentProgressionData; }
+const ProgressionUser& Positions() { return Service().userData->ListCurrentProgressionData; }
 
 bool Contains(const std::vector<MapEvent>& list, MapEvent e) { return std::find(list.begin(), list.end(), e) != list.end(); }
 
 void EnsureEntry(MapEvent mapevent) {
-    if (!Positions().ContainsKey(mapevent)) Positions().SetData(mapevent, ProgressionUserInfo{});
+    Service().EnsureEventRoad(mapevent);
 }
 
 // A fresh position on a node: its reward and target, nothing paid yet.
@@ -90,7 +90,7 @@ void ProgressionMapEventManager::SetupNextProgress(int nextIndex, MapEvent mapev
         ProgressionUserInfo info = Positions().GetData(mapevent);
         info.CurrentIndexProgression = index;
         info.CurrentFragmentProgression = 0;
-        Positions().SetData(mapevent, info);
+        Service().SetEventRoadPosition(mapevent, info);
         std::optional<ProgressUnlockItem> node = GetCurrentProgressItem(info, mapevent);
         // A loop whose every node is taken would be walked for ever: it ends the road.
         if (!node || (loopCount > 0 && loopSkipped >= loopCount)) {
@@ -105,7 +105,7 @@ void ProgressionMapEventManager::SetupNextProgress(int nextIndex, MapEvent mapev
             continue;
         }
         // A coin node, or an unknown type, keeps the old reward fields at the new index.
-        if (RoadItems::IsItemType(node->type)) Positions().SetData(mapevent, PositionOn(index, *node));
+        if (RoadItems::IsItemType(node->type)) Service().SetEventRoadPosition(mapevent, PositionOn(index, *node));
         Service().Save(false);
         return;
     }
@@ -137,7 +137,7 @@ void ProgressionMapEventManager::Realign(MapEvent mapevent) {
     std::optional<ProgressUnlockItem> node = GetCurrentProgressItem(stored, mapevent);
     if (!node || node->id == stored.CurrentIDProgression) return;
     engine::Log::Error("reverse to match progression {} == {}", stored.CurrentIDProgression, node->id);
-    Positions().SetData(mapevent, PositionOn(stored.CurrentIndexProgression, *node));
+    Service().SetEventRoadPosition(mapevent, PositionOn(stored.CurrentIndexProgression, *node));
 }
 
 void ProgressionMapEventManager::PassReward(MapEvent mapevent) {
@@ -148,7 +148,7 @@ void ProgressionMapEventManager::PassReward(MapEvent mapevent) {
         UserDataService& s = Service();
         s.PassProgressMap(id);
         s.UnlockMap(id);
-        s.userData->IsActiveMapOcean = true;
+        s.ActivateOceanMap();
         s.Save(false);
     } else if (!RoadItems::PassItem(type, id)) {
         engine::Log::Error("unknow type {}", type);
@@ -174,7 +174,7 @@ void ProgressionMapEventManager::RecheckOldLevel(MapEvent mapevent) {
         }
         s.PassProgressMap(node.id);
         s.UnlockMap(node.id);
-        s.userData->IsActiveMapOcean = true;
+        s.ActivateOceanMap();
         s.Save(false);
         ServiceHooks::Call(ServiceHooks::UnlockMapEvent, node.id);
     }

@@ -37,7 +37,7 @@ bool ProgressionMapManager::CompleteNode() const {
 
 void ProgressionMapManager::RefreshProgressStatus(bool isMoveToNextProgress, bool isEndGame) {
     if (!progressMap) return;
-    UserData& user = *Service().userData;
+    const UserData& user = *Service().userData;
     if (user.CurrentIDProgression.empty()) {
         SetupNextProgress(0);
         return;
@@ -49,7 +49,7 @@ void ProgressionMapManager::RefreshProgressStatus(bool isMoveToNextProgress, boo
     PassReward();
     if (!isMoveToNextProgress) return;
     ReportLevelUp(user.CurrentTypeProgression);
-    user.GameCountBetweenLevelProgress = 0;
+    Service().ResetMatchesTowardsLevelProgress();
     if (!isFinishProgressMap || RoadItems::CheckNewData(Content())) {
         SetupNextProgress(user.CurrentIndexProgression + 1);
     } else {
@@ -59,7 +59,7 @@ void ProgressionMapManager::RefreshProgressStatus(bool isMoveToNextProgress, boo
 }
 
 void ProgressionMapManager::PassReward() {
-    UserData& user = *Service().userData;
+    const UserData& user = *Service().userData;
     const std::string id = user.CurrentIDProgression;
     const std::string type = user.CurrentTypeProgression;
     if (type == coinType) return;  // the reached-item offer pays its coins
@@ -70,8 +70,8 @@ void ProgressionMapManager::PassReward() {
     if (RoadItems::IsPassed(type, id)) return;
     if (type == miniGameType) {
         // Pending: Play starts this mini game next.
-        user.CurMiniGame = id;
-        if (const MiniGameData* game = Content().GetMiniGameById(id)) user.CurrMiniGameLevel = game->MiniGameLevel;
+        const MiniGameData* game = Content().GetMiniGameById(id);
+        Service().SetPendingMiniGame(id, game ? game->MiniGameLevel : user.CurrMiniGameLevel);
     }
     if (type == mapType) PassMap(id);
     else RoadItems::PassItem(type, id);
@@ -80,7 +80,7 @@ void ProgressionMapManager::PassReward() {
 void ProgressionMapManager::PassMap(const std::string& id) {
     UserDataService& s = Service();
     if (id == "atlantic") IAPManager::Instance()->SetPackExpire(IAPManager::offer1000goldPack);
-    s.userData->IsActiveMapOcean = true;
+    s.ActivateOceanMap();
     s.PassProgressMap(id);
     s.UnlockMap(id);
     const MapData* map = Content().GetMapById(id);
@@ -90,7 +90,7 @@ void ProgressionMapManager::PassMap(const std::string& id) {
 }
 
 void ProgressionMapManager::ReportLevelUp(const std::string& type) {
-    UserData& user = *Service().userData;
+    const UserData& user = *Service().userData;
     int n = user.CurrentIndexProgression + 1;
     std::string key = fmt::format(fmt::runtime(levelUpKeyFormat), "progress_level_up", n);
     if (PlayerPrefsHelper::GetInt(key, 0) != 0) return;
@@ -120,7 +120,7 @@ void ProgressionMapManager::RecheckOldLevel() {
             continue;
         }
         s.PassProgressMap(node.id);
-        s.userData->IsActiveMapOcean = true;
+        s.ActivateOceanMap();
         s.UnlockMap(node.id);
         s.Save(false);
         ServiceHooks::Call(ServiceHooks::UnlockMapEvent, node.id);

@@ -8,58 +8,62 @@
 
 void ProgressionMapManager::SetupNextProgress(int nextIndex) {
     if (!progressMap) return;
-    UserData& user = *UserDataService::Instance()->userData;
+    UserDataService& users = *UserDataService::Instance();
+    MainRoadStep step = users.CurrentMainRoadStep();
     if (nextIndex >= static_cast<int>(progressMap->ListProgressUnlockInOrder.size())) isFinishProgressMap = true;
-    int previous = user.CurrentIndexProgression;
-    user.CurrentIndexProgression = nextIndex;
+    const int previous = step.index;
+    // The node is looked up at the new index, so the step moves there first.
+    step.index = nextIndex;
+    users.MoveMainRoadTo(step);
     ProgressUnlockItem* node = CurrentProgressItem();
     if (!node) {
         // Past the ordered nodes with no loop rows there is no node to go to: the
         // road ends and the player stays on the node they filled.
-        user.CurrentIndexProgression = previous;
+        step.index = previous;
+        users.MoveMainRoadTo(step);
         isFinishProgressMap = true;
         engine::Log::Warn("ProgressionMapManager: no node at {}, the road is finished", nextIndex);
         return;
     }
-    user.CurrentFragmentProgression = 0;
+    step.fragments = 0;
 
     bool surcharge = false;
     bool substitute = node->id.empty();
     if (!substitute) {
         const std::string& type = node->type;
         if (type == coinType) {
-            user.CurrentIDProgression = node->id;
-            user.CurrentCoinPlusProgression = 0;
-            user.TargetFragmentProgression = node->fragmentRequire;
-            user.CurrentTypeProgression = coinType;
-            user.IsFillterProgression = false;
-            user.CurrentCoinProgression = node->coinProgression;
+            step.id = node->id;
+            step.coinPlus = 0;
+            step.target = node->fragmentRequire;
+            step.type = coinType;
+            step.filtered = false;
+            step.coin = node->coinProgression;
         } else if (RoadItems::IsItemType(type)) {
             if (RoadItems::IsTaken(type, node->id)) {
                 substitute = surcharge = true;
             } else {
-                user.CurrentIDProgression = node->id;
-                user.CurrentCoinPlusProgression = node->coinPlus;
-                user.TargetFragmentProgression = node->fragmentRequire;
-                user.CurrentTypeProgression = type;
-                user.IsFillterProgression = false;
+                step.id = node->id;
+                step.coinPlus = node->coinPlus;
+                step.target = node->fragmentRequire;
+                step.type = type;
+                step.filtered = false;
             }
         }
         // Any other type sets nothing: the previous reward fields stay.
     }
     if (substitute) {
         if (auto next = GetRandomForNext()) {
-            user.CurrentIDProgression = next->first;
-            user.CurrentCoinPlusProgression = node->coinPlus;
-            user.CurrentTypeProgression = next->second;
-            user.IsFillterProgression = true;
-            user.TargetFragmentProgression =
-                node->fragmentRequire + (surcharge ? progressMap->FragmentRequirePlusForCollected : 0);
+            step.id = next->first;
+            step.coinPlus = node->coinPlus;
+            step.type = next->second;
+            step.filtered = true;
+            step.target = node->fragmentRequire + (surcharge ? progressMap->FragmentRequirePlusForCollected : 0);
         } else {
             isFinishProgressMap = true;
         }
     }
-    engine::Log::Info("CurrentID Collect: {0} Index: {1}", user.CurrentIDProgression, user.CurrentIndexProgression);
+    users.MoveMainRoadTo(step);
+    engine::Log::Info("CurrentID Collect: {0} Index: {1}", step.id, step.index);
 }
 
 std::optional<std::pair<std::string, std::string>> ProgressionMapManager::GetRandomForNext() const {

@@ -22,3 +22,4 @@ bool PlayerPrefsHelper::HasKey(std::string_view key) { return Store().HasKey(key
 void PlayerPrefsHelper::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 void PlayerPrefsHelper::DeleteAll() { Store().DeleteAll(); }
 void PlayerPrefsHelper::Save() { Store().Flush(); }
+bool PlayerPrefsHelper::HasUnsavedChanges() { return Store().HasUnsavedChanges(); }

@@ -31,4 +31,6 @@ public:
     static void DeleteAll();
     // Makes every write so far durable.
     static void Save();
+    // True while some write is not yet durable.
+    static bool HasUnsavedChanges();
 };

@@ -3,13 +3,13 @@
 // operations that change ownership of items, road reach, currencies, identity and
 // selection, and the values kept beside the document under keys of their own
 // (the played-match count, the day counters, the daily-coin date, the fish
-// offered). Other code reads and changes `userData` directly, then calls SetDirty
-// or Save.
-//
-// Currency operations save nothing: the caller saves and announces the balance
-// change on the message bus.
+// offered). Other code reads `userData`; every change goes through an operation
+// here, which marks the document dirty (on disk within a second) or, for a grant
+// or a charge of a coin, diamond, item, ticket or pass level, saves it to disk
+// before it returns. Callers announce balance changes on the message bus.
 #include "data/map_event.h"
 #include "engine/core/clock.h"
+#include "save/progression_user_info.h"
 #include "save/user_data.h"
 #include "save/user_data_service_base.h"
 #include "services/user_point.h"  // layering: the leaderboard's record of the player
@@ -19,11 +19,25 @@
 #include <string>
 #include <vector>
 
+// The main road's current step, as the road places the player on a node.
+struct MainRoadStep {
+    int index = 0;
+    std::string id;
+    std::string type;
+    int coinPlus = 0;
+    int coin = 0;
+    int fragments = 0;
+    int target = 0;
+    bool filtered = false;
+};
+
 class UserDataService : public UserDataServiceBase<UserDataService, UserData> {
 public:
     GFRAMEWORK_TYPE_NAME(UserDataService)
 
     bool GamePlayIsPlaying() const override;
+    // A balance stored below zero reads as zero.
+    void AfterLoad() override { ReadNegativeBalancesAsZero(); }
 
     // Ownership (each unlock forces a save)
     void UnlockFish(const std::string& id, bool isFull);
@@ -62,7 +76,8 @@ public:
     void CheckUnlockIAP();
     bool IsContainWaitingList(const std::string& id) const;
 
-    // Currencies and energy
+    // Currencies and energy (a balance change is a grant or a charge: on disk when
+    // the call returns; balances stop at 0 and at the int's maximum)
     void PlusCoinBalance(int n);
     void MinusCoinBalance(int n);
     void PlusDiamondBalance(int n);
@@ -83,6 +98,75 @@ public:
     bool IsWatchingAds() const;
     void IsWatchingAds(bool watching);
     float GetScaleSpeed() const;
+
+    // Choices (on disk within a second)
+    void SelectFish(const std::string& id);
+    void SelectBlade(const std::string& id);
+    void SelectTrail(const std::string& id);
+    void SelectMap(const std::string& id);
+    // The player's own fish back in place once the trial of the fish "vurozuraz" is over.
+    void EndVurozurazTrial();
+    // The name a match is started with (the leaderboard name stays).
+    void SetMatchPlayerName(const std::string& name);
+    void AddFishIdPlayed(const std::string& fishId);
+    void SetMusicEnabled(bool on);
+    void SetSoundEnabled(bool on);
+    void SetHapticEnabled(bool on);
+    void SetDynamicController(bool on);
+    void SetDynamicBooster(bool on);
+    void SetSwapControllerBooster(bool on);
+    // The mini game the settings' test entry opens at its second level.
+    void SetMiniGameLevel(int level);
+
+    // One-time flags of offers, tutorials and events (on disk within a second)
+    void MarkLegendPackShown();
+    // The day from which the home screen's next new day counts.
+    void SetNextNewDay(double day);
+    void SetMegaPackShownUntil(double day);
+    void MarkNewbieOfferShown();
+    void MarkShopIAPShown();
+    void SetIAPTutorialIconClicked(bool clicked);
+    void MarkTrySkinTutorialShown();
+    void SetNoAdsPopupClosed(bool closed);
+    void MarkMidAutumnEndGiftShown();
+    void MarkPayUser();
+    void MarkFirstWin();
+    void SetLostBefore15s(bool lost);
+    void ClearShowcaseBotDue();
+    void ActivateOceanMap();
+    // The relic map's tutorial tries this blade for two sessions.
+    void StartRelicTutorial(const std::string& bladeId);
+
+    // Grants of the shop's packs (on disk when the call returns)
+    void SetReviveCharm(bool held);
+    void GrantXmasTicket();
+    // The VIP ticket: the whole pass at once.
+    void GrantXmasVipTicket();
+    void GrantMidAutumnTicket();
+    // The booster pack's time is over.
+    void EndBoosterPack();
+
+    // Matches and the road
+    // One more match played (the count beside the document, saturating).
+    void CountPlayedMatch();
+    void CountMatchTowardsLevelProgress();
+    void ResetMatchesTowardsLevelProgress();
+    MainRoadStep CurrentMainRoadStep() const;
+    void MoveMainRoadTo(const MainRoadStep& step);
+    // The mini game the road reached: its scene name with its level ("Minigame4_1").
+    void SetPendingMiniGame(const std::string& id, int level);
+    void EnsureEventRoad(MapEvent mapevent);
+    void SetEventRoadPosition(MapEvent mapevent, const ProgressionUserInfo& info);
+    // The relic map's bookkeeping after a match on `mapId` played with `bladeId`.
+    void BookRelicMatch(const std::string& mapId, const std::string& bladeId);
+    // A match's coins, doubled while the battle pass's coin boost lasts (one match used).
+    int ApplyMatchCoinBoost(int coins);
+    void SetEndlessPoint(float point);
+    // An endless level played: counted; a death ends the run.
+    void FinishEndlessLevel(bool died);
+    // The player left an endless run from the pause menu.
+    void LeaveEndlessRun();
+    void CountEndlessRevive();
 
     // Values beside the document
     int UserPlayedCount();
@@ -135,6 +219,7 @@ public:
     static inline int trailAssetIndex = 0;
 
 private:
+    void ReadNegativeBalancesAsZero();
     void Unlock(std::vector<std::string>& list, const std::string& id, bool isFull, bool (UserDataService::*owned)(const std::string&) const);
     bool AppendOnce(std::vector<std::string>& list, const std::string& id);
     void PlaySound(const char* name) const;

@@ -6,47 +6,47 @@
 #include <algorithm>
 
 void UserDataService::SetPlayerName(const std::string& name) {
-    userData->PlayerName = name;
-    userData->UName = name;
+    Doc().PlayerName = name;
+    Doc().UName = name;
     SetDirty();
     Save(false);
 }
 
 void UserDataService::SetUserID(const std::string& id, const std::string& name) {
-    userData->UID = id;
-    userData->UName = name;
+    Doc().UID = id;
+    Doc().UName = name;
     Save(true);
 }
 
 void UserDataService::SetLocale(const std::string& localeId) {
-    userData->LocaleId = localeId;
+    Doc().LocaleId = localeId;
     SetDirty();
     Save(false);
 }
 
 std::string UserDataService::GetMapIdSelected() const {
-    if (!userData || userData->MapIdSelected.empty()) return UserDataDefaults::FirstMapId();
-    return userData->MapIdSelected;
+    if (!userData || Doc().MapIdSelected.empty()) return UserDataDefaults::FirstMapId();
+    return Doc().MapIdSelected;
 }
 
-int UserDataService::BladeLevel() const { return userData->BladeLevel; }
+int UserDataService::BladeLevel() const { return Doc().BladeLevel; }
 
 void UserDataService::SetBladeLevel(int level) {
     if (level <= 0) return;
-    userData->BladeLevel = level;
+    Doc().BladeLevel = level;
     SetDirty();
 }
 
-bool UserDataService::IsWatchingAds() const { return userData->isWatchingAds; }
+bool UserDataService::IsWatchingAds() const { return Doc().isWatchingAds; }
 
 void UserDataService::IsWatchingAds(bool watching) {
     engine::LogDebug("---> set watching ads ::{}", watching ? "True" : "False");
-    userData->isWatchingAds = watching;
+    Doc().isWatchingAds = watching;
 }
 
 float UserDataService::GetScaleSpeed() const {
     // The gameplay tuning table will supply MinScaleSpeed, StepScaleSpeed and
     // MaxScaleSpeed; until it exists these are its defaults.
     const float minScale = 0.5f, step = 0.1f, maxScale = 1.0f;
-    return std::min(minScale + step * static_cast<float>(userData->Level), maxScale);
+    return std::min(minScale + step * static_cast<float>(Doc().Level), maxScale);
 }

@@ -71,111 +71,112 @@ void UserDataService::Unlock(std::vector<std::string>& list, const std::string& 
 }
 
 void UserDataService::UnlockFish(const std::string& id, bool isFull) {
-    Unlock(userData->listFishUnlocked, id, isFull, &UserDataService::IsFishUnlocked);
+    Unlock(Doc().listFishUnlocked, id, isFull, &UserDataService::IsFishUnlocked);
 }
 void UserDataService::UnlockBlade(const std::string& id, bool isFull) {
-    Unlock(userData->listBladeUnlocked, id, isFull, &UserDataService::IsBladeUnlocked);
+    Unlock(Doc().listBladeUnlocked, id, isFull, &UserDataService::IsBladeUnlocked);
 }
 void UserDataService::UnlockTrail(const std::string& id, bool isFull) {
-    Unlock(userData->listTrailUnlocked, id, isFull, &UserDataService::IsTrailUnlocked);
+    Unlock(Doc().listTrailUnlocked, id, isFull, &UserDataService::IsTrailUnlocked);
 }
 bool UserDataService::IsFishUnlocked(const std::string& id) const {
-    return Owned(userData->listFishUnlocked, ShopItemType::Fish, id);
+    return Owned(Doc().listFishUnlocked, ShopItemType::Fish, id);
 }
 bool UserDataService::IsBladeUnlocked(const std::string& id) const {
-    return Owned(userData->listBladeUnlocked, ShopItemType::Blade, id);
+    return Owned(Doc().listBladeUnlocked, ShopItemType::Blade, id);
 }
 bool UserDataService::IsTrailUnlocked(const std::string& id) const {
-    return Owned(userData->listTrailUnlocked, ShopItemType::Trail, id);
+    return Owned(Doc().listTrailUnlocked, ShopItemType::Trail, id);
 }
 
 void UserDataService::PassProgressFish(const std::string& id) {
-    if (!AppendOnce(userData->listFishPassProgression, id)) return;
+    if (!AppendOnce(Doc().listFishPassProgression, id)) return;
     RequestUpdateShop = true;
     Save(true);
 }
 void UserDataService::PassProgressBlade(const std::string& id) {
-    if (!AppendOnce(userData->listBladePassProgression, id)) return;
+    if (!AppendOnce(Doc().listBladePassProgression, id)) return;
     RequestUpdateShop = true;
     Save(true);
 }
 void UserDataService::PassProgressTrail(const std::string& id) {
-    if (!AppendOnce(userData->listTrailPassProgression, id)) return;
+    if (!AppendOnce(Doc().listTrailPassProgression, id)) return;
     RequestUpdateShop = true;
     Save(true);
 }
 void UserDataService::PassProgressMap(const std::string& id) {
-    if (AppendOnce(userData->listMapPassProgression, id)) Save(true);
+    if (AppendOnce(Doc().listMapPassProgression, id)) Save(true);
 }
 void UserDataService::PassProgressMinigame(const std::string& id) {
-    if (AppendOnce(userData->listMinigamePassProgression, id)) Save(true);
+    if (AppendOnce(Doc().listMinigamePassProgression, id)) Save(true);
 }
 
-bool UserDataService::IsFishPassProgresison(const std::string& id) const { return Has(userData->listFishPassProgression, id); }
-bool UserDataService::IsBladePassProgression(const std::string& id) const { return Has(userData->listBladePassProgression, id); }
-bool UserDataService::IsTrailPassProgression(const std::string& id) const { return Has(userData->listTrailPassProgression, id); }
-bool UserDataService::IsMapPassProgression(const std::string& id) const { return Has(userData->listMapPassProgression, id); }
+bool UserDataService::IsFishPassProgresison(const std::string& id) const { return Has(Doc().listFishPassProgression, id); }
+bool UserDataService::IsBladePassProgression(const std::string& id) const { return Has(Doc().listBladePassProgression, id); }
+bool UserDataService::IsTrailPassProgression(const std::string& id) const { return Has(Doc().listTrailPassProgression, id); }
+bool UserDataService::IsMapPassProgression(const std::string& id) const { return Has(Doc().listMapPassProgression, id); }
 bool UserDataService::IsMiniGamePassProgression(const std::string& id) const {
-    return Has(userData->listMinigamePassProgression, id);
+    return Has(Doc().listMinigamePassProgression, id);
 }
 
 void UserDataService::UnlockMap(const std::string& id) {
-    if (!AppendOnce(userData->listMapUnlocked, id)) return;
+    if (!AppendOnce(Doc().listMapUnlocked, id)) return;
     RequestUpdateShop = true;
     Save(true);
 }
-bool UserDataService::IsMapUnlocked(const std::string& id) const { return Has(userData->listMapUnlocked, id); }
-bool UserDataService::isChristmasMapUnlock() const { return Has(userData->listMapUnlocked, "xmas"); }
+bool UserDataService::IsMapUnlocked(const std::string& id) const { return Has(Doc().listMapUnlocked, id); }
+bool UserDataService::isChristmasMapUnlock() const { return Has(Doc().listMapUnlocked, "xmas"); }
 
 void UserDataService::CompleteMiniGame(const std::string& id) {
-    if (AppendOnce(userData->listMiniGameComplete, id)) Save(true);
+    if (AppendOnce(Doc().listMiniGameComplete, id)) Save(true);
 }
-bool UserDataService::IsMiniGameComplete(const std::string& id) const { return Has(userData->listMiniGameComplete, id); }
+bool UserDataService::IsMiniGameComplete(const std::string& id) const { return Has(Doc().listMiniGameComplete, id); }
 
 void UserDataService::UnlockItemChristmas(const std::string& id) {
-    if (AppendOnce(userData->listItemChristmasUnlocked, id)) Save(true);
+    if (AppendOnce(Doc().listItemChristmasUnlocked, id)) Save(true);
 }
-bool UserDataService::isItemUnlock(const std::string& id) const { return Has(userData->listItemChristmasUnlocked, id); }
-bool UserDataService::IsItemPassProgression(int itemLv) const { return userData->CurrentLvChrismasEventProgression >= itemLv; }
+bool UserDataService::isItemUnlock(const std::string& id) const { return Has(Doc().listItemChristmasUnlocked, id); }
+bool UserDataService::IsItemPassProgression(int itemLv) const { return Doc().CurrentLvChrismasEventProgression >= itemLv; }
 
 void UserDataService::PopUpShowed(int index) {
-    auto& list = userData->listPopupShowed;
+    auto& list = Doc().listPopupShowed;
     if (std::find(list.begin(), list.end(), index) != list.end()) return;
     list.push_back(index);
     Save(true);
 }
 bool UserDataService::IsPopUpShowed(int index) const {
-    const auto& list = userData->listPopupShowed;
+    const auto& list = Doc().listPopupShowed;
     return std::find(list.begin(), list.end(), index) != list.end();
 }
 
 void UserDataService::AddPackagePurchared(const std::string& productId) {
-    if (Has(userData->listIAPPurchared, productId)) {
+    if (Has(Doc().listIAPPurchared, productId)) {
         engine::LogDebug("Call Duplicate purcharsed {}", productId);
         return;
     }
-    userData->listIAPPurchared.push_back(productId);
+    Doc().listIAPPurchared.push_back(productId);
     isPackPurchared = true;
+    Save(true);
 }
 bool UserDataService::CheckPackagePurchared(const std::string& productId) const {
-    return Has(userData->listIAPPurchared, productId);
+    return Has(Doc().listIAPPurchared, productId);
 }
 
 void UserDataService::NoAdsActive() {
-    userData->IsNoAds = true;
+    Doc().IsNoAds = true;
     Save(true);
 }
 
-void UserDataService::ActiveOnlineMode() { userData->IsActiveOnline = true; }
+void UserDataService::ActiveOnlineMode() { Doc().IsActiveOnline = true; }
 
 void UserDataService::CheckUnlockIAP() {
-    if (userData->IsUnlockIAP || !Has(userData->listMapUnlocked, "xmas")) return;
-    userData->IsUnlockIAP = true;
+    if (Doc().IsUnlockIAP || !Has(Doc().listMapUnlocked, "xmas")) return;
+    Doc().IsUnlockIAP = true;
     Save(true);
     if (UserDataHooks::announce) UserDataHooks::announce(kUpdateUnlockFeatureIAP);
 }
 
 bool UserDataService::IsContainWaitingList(const std::string& id) const {
-    const auto& list = userData->lishItemWaitingInfo;
+    const auto& list = Doc().lishItemWaitingInfo;
     return std::any_of(list.begin(), list.end(), [&](const WaitingItemInfo& w) { return w.id == id; });
 }

@@ -10,6 +10,7 @@
 #include "progression/road_items.h"  // layering: booking a match's results moves the road
 #include "save/date_text.h"
 #include "save/player_prefs_helper.h"
+#include "save/saturating.h"
 #include "save/user_data_service.h"
 #include "services/analytics/analytic_service.h"  // layering: booking a match's results sends its analytics
 #include "services/leaderboard_manager.h"  // layering: booking a match's results updates the leaderboard
@@ -28,20 +29,20 @@ const char* MapEventName(MapEvent e) {
 }
 
 int ClampFragments(int current, int add, int target) {
-    int sum = current + add;
+    int sum = Saturating::Add(current, add);
     return sum < 0 ? 0 : std::min(sum, target);
 }
 
 }  // namespace
 
 void UserDataService::AddLevel(int level, bool isWin) {
-    UserData& doc = *userData;
+    UserData& doc = Doc();
     if (isWin) {
-        doc.Level += level;
+        doc.Level = Saturating::Add(doc.Level, level);
     } else {
-        doc.LoseMatch += 1;
+        doc.LoseMatch = Saturating::Add(doc.LoseMatch, 1);
         if (doc.LoseMatch >= 2 && doc.Level >= 1) {
-            doc.Level -= level;
+            doc.Level = Saturating::Subtract(doc.Level, level);
             doc.LoseMatch = 0;
         }
     }
@@ -51,9 +52,9 @@ void UserDataService::AddLevel(int level, bool isWin) {
 }
 
 void UserDataService::CountCombo(int, bool isWin) {
-    UserData& doc = *userData;
+    UserData& doc = Doc();
     if (isWin) {
-        doc.WinMatch += 1;
+        doc.WinMatch = Saturating::Add(doc.WinMatch, 1);
         if (doc.WinMatch >= 2) {
             doc.isNeedSpawnMartBot = true;
             doc.isStartComboWin = true;
@@ -67,7 +68,7 @@ void UserDataService::CountCombo(int, bool isWin) {
 }
 
 void UserDataService::AddFragmentToProgress(int numberofFragment) {
-    UserData& doc = *userData;
+    UserData& doc = Doc();
     doc.LastFragmentProgression = doc.CurrentFragmentProgression;
     doc.CurrentFragmentProgression =
         ClampFragments(doc.CurrentFragmentProgression, numberofFragment, doc.TargetFragmentProgression);
@@ -77,7 +78,7 @@ void UserDataService::AddFragmentToProgress(int numberofFragment) {
 }
 
 void UserDataService::AddFragmentToProgress(int numberofFragment, MapEvent mapevent) {
-    ProgressionUser& roads = userData->ListCurrentProgressionData;
+    ProgressionUser& roads = Doc().ListCurrentProgressionData;
     if (!roads.ContainsKey(mapevent)) {
         engine::Log::Error("Can't add fragment to event without init it first: {0}", MapEventName(mapevent));
         return;
@@ -93,14 +94,14 @@ void UserDataService::AddFragmentToProgress(int numberofFragment, MapEvent mapev
 
 void UserDataService::AddBonusFragmentToProgress(int numberofFragment, MapEvent mapevent) {
     if (mapevent == MapEvent::Default) {
-        UserData& doc = *userData;
+        UserData& doc = Doc();
         doc.CurrentFragmentProgression =
             ClampFragments(doc.CurrentFragmentProgression, numberofFragment, doc.TargetFragmentProgression);
         if (auto road = ProgressionMapManager::instance()) road->RefreshProgressStatus(false, true);
         Save(false);
         return;
     }
-    ProgressionUser& roads = userData->ListCurrentProgressionData;
+    ProgressionUser& roads = Doc().ListCurrentProgressionData;
     if (!roads.ContainsKey(mapevent)) {
         engine::Log::Error("Can't add fragment to event without init it first: {0}", MapEventName(mapevent));
         return;
@@ -114,11 +115,11 @@ void UserDataService::AddBonusFragmentToProgress(int numberofFragment, MapEvent 
 }
 
 bool UserDataService::IsCompleteProgress() const {
-    return userData->CurrentFragmentProgression >= userData->TargetFragmentProgression;
+    return Doc().CurrentFragmentProgression >= Doc().TargetFragmentProgression;
 }
 
 bool UserDataService::IsCompleteProgress(MapEvent mapevent) const {
-    const ProgressionUser& roads = userData->ListCurrentProgressionData;
+    const ProgressionUser& roads = Doc().ListCurrentProgressionData;
     if (!roads.ContainsKey(mapevent)) return true;
     ProgressionUserInfo info = roads.GetData(mapevent);
     return info.CurrentFragmentProgression >= info.TargetFragmentProgression;
@@ -130,12 +131,12 @@ bool UserDataService::CheckNewData() const {
 
 void UserDataService::AddEndlessMiniFish(const std::string& id) {
     engine::LogDebug("Check Add MiniFish: {}", id);
-    userData->listEndlessMiniFish.push_back(id);
+    Doc().listEndlessMiniFish.push_back(id);
     Save(true);
 }
 
 void UserDataService::CheckEndlessData() {
-    UserData& doc = *userData;
+    UserData& doc = Doc();
     int cap = GameConfigManager::Instance()->GamePlayConfig->EndlessCapLevel;
     if (!doc.isFinishEndless && doc.levelEndless < cap) {
         Save(true);
@@ -148,7 +149,7 @@ void UserDataService::CheckEndlessData() {
 }
 
 void UserDataService::FireEndEndlessEvent() {
-    UserData& doc = *userData;
+    UserData& doc = Doc();
     if (doc.isFireEventEndless) return;
     doc.isFireEventEndless = true;
     if (auto analytics = AnalyticService::instance()) analytics->EndlessEndEvent(doc.levelEndless, doc.isPlayingEndless);
@@ -156,7 +157,7 @@ void UserDataService::FireEndEndlessEvent() {
 }
 
 void UserDataService::ResetEndlessdData() {
-    UserData& doc = *userData;
+    UserData& doc = Doc();
     doc.levelEndless = 0;
     doc.isFinishEndless = false;
     doc.pointEndless = 0;
@@ -167,7 +168,7 @@ void UserDataService::ResetEndlessdData() {
 }
 
 void UserDataService::CheckEndlessHighestPoint() {
-    UserData& doc = *userData;
+    UserData& doc = Doc();
     if (!(doc.pointEndless > doc.pointHighestEndless)) return;
     doc.pointHighestEndless = doc.pointEndless;
     doc.timestampHighestEndless = DateText::SecondsSinceYearOne(Now());
@@ -175,10 +176,10 @@ void UserDataService::CheckEndlessHighestPoint() {
     Save(true);
 }
 
-void UserDataService::SyncHighestPoint(std::int64_t point) { userData->pointHighestEndless = static_cast<float>(point); }
+void UserDataService::SyncHighestPoint(std::int64_t point) { Doc().pointHighestEndless = static_cast<float>(point); }
 
 UserPoint UserDataService::GetMyUserPoint() {
-    UserData& doc = *userData;
+    UserData& doc = Doc();
     if (doc.timestampHighestEndless == 0) {
         doc.timestampHighestEndless = DateText::SecondsSinceYearOne(Now());
         Save(true);
@@ -189,21 +190,21 @@ UserPoint UserDataService::GetMyUserPoint() {
 
 void UserDataService::UpdateNewWeeklyData() {
     auto board = LeaderboardManager::instance();
-    userData->weekCurrentEndless = board ? board->CurrentWeekCount : -1;
-    userData->pointHighestEndless = 0;
+    Doc().weekCurrentEndless = board ? board->CurrentWeekCount : -1;
+    Doc().pointHighestEndless = 0;
     Save(false);
 }
 
 void UserDataService::SetEventBossAppearLucky(int step, bool isReset) {
     if (isReset)
-        userData->EventBossAppearLucky = 0;
+        Doc().EventBossAppearLucky = 0;
     else
-        userData->EventBossAppearLucky += step;
+        Doc().EventBossAppearLucky = Saturating::Add(Doc().EventBossAppearLucky, step);
     Save(false);
 }
 
 void UserDataService::UpdateXmasEvent(int killCount) {
-    XmasEventInfo& xmas = userData->xmas;
+    XmasEventInfo& xmas = Doc().xmas;
     float f = static_cast<float>(killCount);
     if (xmas.matchBoostFragmentCount > 0 || xmas.isDoubleFragment) {
         f = 2.0f * static_cast<float>(killCount);
@@ -241,7 +242,7 @@ void UserDataService::UpdateXmasEvent(int killCount) {
 }
 
 void UserDataService::CheckAndConvertOldData() {
-    UserData& doc = *userData;
+    UserData& doc = Doc();
     if (doc.IsConvertedOldData) return;
     engine::LogDebug("ConvertOlDataHere");
     const FishDataConfig& content = *GameConfigManager::Instance()->FishDataConfig;

@@ -79,7 +79,7 @@ double UserDataService::DayUserPlayed() {
 }
 
 double UserDataService::DayShowNewbieOffer() {
-    if (!userData->isShowOfferNewbie) return 0;
+    if (!Doc().isShowOfferNewbie) return 0;
     double days = DayCounter(kDayShowNewbieOffer, dateShowNewBieOffer);
     engine::Log::Info("====> Day show newbie offer:: {}", days);
     return days;
@@ -100,10 +100,10 @@ void UserDataService::ResetDaySnowBall() {
 double UserDataService::DayShowMegaPack() { return DayCounter(kDayShowMegaPack, dateShowMegaPack); }
 
 std::optional<engine::SystemTime> UserDataService::DayGetDailyCoin() {
-    if (userData->isGetDailyCoin && !userData->isSetDailyCoinTime) {
+    if (Doc().isGetDailyCoin && !Doc().isSetDailyCoinTime) {
         // The game keeps its days in UTC, so "today" starts at midnight UTC.
         dayGetDailyCoin = DateText::Midnight(Now());
-        userData->isSetDailyCoinTime = true;
+        Doc().isSetDailyCoinTime = true;
         SetDirty();
         PlayerPrefsHelper::SetString(kDayGetDailyCoin, DateText::FormatDateTime(*dayGetDailyCoin));
         PlayerPrefsHelper::Save();

@@ -1,6 +1,7 @@
 // The user data service: coins, diamonds, energy and its recovery clock.
-#include "save/date_text.h"
 #include "engine/core/debug_log.h"
+#include "save/date_text.h"
+#include "save/saturating.h"
 #include "save/user_data_hooks.h"
 #include "save/user_data_service.h"
 
@@ -11,44 +12,61 @@ void UserDataService::PlaySound(const char* name) const {
     if (UserDataHooks::playSound) UserDataHooks::playSound(name);
 }
 
+// Every change of a balance is a grant or a charge: it is on disk when the call
+// returns (or, inside `Together`, when the group ends).
 void UserDataService::PlusCoinBalance(int n) {
-    userData->CoinBalance += n;
-    userData->LastCoinAdd = n;
-    engine::LogDebug("Plus coin{}", userData->CoinBalance);
+    Doc().CoinBalance = Saturating::Balance(static_cast<std::int64_t>(std::max(0, Doc().CoinBalance)) + n);
+    Doc().LastCoinAdd = n;
+    engine::LogDebug("Plus coin{}", Doc().CoinBalance);
     if (n > 0) PlaySound("IncreaseCoin");
+    Save(true);
 }
 
 void UserDataService::MinusCoinBalance(int n) {
-    userData->LastCoinAdd = -n;
-    userData->CoinBalance = std::max(0, userData->CoinBalance - n);
+    Doc().LastCoinAdd = Saturating::Negate(n);
+    Doc().CoinBalance = Saturating::Balance(static_cast<std::int64_t>(std::max(0, Doc().CoinBalance)) - n);
     if (n > 0) PlaySound("IncreaseCoin");
+    Save(true);
 }
 
 void UserDataService::PlusDiamondBalance(int n) {
-    userData->DiamondBalance += n;
-    userData->LastDiamondAdd = n;
-    engine::LogDebug("Plus diamond{}", userData->DiamondBalance);
+    Doc().DiamondBalance = Saturating::Balance(static_cast<std::int64_t>(std::max(0, Doc().DiamondBalance)) + n);
+    Doc().LastDiamondAdd = n;
+    engine::LogDebug("Plus diamond{}", Doc().DiamondBalance);
     if (n > 0) PlaySound("IncreaseCoin");
+    Save(true);
 }
 
 void UserDataService::MinusDiamondBalance(int n) {
-    userData->LastDiamondAdd = -n;
-    userData->DiamondBalance = std::max(0, userData->DiamondBalance - n);
+    Doc().LastDiamondAdd = Saturating::Negate(n);
+    Doc().DiamondBalance =
+        Saturating::Balance(static_cast<std::int64_t>(std::max(0, Doc().DiamondBalance)) - n);
     if (n > 0) PlaySound("IncreaseCoin");
+    Save(true);
 }
 
 void UserDataService::PlusEnergy(int n) {
-    userData->CurrentEnergy += n;
+    Doc().CurrentEnergy = Saturating::Add(Doc().CurrentEnergy, n);
     engine::Log::Warn("============>Plus energy: {}", n);
+    SetDirty();
 }
 
-void UserDataService::MinusEnergy(int n) { userData->CurrentEnergy = std::max(0, userData->CurrentEnergy - n); }
+void UserDataService::MinusEnergy(int n) {
+    Doc().CurrentEnergy = std::max(0, Saturating::Subtract(Doc().CurrentEnergy, n));
+    SetDirty();
+}
+
+void UserDataService::ReadNegativeBalancesAsZero() {
+    if (!userData) return;
+    if (Doc().CoinBalance < 0) Doc().CoinBalance = 0;
+    if (Doc().DiamondBalance < 0) Doc().DiamondBalance = 0;
+}
 
 double UserDataService::TimeRecovery() const {
-    if (!userData->IsRecovering) return 0;
-    auto start = DateText::ParseDateTime(userData->TimeStartRecovery);
+    if (!Doc().IsRecovering) return 0;
+    auto start = DateText::ParseDateTime(Doc().TimeStartRecovery);
     if (!start) {
-        engine::Log::Warn("TimeRecovery: unreadable start time \"{}\"", userData->TimeStartRecovery);
+        engine::Log::Warn("TimeRecovery: unreadable start time \"{}\"", Doc().TimeStartRecovery);
         return 0;
     }
     return std::chrono::duration<double>(Now() - *start).count();

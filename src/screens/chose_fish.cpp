@@ -33,7 +33,7 @@ using GFramework::GUI::GUIParams;
 
 namespace {
 
-UserData* Document() {
+const UserData* Document() {
     auto service = UserDataService::instance();
     return service && service->userData ? service->userData.get() : nullptr;
 }
@@ -149,7 +149,7 @@ void ChoseFish::Update() {
 
 void ChoseFish::RefreshScreen() {
     auto service = UserDataService::instance();
-    UserData* data = Document();
+    const UserData* data = Document();
     if (!data) return;
     if (auto config = GameConfigManager::instance()) {
         fishDataList = config->FishDataConfig->FishDatas;
@@ -217,13 +217,13 @@ void ChoseFish::OnUpdateShopItem(const Message&) {
 
 void ChoseFish::ApplyNewDayRule() {
     auto service = UserDataService::instance();
-    UserData* data = Document();
+    const UserData* data = Document();
     if (!data) return;
     if (service->CheckPackagePurchared("com.velmor.welcomenewbiediscount")) {
         SetShown(MegaButton, false);
         auto coordinator = GameService::Instance();
         if (coordinator->IsNewDay()) {
-            data->nextDay = static_cast<float>(std::floor(service->DayUserPlayed()) + 1);
+            service->SetNextNewDay(std::floor(service->DayUserPlayed()) + 1);
             service->Save(false);
         }
         SetShown(NewbieButtonEffect, false);

@@ -107,7 +107,7 @@ void ChoseFish::OnClickOpenShop(int tab) {
     if (auto gui = GUIManagerBase::instance()) gui->HideGUI(GUIName::GUI_ChoseFishHandler);
     auto service = UserDataService::instance();
     if (tab == 2 && service->userData->CurrentIndexProgression + 1 <= 3) {
-        service->userData->isShowShopIAP = true;
+        service->MarkShopIAPShown();
         service->Save(true);
     }
 }

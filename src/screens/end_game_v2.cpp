@@ -55,7 +55,7 @@ void Lock(engine::CanvasGroup* group) {
     group->interactable = false;
 }
 
-UserData* Doc() {
+const UserData* Doc() {
     auto users = UserDataService::instance();
     return users && users->userData ? users->userData.get() : nullptr;
 }
@@ -146,7 +146,7 @@ bool EndGameV2::Show(const GUIParams& parameters) {
 
 void EndGameV2::ShowBlocks() {
     GameService* game = Game();
-    UserData* doc = Doc();
+    const UserData* doc = Doc();
     bool nativeAds = game && game->IsEnableNativeAd();
     SetShown(NativeAdGo, nativeAds && TutorialSession() < 0);
     // A native ad, once in, takes the instant unlock's place.
@@ -215,7 +215,7 @@ void EndGameV2::FinishAnimBeginEndgame() {
 void EndGameV2::OnEndShowing() {
     GUIBase::OnEndShowing();
     if (auto audio = AudioController::Instance()) audio->ForcePlayBgMusic(SoundName::BgMusic);
-    UserData* doc = Doc();
+    const UserData* doc = Doc();
     std::string map = doc ? doc->MapIdSelected : std::string();
     auto gui = GUIManagerBase::instance();
     if (gui && gui->Handler(GUIName::GUI_NpcTutorialHandler) && ResultOcean::IsShowTutorialEvent(map)) {

@@ -260,7 +260,6 @@ void GUI_ContentProgression::OnCompleteAnimHead() {
         const ProgressUnlockItem* item = road ? road->CurrentProgressItem() : nullptr;
         if (users && item && item->coinPlus >= 1) {
             users->PlusCoinBalance(item->coinPlus);
-            users->Save(true);
             MessageBus::Annouce(Message(MessageBusType::UpdateCoinBalance));
         }
         if (isSkipOffer()) {

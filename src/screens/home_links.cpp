@@ -17,7 +17,7 @@ namespace HomeLinks {
 
 namespace {
 
-UserData& Document() { return *UserDataService::Instance()->userData; }
+const UserData& Document() { return *UserDataService::Instance()->userData; }
 
 }  // namespace
 

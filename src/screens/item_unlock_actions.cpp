@@ -53,10 +53,10 @@ void ItemUnlock::Record(bool isFull) const {
 }
 
 void ItemUnlock::SetSavedSelection() const {
-    UserData& doc = *Service()->userData;
-    if (type_ == ShopItemType::Fish) doc.FishIdSelected = id_;
-    else if (type_ == ShopItemType::Blade) doc.BladeIdSelected = id_;
-    else doc.TrailIdSelected = id_;
+    UserDataService* service = Service();
+    if (type_ == ShopItemType::Fish) service->SelectFish(id_);
+    else if (type_ == ShopItemType::Blade) service->SelectBlade(id_);
+    else service->SelectTrail(id_);
 }
 
 void ItemUnlock::LogUnlock() const {
@@ -79,9 +79,12 @@ ItemUnlockResult ItemUnlock::OnClickCoinUnlock() const {
         Open(GUIName::GUI_CoinPackOfferHandler);
         return ItemUnlockResult::TooPoor;
     }
-    service->MinusCoinBalance(price);
-    Record(true);
-    SetSavedSelection();
+    // The price and the item reach the disk in one write: a kill never keeps one without the other.
+    service->Together([&] {
+        service->MinusCoinBalance(price);
+        Record(true);
+        SetSavedSelection();
+    });
     LogUnlock();
     MessageBus::Annouce(Message(MessageBusType::UpdateCoinBalance));
     OnClickSelected();
@@ -105,9 +108,11 @@ ItemUnlockResult ItemUnlock::OnClickDiamondUnlock() const {
         Open(GUIName::GUI_DiamondPackOfferHandler);
         return ItemUnlockResult::TooPoor;
     }
-    service->MinusDiamondBalance(price);
-    Record(true);
-    SetSavedSelection();
+    service->Together([&] {
+        service->MinusDiamondBalance(price);
+        Record(true);
+        SetSavedSelection();
+    });
     LogUnlock();
     MessageBus::Annouce(Message(MessageBusType::UpdateDiamondBalance));
     OnClickSelected();

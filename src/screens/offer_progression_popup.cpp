@@ -307,11 +307,13 @@ void OfferProgressionPopup::OnClickCoinUnlock() {
         if (auto gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_CoinPackOfferHandler);
         return;
     }
-    users->MinusCoinBalance(coinNeedToUnlock);
-    MessageBus::Annouce(Message(MessageBusType::UpdateCoinBalance));
-    users->Save(true);
     accepted_ = true;
-    UnlockItem();
+    // The price and the item reach the disk in one write.
+    users->Together([&] {
+        users->MinusCoinBalance(coinNeedToUnlock);
+        UnlockItem();
+    });
+    MessageBus::Annouce(Message(MessageBusType::UpdateCoinBalance));
     if (data && data->ActionFinishWatchVideo) data->ActionFinishWatchVideo();
 }
 
@@ -324,11 +326,12 @@ void OfferProgressionPopup::OnClickDiamondUnlock() {
         if (auto gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_DiamondPackOfferHandler);
         return;
     }
-    users->MinusDiamondBalance(diamondNeedToUnlock);
-    MessageBus::Annouce(Message(MessageBusType::UpdateDiamondBalance));
-    users->Save(true);
     accepted_ = true;
-    UnlockItem();
+    users->Together([&] {
+        users->MinusDiamondBalance(diamondNeedToUnlock);
+        UnlockItem();
+    });
+    MessageBus::Annouce(Message(MessageBusType::UpdateDiamondBalance));
     if (data && data->ActionFinishWatchVideo) data->ActionFinishWatchVideo();
 }
 
@@ -369,7 +372,7 @@ void OfferProgressionPopup::OnVideoDone(bool success, const std::string& placeme
         return;
     }
     UserDataService* users = Users();
-    if (users && (placement == "Unlock_Fish" || placement == "Unlock_Blade")) users->userData->isWatchingAds = true;
+    if (users && (placement == "Unlock_Fish" || placement == "Unlock_Blade")) users->IsWatchingAds(true);
     accepted_ = true;
     UnlockItem();
     if (data->ActionFinishWatchVideo) data->ActionFinishWatchVideo();
@@ -387,25 +390,30 @@ void OfferProgressionPopup::UnlockItem() {
         granted_ = true;
         users->PlusCoinBalance(info.CurrentCoinProgression);
         MessageBus::Annouce(Message(MessageBusType::UpdateCoinBalance));
-        users->Save(true);
     } else if (getShopItem && getShopItem->Type == ShopItemType::Fish) {
         granted_ = true;
-        users->UnlockFish(id, false);
-        users->userData->FishIdSelected = id;
+        users->Together([&] {
+            users->UnlockFish(id, false);
+            users->SelectFish(id);
+        });
         if (analytics) analytics->LogEvent("unlock_fish_" + id, ANALYTIC_MODULE::FIREBASE);
         ChoseFish::LastSelectFishAssetID() = id;
         users->Save(true);
     } else if (getShopItem && getShopItem->Type == ShopItemType::Blade) {
         granted_ = true;
-        users->UnlockBlade(id, false);
-        users->userData->BladeIdSelected = id;
+        users->Together([&] {
+            users->UnlockBlade(id, false);
+            users->SelectBlade(id);
+        });
         if (analytics) analytics->LogEvent("unlock_blade_" + id, ANALYTIC_MODULE::FIREBASE);
         ChoseFish::LastSelectBladeAssetID() = id;
         users->Save(false);
     } else if (getShopItem && getShopItem->Type == ShopItemType::Trail) {
         granted_ = true;
-        users->UnlockTrail(id, false);
-        users->userData->TrailIdSelected = id;
+        users->Together([&] {
+            users->UnlockTrail(id, false);
+            users->SelectTrail(id);
+        });
         if (analytics) analytics->LogEvent("unlock_trail_" + id, ANALYTIC_MODULE::FIREBASE);
         ChoseFish::LastSelectTrailAssetID() = id;
         users->Save(false);

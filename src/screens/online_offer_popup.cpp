@@ -17,13 +17,13 @@ bool OnlineOfferPopup::Show(const GUIParams& parameters) {
         const Data* given = GFramework::GUI::FirstParam<Data>(parameters);
         mData = given ? std::optional<Data>(*given) : std::nullopt;
     }
-    if (auto service = UserDataService::instance(); service && service->userData) service->userData->isClosePopupNoAds = false;
+    if (auto service = UserDataService::instance(); service && service->userData) service->SetNoAdsPopupClosed(false);
     return GUIBase::Show(parameters);
 }
 
 void OnlineOfferPopup::OnBackKeyAndroid() { OnClickClose(); }
 
 void OnlineOfferPopup::OnClickClose() {
-    if (auto service = UserDataService::instance(); service && service->userData) service->userData->isClosePopupNoAds = true;
+    if (auto service = UserDataService::instance(); service && service->userData) service->SetNoAdsPopupClosed(true);
     if (auto gui = GUIManagerBase::instance()) gui->HideGUIQueue(GUIName::GUI_OnlineOfferPopupHandler);
 }

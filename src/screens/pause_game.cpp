@@ -29,7 +29,7 @@ void PauseGame::Bind(engine::Binder& bind) {
 
 bool PauseGame::Show(const GUIParams& parameters) {
     if (const Data* given = GFramework::GUI::FirstParam<Data>(parameters)) data = *given;
-    if (UserData* d = Document()) {
+    if (const UserData* d = Document()) {
         enableMusic = d->EnableMusic;
         enableSound = d->EnableSound;
         enableHaptic = d->EnableHaptic;
@@ -63,11 +63,11 @@ void PauseGame::OnHomeClicked() {
 }
 
 void PauseGame::OnMusicClicked() {
-    SettingSwitches::ApplyMusic(Flip(enableMusic, MusicState.Get(), &UserData::EnableMusic));
+    SettingSwitches::ApplyMusic(Flip(enableMusic, MusicState.Get(), &UserDataService::SetMusicEnabled));
 }
 
-void PauseGame::OnSoundClicked() { Flip(enableSound, SoundState.Get(), &UserData::EnableSound); }
+void PauseGame::OnSoundClicked() { Flip(enableSound, SoundState.Get(), &UserDataService::SetSoundEnabled); }
 
 void PauseGame::OnHapticClicked() {
-    SettingSwitches::ApplyHaptic(Flip(enableHaptic, HapticState.Get(), &UserData::EnableHaptic));
+    SettingSwitches::ApplyHaptic(Flip(enableHaptic, HapticState.Get(), &UserDataService::SetHapticEnabled));
 }

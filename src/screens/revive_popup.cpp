@@ -31,7 +31,7 @@ using GFramework::GUI::GUIParams;
 
 namespace {
 
-UserData* Document() {
+const UserData* Document() {
     auto service = UserDataService::Instance();
     return service ? service->userData.get() : nullptr;
 }
@@ -60,12 +60,12 @@ void RevivePopup::Bind(engine::Binder& bind) {
 }
 
 bool RevivePopup::IsPayUser() const {
-    UserData* d = Document();
+    const UserData* d = Document();
     return d && d->isPayUser;
 }
 
 int RevivePopup::DiamondBalance() const {
-    UserData* d = Document();
+    const UserData* d = Document();
     return d ? d->DiamondBalance : 0;
 }
 
@@ -218,7 +218,6 @@ void RevivePopup::OnClickReviveForPayUser() {
     Revive();
     auto service = UserDataService::Instance();
     service->MinusDiamondBalance(diamondForRevive);
-    service->Save(true);
     MessageBus::Annouce(Message(MessageBusType::UpdateDiamondBalance));
     HidePopup();
     if (auto analytics = AnalyticService::Instance()) analytics->OnClickReviveByDiamond();

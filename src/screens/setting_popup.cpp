@@ -43,7 +43,7 @@ void SettingPopup::Bind(engine::Binder& bind) {
 bool SettingPopup::Show(const GUIParams& parameters) {
     if (const Data* given = GFramework::GUI::FirstParam<Data>(parameters)) data = *given;
     if (VersionText) VersionText->SetText(std::string("v.") + kGameVersion);
-    if (UserData* d = Document()) {
+    if (const UserData* d = Document()) {
         enableMusic = d->EnableMusic;
         enableSound = d->EnableSound;
         enableHaptic = d->EnableHaptic;
@@ -88,24 +88,24 @@ void SettingPopup::PutFirstRow(bool swap) {
 }
 
 void SettingPopup::OnMusicClicked() {
-    SettingSwitches::ApplyMusic(Flip(enableMusic, MusicState.Get(), &UserData::EnableMusic));
+    SettingSwitches::ApplyMusic(Flip(enableMusic, MusicState.Get(), &UserDataService::SetMusicEnabled));
 }
 
-void SettingPopup::OnSoundClicked() { Flip(enableSound, SoundState.Get(), &UserData::EnableSound); }
+void SettingPopup::OnSoundClicked() { Flip(enableSound, SoundState.Get(), &UserDataService::SetSoundEnabled); }
 
 void SettingPopup::OnHapticClicked() {
-    SettingSwitches::ApplyHaptic(Flip(enableHaptic, HapticState.Get(), &UserData::EnableHaptic));
+    SettingSwitches::ApplyHaptic(Flip(enableHaptic, HapticState.Get(), &UserDataService::SetHapticEnabled));
 }
 
 void SettingPopup::OnControllerClicked() {
-    Flip(enableDynamicController, ControllerState.Get(), &UserData::EnableDynamicController);
+    Flip(enableDynamicController, ControllerState.Get(), &UserDataService::SetDynamicController);
 }
 
-void SettingPopup::OnBoosterClicked() { Flip(enableDynamicBooster, BoosterState.Get(), &UserData::EnableDynamicBooster); }
+void SettingPopup::OnBoosterClicked() { Flip(enableDynamicBooster, BoosterState.Get(), &UserDataService::SetDynamicBooster); }
 
 void SettingPopup::OnSwapClicked() {
     PutFirstRow(!swapControllerBooster);
-    Flip(swapControllerBooster, SwapControllerBoosterState.Get(), &UserData::EnableSwapControllerBooster);
+    Flip(swapControllerBooster, SwapControllerBoosterState.Get(), &UserDataService::SetSwapControllerBooster);
 }
 
 void SettingPopup::OnChangeLanguageClicked() {
@@ -123,7 +123,7 @@ void SettingPopup::OnChangeRegionClicked() {
 }
 
 void SettingPopup::OnClick_Minigame04_ForTest() {
-    if (UserData* d = Document()) d->CurrMiniGameLevel = 2;
+    if (Document()) UserDataService::Instance()->SetMiniGameLevel(2);
     if (auto gui = GUIManagerBase::instance()) {
         gui->HideGUI(GUIName::GUI_SettingHandler);
         gui->HideGUI(GUIName::GUI_ChoseFishHandler);

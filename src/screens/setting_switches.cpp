@@ -7,7 +7,7 @@
 
 namespace SettingSwitches {
 
-UserData* Document() {
+const UserData* Document() {
     auto service = UserDataService::Instance();
     return service ? service->userData.get() : nullptr;
 }
@@ -16,13 +16,10 @@ void ShowState(StateSwitcher* state, bool on) {
     if (state) state->SetState(on ? 0 : 1);
 }
 
-bool Flip(bool& copy, StateSwitcher* state, bool UserData::*field) {
+bool Flip(bool& copy, StateSwitcher* state, void (UserDataService::*set)(bool)) {
     copy = !copy;
     ShowState(state, copy);
-    if (UserData* d = Document()) {
-        d->*field = copy;
-        UserDataService::Instance()->SetDirty();
-    }
+    if (Document()) ((*UserDataService::Instance()).*set)(copy);
     // The button's click has already played the press sound.
     return copy;
 }

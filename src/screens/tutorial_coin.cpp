@@ -78,7 +78,6 @@ void TutorialCoin::Step1() {
     // lesson's purchase is always within reach.
     auto service = UserDataService::Instance();
     service->PlusCoinBalance(kGift);
-    service->Save(true);
     MessageBus::Annouce(Message(MessageBusType::UpdateCoinBalance));
     SetShown(step1, true);
     SetShown(step2, false);

@@ -66,7 +66,7 @@ void TutorialDailyCoin::FollowDailyCoin() {
         const float x = cell.transform.localPosition.x;
         if (x > 0) {
             shop->scrollViewIAP->SetContentPosition({kCellLanding - x, shop->scrollViewIAP->ContentPosition().y});
-            service->userData->isClickIconIAPTutorial = false;
+            service->SetIAPTutorialIconClicked(false);
         }
         SetShown(dailyCoinHighlight, true);
     }
@@ -85,8 +85,8 @@ void TutorialDailyCoin::OnClickShop() {
         gui->HideGUI(GUIName::GUI_ChoseFishHandler);
     }
     if (auto service = UserDataService::instance(); service && service->userData) {
-        service->userData->isClickIconIAPTutorial = true;
-        service->userData->isShowShopIAP = true;
+        service->SetIAPTutorialIconClicked(true);
+        service->MarkShopIAPShown();
         service->Save(true);
         engine::Log::Info("save shop iap");
     }

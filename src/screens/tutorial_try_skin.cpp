@@ -87,8 +87,7 @@ void TutorialTrySkin::OnClickPlayTrySkin() {
     // The tutorial's try-out needs no video.
     service->isUseTrySkin = true;
     home->OnPlayClicked();
-    service->userData->isShowedTutorialTrySkin = true;
-    service->SetDirty();
+    service->MarkTrySkinTutorialShown();
     if (home->btnPlayTrySkin)
         if (auto* group = home->btnPlayTrySkin->GetComponent<engine::CanvasGroup>()) group->alpha = 1;
     // A match start closes every view; when Play led elsewhere instead (the offline

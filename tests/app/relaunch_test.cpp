@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include "../support/saved_document_access.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ template <class F> std::string Session(const std::filesystem::path& profile, F&&
     for (int i = 0; i < 120; ++i) game.Frame();
     auto service = UserDataService::Instance();
     EXPECT_TRUE(service->IsInited);
-    change(*service->userData);
+    change(EditDocument(*service));
     service->SetDirty();
     game.Close();
     engine::PrefStore store(profile.string());

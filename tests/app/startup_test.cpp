@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include "../support/saved_document_access.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST(StartUp, AStaleLoadoutIsRepairedAndTheRepairHolds) {
         engine::Log::SetQuiet(true);
         for (int i = 0; i < 60 * 8; ++i) game.Frame();
         engine::Log::SetQuiet(false);
-        UserData& doc = *UserDataService::Instance()->userData;
+        UserData& doc = EditDocument(*UserDataService::Instance());
         EXPECT_EQ(doc.BladeLevel, 1);
         EXPECT_EQ(doc.FishIdSelected, "shark") << "the default fish";
         EXPECT_EQ(doc.BladeIdSelected, "steel");

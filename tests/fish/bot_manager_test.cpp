@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include "../support/saved_document_access.h"
 
 using testing_bots::BotWorld;
 using testing_bots::BotWorldOptions;
@@ -59,7 +60,7 @@ TEST(BotManager, TheCapGrowsOneBotForEveryFourPlayerLevelsUpToFourMore) {
     BotWorld w;
     const std::vector<std::pair<int, int>> cases{{0, 10}, {3, 10}, {4, 11}, {15, 13}, {16, 14}, {40, 14}};
     for (auto [level, cap] : cases) {
-        w.users->userData->Level = level;
+        EditDocument(*w.users).Level = level;
         EXPECT_EQ(w.spawner->maxBot(), cap) << "level " << level;
     }
 }
@@ -144,7 +145,7 @@ TEST(BotManager, TimedBossWavesGrowLuckierWithEveryMissedRow) {
     MapData& map = *w.tables.Fish().GetMapById("default");
     // A row that always misses, then one that hits only with the luck it left.
     map.BossAppearInterval = {BossAppearIntervalData{3598, -1, 1, 0, 0}, BossAppearIntervalData{3596, 96, 1, 2, 7}};
-    w.users->userData->EventBossAppearLucky = 0;
+    EditDocument(*w.users).EventBossAppearLucky = 0;
     StartStill(w);
     w.Seconds(2.2);
     EXPECT_EQ(w.users->userData->EventBossAppearLucky, 5);

@@ -17,6 +17,7 @@
 
 #include <string>
 #include <vector>
+#include "../support/saved_document_access.h"
 
 namespace testing_bots {
 
@@ -53,7 +54,7 @@ struct BotWorld : StoreFirst, testing_fish::FishWorld {
         users = e.CreateObject("UserDataService")->AddComponent<UserDataService>();
         users->Start(&UserDataService::Init);
         Frames(1);
-        users->userData->Level = options.level;
+        EditDocument(*users).Level = options.level;
         users->UserPlayedCount(options.playedMatches);
 
         service = e.CreateObject("GameService")->AddComponent<QuietGameService>();

@@ -11,6 +11,7 @@
 
 #include <limits>
 #include <vector>
+#include "../support/saved_document_access.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST_F(DriverTest, TheClockDependsOnTheModeAndTheTutorialMatchesLeft) {
     for (const Case& c : cases) {
         service->GameplayMode = c.mode;
         Played(c.played);
-        users->userData->levelEndless = c.levelEndless;
+        EditDocument(*users).levelEndless = c.levelEndless;
         driver->Init();
         EXPECT_FLOAT_EQ(driver->TotalTimeGamePlay(), c.clock) << static_cast<int>(c.mode) << " played " << c.played;
         EXPECT_FLOAT_EQ(driver->TimeGamePlay(), c.clock);
@@ -117,7 +118,7 @@ TEST_F(DriverTest, TimeUpPausesThenEndsTheMatchOnceAndLaterDeathsAndRevivesAreIg
 TEST_F(DriverTest, ResultsAreBookedOncePerMatch) {
     FinishTutorial();
     Played(9);
-    users->userData->Level = 3;
+    EditDocument(*users).Level = 3;
     driver->UpdateEndGame(true);
     driver->UpdateEndGame(true);
     EXPECT_EQ(users->userData->Level, 4);
@@ -127,7 +128,7 @@ TEST_F(DriverTest, ResultsAreBookedOncePerMatch) {
 TEST_F(DriverTest, InTutorialMatchesOnlyCoinsAreBooked) {
     FinishTutorial();
     Played(2);  // TutorialSession 1
-    users->userData->Level = 3;
+    EditDocument(*users).Level = 3;
     driver->UpdateEndGame(true);
     EXPECT_EQ(users->userData->Level, 3);
     EXPECT_EQ(users->userData->WinMatch, 0);
@@ -140,7 +141,7 @@ TEST_F(DriverTest, ReviveOffersFollowTheModeTheCharmAndThePayingPlayer) {
     EXPECT_TRUE(driver->IsShowRevive()) << "timed matches offer without limit";
 
     service->GameplayMode = GameMode::EndlessOffline;
-    UserData& doc = *users->userData;
+    UserData& doc = EditDocument(*users);
     driver->totalRevive = 1;
     doc.reviveInEndless = 0;
     EXPECT_FALSE(driver->IsShowRevive()) << "one revive a level without a charm";
@@ -159,7 +160,7 @@ TEST_F(DriverTest, ReviveOffersFollowTheModeTheCharmAndThePayingPlayer) {
 }
 
 TEST_F(DriverTest, TheDiamondPriceDoublesPerOfferAndSaturates) {
-    users->userData->isPayUser = true;
+    EditDocument(*users).isPayUser = true;
     std::vector<int> prices;
     for (int i = 0; i < 5; ++i) {
         driver->CheckDiamondReviveForPayUser();
@@ -168,7 +169,7 @@ TEST_F(DriverTest, TheDiamondPriceDoublesPerOfferAndSaturates) {
     EXPECT_EQ(prices, (std::vector<int>{1, 2, 4, 8, 16}));
     for (int i = 0; i < 40; ++i) driver->CheckDiamondReviveForPayUser();
     EXPECT_EQ(driver->DiamondUserPayForRevive(), std::numeric_limits<int>::max());
-    users->userData->isPayUser = false;
+    EditDocument(*users).isPayUser = false;
     int offers = driver->payUserReviveCount;
     driver->CheckDiamondReviveForPayUser();
     EXPECT_EQ(driver->payUserReviveCount, offers) << "only a paying player is counted";
@@ -188,7 +189,7 @@ TEST_F(DriverTest, ClearAllRunsOnceAndLogsASecondCall) {
 TEST_F(DriverTest, TheCharmRevivesOnceAMatchAndTheSkillTimerIsMadeReadyEvenWithoutAnEffect) {
     FinishTutorial();
     Played(9);
-    users->userData->isGetRevideCharm = true;
+    EditDocument(*users).isGetRevideCharm = true;
     service->FirebaseRemoteConfig.AB_Revive = false;  // no offer after the charm is spent
     int ready = 0;
     driver->OnSkillTimerReady.Add(driver, [&ready] { ++ready; });

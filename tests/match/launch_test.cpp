@@ -24,6 +24,7 @@
 
 #include <filesystem>
 #include <string>
+#include "../support/saved_document_access.h"
 
 using GFramework::GUI::GUIManagerBase;
 using GFramework::GUI::GUIName;
@@ -153,7 +154,7 @@ TEST(Launch, APendingMiniGameTakesOverPlayAndRetryUntilItIsCompleted) {
     ASSERT_TRUE(w.booted);
     w.Seconds(10);
     auto users = UserDataService::Instance();
-    users->userData->CurMiniGame = "Minigame4_1";
+    EditDocument(*users).CurMiniGame = "Minigame4_1";
     users->PassProgressMinigame("Minigame4_1");
     int before = w.Played();
     EXPECT_TRUE(w.Service().CheckMiniGame());

@@ -14,6 +14,7 @@
 #include "match/arena/arena_templates.h"
 
 #include <tuple>
+#include "../support/saved_document_access.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST_F(PickupTest, CoinsComeEveryTwoSecondsUpToTheCapOnlyWhileThePlayerSeesNoAds
     Seconds(4);
     EXPECT_EQ(spawner->CoinCount, 0) << "an offline player who sees adverts gets no coins";
 
-    users->userData->IsNoAds = true;
+    EditDocument(*users).IsNoAds = true;
     spawner->Init();
     spawner->MaxCoinAtTime = 3;
     Seconds(1.9);

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <type_traits>
+#include <vector>
+
 using platform::Settings;
 
 TEST(Settings, MissingOrMalformedFilesGiveTheDefaults) {
@@ -43,7 +47,7 @@ TEST(Settings, KnownKeysAreReadAndUnusableValuesKeepTheirDefaults) {
     EXPECT_EQ(s.adShowSeconds, 2);
     EXPECT_EQ(s.country, "VN");
     EXPECT_EQ(s.analyticsMaxBytes, Settings{}.analyticsMaxBytes);
-    EXPECT_EQ(s.httpTimeoutSeconds, Settings{}.httpTimeoutSeconds);
+    EXPECT_EQ(s.httpTimeoutSeconds, 0.001);  // clamped up to its least
     EXPECT_EQ(s.sheetTimeoutSeconds, 7.5);
 
     // A value outside a key's choices, or of the wrong type, keeps the default.
@@ -52,4 +56,59 @@ TEST(Settings, KnownKeysAreReadAndUnusableValuesKeepTheirDefaults) {
     EXPECT_EQ(odd.ads, "fill");
     EXPECT_EQ(odd.store, "ask");
     EXPECT_TRUE(odd.network);
+}
+
+// Each number holds only what its setting declares: a value outside is clamped
+// into the limits, with a warning naming the key; a value of the wrong type keeps
+// the default. 1e300 once reached a cast to an unsigned size at start-up.
+TEST(Settings, NumbersOutsideTheirLimitsAreClampedWithAWarning) {
+    struct Case {
+        const char* text;
+        double analyticsMaxBytes;
+        double adShowSeconds;
+        bool warns;
+    };
+    const Settings defaults;
+    const Case cases[] = {
+        {R"({"analyticsMaxBytes": 1e300})", 1073741824.0, defaults.adShowSeconds, true},
+        {R"({"analyticsMaxBytes": -5})", 1024, defaults.adShowSeconds, true},
+        {R"({"analyticsMaxBytes": 18446744073709551616})", 1073741824.0, defaults.adShowSeconds, true},
+        {R"({"analyticsMaxBytes": 2048, "adShowSeconds": -1e300})", 2048, 0, true},
+        {R"({"analyticsMaxBytes": "big", "adShowSeconds": [1]})", defaults.analyticsMaxBytes, defaults.adShowSeconds, true},
+        {R"({"analyticsMaxBytes": null, "adShowSeconds": true})", defaults.analyticsMaxBytes, defaults.adShowSeconds, true},
+        {R"({"analyticsMaxBytes": 1024, "adShowSeconds": 600})", 1024, 600, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> warnings;
+        engine::Log::SetQuiet(true);
+        engine::Log::SetListener([&](engine::LogLevel level, std::string_view text) {
+            if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
+        });
+        Settings s = Settings::Parse(c.text, "settings.json");
+        engine::Log::SetListener(nullptr);
+        engine::Log::SetQuiet(false);
+        EXPECT_EQ(s.analyticsMaxBytes, c.analyticsMaxBytes) << c.text;
+        EXPECT_EQ(s.adShowSeconds, c.adShowSeconds) << c.text;
+        EXPECT_EQ(!warnings.empty(), c.warns) << c.text;
+        for (const std::string& w : warnings)
+            EXPECT_TRUE(w.find("analyticsMaxBytes") != std::string::npos || w.find("adShowSeconds") != std::string::npos)
+                << w;
+    }
+}
+
+// Every number a setting may hold stays within what its users convert it to: the
+// analytics size becomes an unsigned byte count and the time-outs milliseconds.
+TEST(Settings, EveryNumberDeclaresFiniteLimitsThatHoldItsDefault) {
+    Settings s;
+    int numbers = 0;
+    Settings::VisitLimits(s, [&](const char* key, auto& value, const platform::SettingLimits& limits) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, double>) {
+            ++numbers;
+            EXPECT_TRUE(limits.ranged) << key;
+            EXPECT_LE(limits.low, value) << key;
+            EXPECT_GE(limits.high, value) << key;
+            EXPECT_LT(limits.high, 1e12) << key;
+        }
+    });
+    EXPECT_GT(numbers, 0);
 }

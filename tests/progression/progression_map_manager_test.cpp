@@ -10,6 +10,7 @@
 #include "../data/data_fixture.h"
 
 #include <gtest/gtest.h>
+#include "../support/saved_document_access.h"
 
 using namespace roadtest;
 
@@ -316,7 +317,7 @@ TEST(ProgressionMapManager, TheShippedRoadBuildsWholeOverTheShippedContent) {
     savetest::InstalledStore prefs;
     testing_data::TablesFixture f;
     auto* service = f.t->CreateObject("UserDataService")->AddComponent<UserDataService>();
-    service->userData = std::make_unique<UserData>();
+    ReplaceDocument(*service, std::make_unique<UserData>());
     auto* road = f.t->CreateObject("ProgressionMapManager")->AddComponent<ProgressionMapManager>();
     auto* events = f.t->CreateObject("ProgressionMapEventManager")->AddComponent<ProgressionMapEventManager>();
     auto* iap = f.t->CreateObject("IAPManager")->AddComponent<IAPManager>();

@@ -28,6 +28,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "../support/saved_document_access.h"
 
 namespace roadtest {
 
@@ -108,7 +109,7 @@ struct RoadWorld {
         *config->ProgressionDataConfig = ProgressionDataConfig{};
         *config->GameShopConfig = GameShopConfig{};
         service = engine->CreateObject("UserDataService")->AddComponent<UserDataService>();
-        service->userData = std::make_unique<UserData>();
+        ReplaceDocument(*service, std::make_unique<UserData>());
         road = engine->CreateObject("ProgressionMapManager")->AddComponent<ProgressionMapManager>();
         events = engine->CreateObject("ProgressionMapEventManager")->AddComponent<ProgressionMapEventManager>();
         iap = engine->CreateObject("IAPManager")->AddComponent<IAPManager>();
@@ -128,7 +129,7 @@ struct RoadWorld {
         services = std::make_unique<platform::Services>(*engine, profile.string(), settings);
     }
 
-    UserData& User() { return *service->userData; }
+    UserData& User() { return EditDocument(*service); }
     FishDataConfig& Content() { return *config->FishDataConfig; }
     std::vector<Row>& Rows() { return config->ProgressionDataConfig->Data.ListProgressUnlockInOrder; }
     std::vector<Row>& Loop() { return config->ProgressionDataConfig->Data.ListProgressLoop; }

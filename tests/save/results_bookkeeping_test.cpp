@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "save_world.h"
+#include "../support/saved_document_access.h"
 
 using namespace savetest;
 
@@ -18,7 +19,7 @@ protected:
     void SetUp() override {
         engine::Faults::Reset();
         run.Init();
-        doc = run.service->userData.get();
+        doc = &EditDocument(*run.service);
         config = GameConfigManager::Instance().Get();
     }
     void TearDown() override { EXPECT_EQ(engine::Faults::Count(), 0); }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "save_world.h"
+#include "../support/saved_document_access.h"
 
 using namespace savetest;
 
@@ -109,7 +110,7 @@ TEST(SideValues, GatedCountersAnswerZeroAndWriteNothing) {
     EXPECT_EQ(run.service->DayShowSnowBallTutorial(), 0.0);
     EXPECT_FALSE(prefs.store.HasKey("DAY_SHOW_SNOWBALL"));
 
-    run.service->userData->isShowOfferNewbie = true;
+    EditDocument(*run.service).isShowOfferNewbie = true;
     run.service->DayShowNewbieOffer();
     EXPECT_TRUE(prefs.store.HasKey("DAY_SHOW_NEWBIE_OFFER"));
 }
@@ -138,7 +139,7 @@ TEST(SideValues, DailyCoinDateIsWrittenOnceWithItsTime) {
     GameRun run(Utc(2024, 3, 10, 15));
     run.Init();
     EXPECT_FALSE(run.service->DayGetDailyCoin());
-    run.service->userData->isGetDailyCoin = true;
+    EditDocument(*run.service).isGetDailyCoin = true;
     auto day = run.service->DayGetDailyCoin();
     ASSERT_TRUE(day);
     EXPECT_EQ(*day, Utc(2024, 3, 10));

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "save_world.h"
+#include "../support/saved_document_access.h"
 
 using namespace savetest;
 
@@ -70,11 +74,56 @@ TEST_F(ServiceTest, UnreadableDocumentIsKeptBeforeAFreshOneIsWritten) {
         run.service->Save(true);
     }
     // A later, different failure keeps the first copy.
-    prefs.store.SetString(kKey, R"({"Level":"seven"})");
+    prefs.store.SetString(kKey, R"([7])");
     GameRun again;
     again.Init();
     EXPECT_EQ(prefs.store.GetString("USER_DATA_PREF_UNREADABLE"), R"({"Level":7,"CoinBal)");
-    EXPECT_EQ(prefs.store.GetString("USER_DATA_PREF_UNREADABLE_LAST"), R"({"Level":"seven"})");
+    EXPECT_EQ(prefs.store.GetString("USER_DATA_PREF_UNREADABLE_LAST"), R"([7])");
+}
+
+// One mistyped value once replaced the whole document with a fresh one. Now the
+// document is kept: the bad value reads as zero and is logged, every other field
+// is kept, and the whole stored text is kept beside before anything is written.
+TEST_F(ServiceTest, OneBadValueCostsOnlyItselfAndTheTextIsKeptBeside) {
+    struct Case {
+        const char* text;
+        int coins;
+        std::vector<std::string> fish;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {R"({"Level":7,"CoinBalance":400.5,"listFishUnlocked":["shark","nemo"],"PlayerName":"Fin"})", 0,
+         {"shark", "nemo"}, "CoinBalance: expected an integer"},
+        {R"({"Level":7,"CoinBalance":null,"listFishUnlocked":["shark","nemo"],"PlayerName":"Fin"})", 0,
+         {"shark", "nemo"}, "CoinBalance: expected an integer"},
+        {R"({"Level":7,"CoinBalance":300,"listFishUnlocked":[3,4],"PlayerName":"Fin"})", 300, {},
+         "listFishUnlocked[0]: expected a text"},
+        {R"({"Level":7,"CoinBalance":300,"listFishUnlocked":["shark",4,"nemo"],"PlayerName":"Fin"})", 300,
+         {"shark", "nemo"}, "listFishUnlocked[1]: expected a text"},
+    };
+    for (const Case& c : cases) {
+        prefs.store.DeleteAll();
+        log.lines.clear();
+        prefs.store.SetString(kKey, c.text);
+        GameRun run;
+        run.Init();
+        const UserData& doc = *run.service->userData;
+        EXPECT_FALSE(run.service->IsNewUser()) << c.text;
+        EXPECT_EQ(doc.Level, 7) << c.text;
+        EXPECT_EQ(doc.PlayerName, "Fin") << c.text;
+        EXPECT_EQ(doc.CoinBalance, c.coins) << c.text;
+        EXPECT_EQ(doc.listFishUnlocked, c.fish) << c.text;
+        EXPECT_EQ(prefs.store.GetString("USER_DATA_PREF_UNREADABLE"), c.text);
+        bool named = false;
+        for (const std::string& line : log.lines) named = named || line.find(c.fault) != std::string::npos;
+        EXPECT_TRUE(named) << c.fault;
+        // The kept document is what the next save writes: the bad value as zero, the rest as read.
+        run.service->Save(true);
+        auto stored = UserData::FromJSonString(prefs.store.GetString(kKey));
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->Level, 7);
+        EXPECT_EQ(stored->CoinBalance, c.coins);
+    }
 }
 
 TEST_F(ServiceTest, SaveWritesOnlyWhenDirtyOrForced) {
@@ -83,7 +132,7 @@ TEST_F(ServiceTest, SaveWritesOnlyWhenDirtyOrForced) {
     EXPECT_FALSE(Written());
     run.Init();
 
-    run.service->userData->CoinBalance = 99;  // changed without a mark
+    EditDocument(*run.service).CoinBalance = 99;  // changed without a mark
     run.service->Save(false);
     EXPECT_FALSE(Written());
 
@@ -104,20 +153,14 @@ TEST_F(ServiceTest, SaveWritesOnlyWhenDirtyOrForced) {
     EXPECT_TRUE(Written());
 }
 
-TEST_F(ServiceTest, AutosaveTicksAfterMoreThanFiveSecondsAndWaitsOutAMatch) {
+TEST_F(ServiceTest, AMarkedChangeIsWrittenWithinASecondEvenDuringAMatch) {
     GameRun run;
     run.Init();
-    // Run to the first tick, so the count below starts from zero.
-    run.service->SetDirty();
-    for (int i = 0; i < 40 && !Written(); ++i) run.Frames(1, 0.25);
-    ASSERT_TRUE(Written());
-
-    // Quarter seconds add up exactly: 20 make 5 s, which is not yet more than 5.
     ForgetStored();
     run.service->SetDirty();
-    run.Frames(20, 0.25);
+    run.Frames(3, 0.25);
     EXPECT_FALSE(Written());
-    run.Frames(1, 0.25);
+    run.Frames(1, 0.25);  // a second has passed
     EXPECT_TRUE(Written());
 
     // Without a mark the tick writes nothing.
@@ -125,15 +168,13 @@ TEST_F(ServiceTest, AutosaveTicksAfterMoreThanFiveSecondsAndWaitsOutAMatch) {
     run.Frames(21, 0.25);
     EXPECT_FALSE(Written());
 
-    // During a match the ticks pass without writing; the first one after it writes.
+    // A match does not hold the write back.
     UserDataHooks::gamePlayIsPlaying = &Playing;
     gPlaying = true;
     run.service->SetDirty();
-    run.Frames(42, 0.25);
-    EXPECT_FALSE(Written());
-    gPlaying = false;
-    run.Frames(21, 0.25);
+    run.Frames(5, 0.25);
     EXPECT_TRUE(Written());
+    gPlaying = false;
 }
 
 TEST_F(ServiceTest, PauseForcesASave) {
@@ -189,7 +230,7 @@ TEST_F(ServiceTest, ReachListsTakeEachIdOnceAndSaveOnlyWhenAdded) {
     s.PopUpShowed(12);
     s.PopUpShowed(12);
     EXPECT_EQ(s.userData->listPopupShowed, std::vector<int>{12});
-    s.userData->CurrentLvChrismasEventProgression = 3;
+    EditDocument(s).CurrentLvChrismasEventProgression = 3;
     EXPECT_TRUE(s.IsItemPassProgression(3));
     EXPECT_FALSE(s.IsItemPassProgression(4));
 }
@@ -223,7 +264,7 @@ TEST_F(ServiceTest, DeductionsStopAtZeroAndOnlyRealChangesPlayTheSound) {
     s.MinusDiamondBalance(8);
     EXPECT_EQ(s.userData->DiamondBalance, 0);
     EXPECT_EQ(s.userData->LastDiamondAdd, -8);
-    EXPECT_FALSE(Written());  // the caller saves
+    EXPECT_TRUE(Written());  // a balance change saves itself
     s.MinusEnergy(1000);
     EXPECT_EQ(s.userData->CurrentEnergy, 0);
 }
@@ -245,9 +286,9 @@ TEST_F(ServiceTest, SelectionAndIdentityRules) {
     EXPECT_EQ(s.userData->UName, "Fin");
     EXPECT_NE(prefs.store.GetString(kKey).find("\"PlayerName\":\"Fin\""), std::string::npos);
 
-    s.userData->Level = 1;
+    EditDocument(s).Level = 1;
     EXPECT_FLOAT_EQ(s.GetScaleSpeed(), 0.6f);
-    s.userData->Level = 30;
+    EditDocument(s).Level = 30;
     EXPECT_FLOAT_EQ(s.GetScaleSpeed(), 1.0f);
 
     engine::DebugLog::SetEnabled(true);  // the switch is a debug line

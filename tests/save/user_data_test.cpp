@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <regex>
+#include <vector>
 
 #include "save_world.h"
 
@@ -179,12 +180,20 @@ TEST(UserData, EndlessTimestampCountsSecondsFromYearOne) {
     EXPECT_EQ(back->timestampHighestEndless, 63839664000);
 }
 
-TEST(UserData, WrongTypesAndBrokenTextAreReportedNotThrown) {
-    for (const char* text : {R"({"Level":"1"})", R"({"listFishUnlocked":[1]})", "{\"Level\":1", "[]", ""}) {
+TEST(UserData, BrokenTextIsReportedNotThrownAndWrongTypesCostOnlyThemselves) {
+    for (const char* text : {"{\"Level\":1", "[]", ""}) {
         std::string error;
         EXPECT_EQ(UserData::FromJSonString(text, &error), nullptr) << text;
         EXPECT_FALSE(error.empty()) << text;
     }
+    std::string error;
+    std::vector<std::string> faults;
+    auto doc = UserData::FromJSonString(R"({"Level":"1","CoinBalance":5,"listFishUnlocked":[1]})", &error, &faults);
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->Level, 0);
+    EXPECT_EQ(doc->CoinBalance, 5);
+    EXPECT_TRUE(doc->listFishUnlocked.empty());
+    EXPECT_EQ(faults, (std::vector<std::string>{"Level: expected an integer", "listFishUnlocked[0]: expected a text"}));
 }
 
 TEST(UserData, FromJsonOverwritesOnlyThePresentFields) {

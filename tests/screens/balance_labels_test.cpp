@@ -13,6 +13,7 @@
 
 #include <string>
 #include <vector>
+#include "../support/saved_document_access.h"
 
 namespace {
 
@@ -24,11 +25,11 @@ struct Wallet {
     Wallet() {
         bus = t->CreateObject("MessageBus")->AddComponent<MessageBus>();
         service = t->CreateObject("UserDataService")->AddComponent<UserDataService>();
-        service->userData = std::make_unique<UserData>();
+        ReplaceDocument(*service, std::make_unique<UserData>());
         t.Frames(1);
         bus->Initialize();
     }
-    UserData& Data() { return *service->userData; }
+    UserData& Data() { return EditDocument(*service); }
     template <class T> engine::Label* Add(const char* name) {
         engine::Object* o = t->CreateObject(name);
         auto* label = o->AddComponent<engine::Label>();

@@ -18,6 +18,7 @@
 
 #include <memory>
 #include <string>
+#include "../support/saved_document_access.h"
 
 namespace testing_support {
 
@@ -34,8 +35,8 @@ struct ScreenFixture : ViewFixture {
         engine::Localization::Instance().LoadFolder(dir.string() + "/strings");
         PlayerPrefsHelper::Install(&prefs);
         service = t->CreateObject("UserDataService")->AddComponent<UserDataService>();
-        service->userData = std::make_unique<UserData>();
-        service->userData->LocaleId = "EN";
+        ReplaceDocument(*service, std::make_unique<UserData>());
+        EditDocument(*service).LocaleId = "EN";
         desk = t->CreateObject("AudioController")->AddComponent<AudioController>();
         locales = t->CreateObject("LocalizedManager")->AddComponent<LocalizedManager>();
         t.Frames(1);
@@ -45,7 +46,7 @@ struct ScreenFixture : ViewFixture {
         engine::Localization::Instance().Clear();
     }
 
-    UserData& Doc() { return *service->userData; }
+    UserData& Doc() { return EditDocument(*service); }
     // Opens a view and lets its show animation end.
     template <class T> T* Open(int id) {
         gui->ShowGUI(id);

@@ -31,6 +31,7 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+#include "../support/saved_document_access.h"
 
 namespace servicestest {
 
@@ -119,7 +120,7 @@ struct World {
         ads->Init();
         Seconds(0.5);
     }
-    void NoAds(bool bought) { users->userData->IsNoAds = bought; }
+    void NoAds(bool bought) { EditDocument(*users).IsNoAds = bought; }
 
     // The analytics lines written so far, optionally of one outlet.
     std::vector<Json> Lines(const std::string& outlet = "") const {

@@ -33,6 +33,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "saved_document_access.h"
 
 namespace testing_support {
 
@@ -107,7 +108,7 @@ struct GameViewsWorld {
     GameViewsWorld(const GameViewsWorld&) = delete;
     GameViewsWorld& operator=(const GameViewsWorld&) = delete;
 
-    UserData& Data() { return *service->userData; }
+    UserData& Data() { return EditDocument(*service); }
     bool Shown(int id) { return gui->IsShowed(id); }
     // Tutorial matches left: the remote tutorial list's length minus matches played.
     void SetTutorialSession(int left) {

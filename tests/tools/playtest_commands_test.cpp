@@ -59,7 +59,9 @@ TEST(PlaytestCommands, RefusesBadInputWithoutCrashing) {
                              "press 10", "press a b", "press 1 2 99", "release 3", "key hyperspace", "tap nothing",
                              "tap /x", "autoplay maybe", "monkey", "dump extra", "shot", "type", "expect",
                              "expect scene == Main", "expect views has GUI_MessagePopupHandler", "keep",
-                             "keep scene", "keep x scene", "keep $x buttons", "expect scene == $never"}) {
+                             "keep scene", "keep x scene", "keep $x buttons", "expect scene == $never",
+                             "profile", "profile sideways", "profile off", "autoplay on -1", "autoplay on 2.5",
+                             "autoplay on many", "autoplay stats", "autoplay on 1 2"}) {
         auto j = Reply(p, line);
         EXPECT_FALSE(j["ok"].get<bool>()) << line;
         EXPECT_TRUE(j.contains("error")) << line;

@@ -155,8 +155,9 @@ void Autoplayer::BeforeFrame() {
     }
     PlayerController* me = manager->Player ? manager->Player.Get() : nullptr;
     if (me) WatchLife(*me, manager->TotalTimeGamePlay() - manager->TimeGamePlay());
-    if (AnswerPopups()) return;
     GameState state = manager->CurState();
+    if (state == GameState::Playing && me && Alive(*me)) playFrames_ += kThinkEvery;
+    if (AnswerPopups()) return;
     if (state != GameState::Playing || !me || !Alive(*me)) {
         LetGo();
         return;

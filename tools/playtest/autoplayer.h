@@ -50,6 +50,8 @@ public:
     int RevivesAsked() const { return revivesAsked_; }
     int RevivesSkipped() const { return revivesSkipped_; }
     int Deaths() const { return deaths_; }
+    // Seconds it spent alive in play (the match running), to a few frames.
+    double PlaySeconds() const { return playFrames_ / 60.0; }
 
 private:
     // One way to swim for the next moment, and how it scored.
@@ -136,6 +138,7 @@ private:
     LastLook last_;
     bool alive_ = false;
     int deaths_ = 0;
+    int playFrames_ = 0;
     int taps_ = 0;
     int rushes_ = 0;
     int revivesAsked_ = 0;

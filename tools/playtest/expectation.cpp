@@ -88,11 +88,11 @@ const Json* Step(const Json* at, const std::string& part, std::string& error) {
 std::optional<bool> Compare(const Json& got, const std::string& op, const std::string& word) {
     if (op == "==") return Same(got, word);
     if (op == "!=") return !Same(got, word);
-    if (op == "has") {
+    if (op == "has" || op == "lacks") {
         if (!got.is_array()) return std::nullopt;
         for (const Json& e : got)
-            if (Same(e, word)) return true;
-        return false;
+            if (Same(e, word)) return op == "has";
+        return op == "lacks";
     }
     Json want = ValueOf(word);
     if (!got.is_number() || !want.is_number()) return std::nullopt;

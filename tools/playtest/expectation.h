@@ -3,7 +3,7 @@
 // is not as it should be: `expect PATH [OP VALUE]`. PATH walks the dump by dotted
 // names; a list is entered by a selector, `fish[id=0]` (its first element whose
 // field has that value) or `fish[2]` (by place); a last `size` gives a list's length. OP is one of == != < <= > >= and
-// `has` (a list holds the value). With no OP the path must lead to something that
+// `has` (a list holds the value) or `lacks` (it doesn't). With no OP the path must lead to something that
 // is there and not false, zero, null or empty.
 //
 // `keep NAME PATH` remembers the number a path shows now, and a later VALUE may be

@@ -77,10 +77,78 @@ bool GameWorld::IsQuitConfirm(const TappableControl& control) const {
     return control.view == "QuitGamePopup" && control.action == QuitGamePopup::ConfirmAction;
 }
 
+void GameWorld::Step() {
+    if (!profile_) {
+        if (autoplay_) autoplay_->BeforeFrame();
+        game_.Frame();
+        return;
+    }
+    engine::Stopwatch watch;
+    if (autoplay_) autoplay_->BeforeFrame();
+    profile_->autoplay += watch.Lap();
+    game_.Frame();
+    const engine::FrameProfile& frame = engine::FrameProfile::Current();
+    ++profile_->frames;
+    for (int i = 0; i < engine::FrameProfile::PartCount; ++i) {
+        auto part = static_cast<engine::FrameProfile::Part>(i);
+        profile_->parts[i] += frame.Seconds(part);
+        profile_->sectionsIn[i] += frame.SectionSecondsIn(part);
+    }
+    for (int i = 0; i < engine::FrameProfile::SectionCount; ++i)
+        profile_->sections[i] += frame.SectionSeconds(static_cast<engine::FrameProfile::Section>(i));
+    profile_->fixedSteps += frame.Counted(engine::FrameProfile::FixedSteps);
+}
+
+void GameWorld::StartProfile() {
+    profile_.emplace();
+    engine::FrameProfile::SetTimesSections(true);
+}
+
+std::optional<std::string> GameWorld::StopProfile() {
+    if (!profile_) return std::nullopt;
+    engine::FrameProfile::SetTimesSections(false);
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    j["frames"] = profile_->frames;
+    j["fixedSteps"] = profile_->fixedSteps;
+    j["components"] = GetEngine().ComponentCount();
+    j["objects"] = GetEngine().ObjectCount();
+    // Each phase's own time, without the sections timed inside it.
+    nlohmann::ordered_json parts = nlohmann::ordered_json::object();
+    for (int i = 0; i < engine::FrameProfile::PartCount; ++i)
+        parts[engine::FrameProfile::PartName(static_cast<engine::FrameProfile::Part>(i))] =
+            profile_->parts[i] - profile_->sectionsIn[i];
+    j["parts"] = parts;
+    nlohmann::ordered_json sections = nlohmann::ordered_json::object();
+    for (int i = 0; i < engine::FrameProfile::SectionCount; ++i)
+        sections[engine::FrameProfile::SectionName(static_cast<engine::FrameProfile::Section>(i))] = profile_->sections[i];
+    j["sections"] = sections;
+    j["autoplay"] = profile_->autoplay;
+    profile_.reset();
+    return j.dump();
+}
+
 bool GameWorld::SetAutoplay(bool on, std::string&) {
-    if (on && !autoplay_) autoplay_ = std::make_unique<Autoplayer>(*this);
+    if (on && !autoplay_) {
+        autoplay_ = std::make_unique<Autoplayer>(*this);
+        if (autoplayRevives_ >= 0) autoplay_->revivesToTake = autoplayRevives_;
+    }
     if (!on) autoplay_.reset();
     return true;
+}
+
+void GameWorld::SetAutoplayRevives(int revives) {
+    autoplayRevives_ = revives;
+    if (autoplay_) autoplay_->revivesToTake = revives;
+}
+
+std::optional<std::string> GameWorld::AutoplayStatsJson() {
+    if (!autoplay_) return std::nullopt;
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    j["deaths"] = autoplay_->Deaths();
+    j["revivesAsked"] = autoplay_->RevivesAsked();
+    j["revivesSkipped"] = autoplay_->RevivesSkipped();
+    j["playSeconds"] = autoplay_->PlaySeconds();
+    return j.dump();
 }
 
 bool GameWorld::SaveShot(const std::string& path, std::string& error) {

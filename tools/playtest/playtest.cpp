@@ -161,8 +161,32 @@ std::string Playtest::Run(const std::string& raw) {
         Frames(1);
         return Ok();
     }
+    if (cmd == "autoplay" && a.size() == 2 && a[1] == "stats") {
+        auto stats = world_.AutoplayStatsJson();
+        if (!stats) return Fail("autoplay stats: autoplay is off");
+        return Ok(Json::parse(*stats));
+    }
+    if (cmd == "autoplay" && a.size() == 3 && a[1] == "on") {
+        // autoplay on REVIVES: how many revive offers it takes before it skips them.
+        auto n = Number(a[2]);
+        if (!n || *n < 0 || *n > 1000 || std::floor(*n) != *n) return Fail("autoplay on: bad number of revives '" + a[2] + "'");
+        world_.SetAutoplayRevives(static_cast<int>(*n));
+        std::string error;
+        if (!world_.SetAutoplay(true, error)) return Fail(error);
+        return Ok();
+    }
+    if (cmd == "profile") {
+        if (a.size() != 2 || (a[1] != "on" && a[1] != "off")) return Fail("usage: profile on|off");
+        if (a[1] == "on") {
+            world_.StartProfile();
+            return Ok();
+        }
+        auto sums = world_.StopProfile();
+        if (!sums) return Fail("profile off: profiling is not on");
+        return Ok(Json::parse(*sums));
+    }
     if (cmd == "autoplay") {
-        if (a.size() != 2 || (a[1] != "on" && a[1] != "off")) return Fail("usage: autoplay on|off");
+        if (a.size() != 2 || (a[1] != "on" && a[1] != "off")) return Fail("usage: autoplay on [REVIVES]|off|stats");
         std::string error;
         if (!world_.SetAutoplay(a[1] == "on", error)) return Fail(error);
         return Ok();

@@ -48,6 +48,14 @@ public:
         error = "autoplay plays matches, and no match can be started yet";
         return false;
     }
+    // How many revive offers the autoplay takes before it skips them.
+    virtual void SetAutoplayRevives(int) {}
+    // What the autoplay's player lived through, as JSON text, while autoplay is on.
+    virtual std::optional<std::string> AutoplayStatsJson() { return std::nullopt; }
+    // Sums where the frames' time goes, phase by phase and section by section,
+    // from `profile on` to `profile off` (which answers the sums as JSON text).
+    virtual void StartProfile() {}
+    virtual std::optional<std::string> StopProfile() { return std::nullopt; }
     // Controls the monkey never taps (confirming that the game should quit).
     virtual bool IsQuitConfirm(const TappableControl&) const { return false; }
     // Pause, then flush: as closing the window does.

@@ -14,6 +14,16 @@ namespace engine {
 class Object;
 class Engine;
 
+// What the engine has learnt of a component type: which of the per-frame
+// callbacks its instances leave as the base's, which does nothing. The base
+// versions note it when they run, so the engine stops calling them on every
+// instance of that type.
+struct ComponentType {
+    bool update = true;
+    bool lateUpdate = true;
+    bool fixedUpdate = true;
+};
+
 class Component : public Tracked {
 public:
     Component() = default;
@@ -44,9 +54,17 @@ public:
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
     virtual void OnFirstFrame() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The base versions do nothing but note that the type has none of its own; an
+    // override never calls them.
+    virtual void Update() {
+        if (type_) type_->update = false;
+    }
+    virtual void LateUpdate() {
+        if (type_) type_->lateUpdate = false;
+    }
+    virtual void FixedUpdate() {
+        if (type_) type_->fixedUpdate = false;
+    }
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
     virtual void OnPause(bool paused) {}
@@ -61,6 +79,7 @@ private:
     RoutineHandle AdoptRoutine(Routine routine);
 
     Object* object_ = nullptr;
+    ComponentType* type_ = nullptr;  // shared by every instance of its dynamic type
     std::uint64_t id_ = 0;
     bool enabled_ = true;
     bool created_ = false;

@@ -90,6 +90,24 @@ void Engine::FinishConstruction(Object* root) {
 void Engine::Register(Component* c) {
     c->id_ = nextComponentId_++;
     components_.push_back(c);
+    std::unique_ptr<ComponentType>& type = types_[std::type_index(typeid(*c))];
+    if (!type) type = std::make_unique<ComponentType>();
+    c->type_ = type.get();
+    if (c->WantsUpdate()) {
+        if (type->update) updaters_.push_back(c);
+        if (type->lateUpdate) lateUpdaters_.push_back(c);
+    }
+    if (type->fixedUpdate) fixedUpdaters_.push_back(c);
+}
+
+void Engine::CatchUp(TypedList& typed) const {
+    if (components_.empty() || components_.back()->id_ <= typed.seenUpTo) return;
+    // Ids rise along the list: the new components are the tail past the last one seen.
+    auto from = std::upper_bound(components_.begin(), components_.end(), typed.seenUpTo,
+                                 [](std::uint64_t id, const Component* c) { return id < c->id_; });
+    for (auto it = from; it != components_.end(); ++it)
+        if (typed.matches(*it)) typed.list.push_back(*it);
+    typed.seenUpTo = components_.back()->id_;
 }
 
 void Engine::RefreshComponent(Component* c) {
@@ -142,6 +160,7 @@ void Engine::MarkDestroying(Object* o) {
 void Engine::Destroy(Object* o) {
     if (!o || !o->IsAlive() || o->destroying_) return;
     Ref<Object> self(o);
+    pruneDead_ = true;
     MarkDestroying(o);
     // Disable and tear down, children first (as if the subtree went inactive).
     std::function<void(Object*)> teardown = [&](Object* node) {
@@ -166,6 +185,7 @@ void Engine::Destroy(Object* o) {
 
 void Engine::Destroy(Component* c) {
     if (!c || !c->IsAlive()) return;
+    pruneDead_ = true;
     if (c->enabledCalled_) {
         c->enabledCalled_ = false;
         Guard("OnDisabled", [&] { c->OnDisabled(); });
@@ -284,17 +304,20 @@ void Engine::RunSystems(Phase phase) {
     auto& list = systems_[static_cast<int>(phase)];
     std::erase_if(list, [](const System& s) { return s.owned && !(s.owner && s.owner->alive); });
     std::size_t n = list.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        auto fn = list[i].fn;  // the list may grow under the call
-        Guard("system", fn);
-    }
+    // The list may grow under a call; a deque keeps the running one where it is.
+    for (std::size_t i = 0; i < n; ++i) Guard("system", list[i].fn);
 }
 
 template <class F> void Engine::ForEachActive(F&& f) {
-    std::size_t n = components_.size();
+    ForEachActive(components_, std::forward<F>(f));
+}
+
+template <class F> void Engine::ForEachActive(std::vector<Component*>& list, F&& f) {
+    // Components made under the calls wait for the next pass.
+    std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (!c->IsAlive() || !c->started_ || !c->enabledCalled_) continue;
+        Component* c = list[i];
+        if (!c->enabledCalled_ || !c->started_ || !c->IsAlive()) continue;
         f(c);
     }
 }
@@ -341,7 +364,11 @@ void Engine::Frame() {
         fixedAccumulator_ -= time_.fixedDeltaTime;
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
-        ForEachActive([](Component* c) { Guard("FixedUpdate", [&] { c->FixedUpdate(); }); });
+        ForEachActive(fixedUpdaters_, [this](Component* c) {
+            if (!c->type_->fixedUpdate) return;
+            Guard("FixedUpdate", [&] { c->FixedUpdate(); });
+            pruneTypes_ |= !c->type_->fixedUpdate;
+        });
         RunSystems(Phase::FixedStep);
         scheduler_.RunFixedStep(++fixedSteps_);
         time_.inFixedStep = false;
@@ -361,8 +388,10 @@ void Engine::Frame() {
         }
     }
 
-    ForEachActive([](Component* c) {
-        if (c->WantsUpdate()) Guard("Update", [&] { c->Update(); });
+    ForEachActive(updaters_, [this](Component* c) {
+        if (!c->type_->update) return;
+        Guard("Update", [&] { c->Update(); });
+        pruneTypes_ |= !c->type_->update;
     });
     profile.Add(FrameProfile::Update, watch.Lap());
     scheduler_.RunMain();
@@ -371,8 +400,10 @@ void Engine::Frame() {
     profile.Add(FrameProfile::Routines, watch.Lap());
     RunSystems(Phase::Animation);
     profile.Add(FrameProfile::Animation, watch.Lap());
-    ForEachActive([](Component* c) {
-        if (c->WantsUpdate()) Guard("LateUpdate", [&] { c->LateUpdate(); });
+    ForEachActive(lateUpdaters_, [this](Component* c) {
+        if (!c->type_->lateUpdate) return;
+        Guard("LateUpdate", [&] { c->LateUpdate(); });
+        pruneTypes_ |= !c->type_->lateUpdate;
     });
     profile.Add(FrameProfile::LateUpdate, watch.Lap());
     RunSystems(Phase::Layout);
@@ -394,7 +425,22 @@ void Engine::Frame() {
 }
 
 void Engine::Release() {
-    std::erase_if(components_, [](Component* c) { return !c->IsAlive(); });
+    // Components whose type turned out to have none of a callback leave its list.
+    if (pruneTypes_) {
+        pruneTypes_ = false;
+        std::erase_if(updaters_, [](Component* c) { return !c->type_->update; });
+        std::erase_if(lateUpdaters_, [](Component* c) { return !c->type_->lateUpdate; });
+        std::erase_if(fixedUpdaters_, [](Component* c) { return !c->type_->fixedUpdate; });
+    }
+    if (pruneDead_) {
+        pruneDead_ = false;
+        auto dead = [](Component* c) { return !c->IsAlive(); };
+        std::erase_if(components_, dead);
+        std::erase_if(updaters_, dead);
+        std::erase_if(lateUpdaters_, dead);
+        std::erase_if(fixedUpdaters_, dead);
+        for (auto& [type, typed] : typed_) std::erase_if(typed.list, dead);
+    }
     std::erase_if(startQueue_, [](Component* c) { return !c->IsAlive(); });
     deadComponents_.clear();
     // Freeing objects runs destructors only; callbacks already ran at Destroy.

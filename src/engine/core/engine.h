@@ -13,15 +13,19 @@
 #include "engine/routine/scheduler.h"
 #include "engine/tween/tweens.h"
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 class Component;
+struct ComponentType;
 
 enum class Phase { Events, FixedStep, Animation, Layout, Draw, EndOfFrame, Count };
 enum class LoadMode { Single, Additive };
@@ -63,14 +67,16 @@ public:
     void DestroyAfter(Object* object, double seconds);
     void DontDestroyOnLoad(Object* root);
     Object* FindObject(const std::string& name) const;  // first root or descendant by name
+    // The first live, active and enabled component of a type (or deriving from
+    // it), in creation order; each type's components are listed once, as made.
     template <class T> T* FindComponent() const {
-        for (auto* c : components_)
+        for (Component* c : ComponentsOf<T>())
             if (auto* t = dynamic_cast<T*>(c); t && t->IsAlive() && t->IsActiveAndEnabled()) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> FindComponents() const {
         std::vector<T*> out;
-        for (auto* c : components_)
+        for (Component* c : ComponentsOf<T>())
             if (auto* t = dynamic_cast<T*>(c); t && t->IsAlive() && t->IsActiveAndEnabled()) out.push_back(t);
         return out;
     }
@@ -134,7 +140,24 @@ private:
     void ProcessLoads();
     void RunSystems(Phase phase);
     template <class F> void ForEachActive(F&& f);
+    template <class F> void ForEachActive(std::vector<Component*>& list, F&& f);
     void Release();
+
+    // Every component (alive or destroyed this frame) that is a T, in creation
+    // order: the list is brought up to date with the components made since it
+    // was last asked for.
+    struct TypedList {
+        bool (*matches)(Component*) = nullptr;
+        std::vector<Component*> list;
+        std::uint64_t seenUpTo = 0;  // the last component id looked at
+    };
+    template <class T> const std::vector<Component*>& ComponentsOf() const {
+        auto [it, fresh] = typed_.try_emplace(std::type_index(typeid(T)));
+        if (fresh) it->second.matches = [](Component* c) { return dynamic_cast<T*>(c) != nullptr; };
+        CatchUp(it->second);
+        return it->second.list;
+    }
+    void CatchUp(TypedList& typed) const;
 
     std::unique_ptr<RealClock> clock_;
     std::unique_ptr<DateSource> date_;
@@ -155,6 +178,13 @@ private:
     Event<Scene&, LoadMode> sceneLoaded_;
 
     std::vector<Component*> components_;  // creation order
+    // The components that may have an update, a late update or a fixed update of
+    // their own, in creation order: those whose type was seen to have none leave.
+    std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_;
+    std::unordered_map<std::type_index, std::unique_ptr<ComponentType>> types_;
+    mutable std::unordered_map<std::type_index, TypedList> typed_;
+    bool pruneDead_ = false;   // a component died since the lists were last pruned
+    bool pruneTypes_ = false;  // a type was seen to have none of a callback
     std::vector<Component*> startQueue_;
     std::uint64_t nextComponentId_ = 1;
     std::vector<std::unique_ptr<Object>> deadObjects_;
@@ -165,7 +195,8 @@ private:
         bool owned;
         std::function<void()> fn;
     };
-    std::vector<System> systems_[static_cast<int>(Phase::Count)];
+    // A deque: systems added while a phase runs leave the running ones in place.
+    std::deque<System> systems_[static_cast<int>(Phase::Count)];
 
     engine::Input input_;
     ScreenInfo screen_;

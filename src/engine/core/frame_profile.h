@@ -40,10 +40,25 @@ public:
         LeftOut,         // draw calls left out while their page is read
         CountCount
     };
+    // Stretches of game work timed inside the phases, each without the sections
+    // nested in it (an overlap query a bot makes while it thinks counts as a query,
+    // not as thinking). Timed only while asked for: a clock read costs a little on
+    // every one of them.
+    enum Section {
+        OverlapQueries,  // circle and point queries of the overlap world
+        BotThinking,     // the bots' per-frame thinking: scans, targets, paths asked for
+        Navigation,      // walkable-area queries and the agents walking their paths
+        FishUpdates,     // every fish's own per-frame update (movement, energy, pickups)
+        SectionCount
+    };
 
     static FrameProfile& Current();
     static const char* PartName(Part part);
     static const char* CountName(Count count);
+    static const char* SectionName(Section section);
+
+    static void SetTimesSections(bool on);
+    static bool TimesSections() { return timesSections_; }
 
     // The filled-pixel figure costs a little on every draw call: kept only when asked for.
     static void SetMeasuresFill(bool on);
@@ -59,20 +74,54 @@ public:
         return sum;
     }
     int Counted(Count count) const { return counts_[count]; }
+    // A section's own time (its nested sections left out), and how much of a
+    // part's time went to sections, while sections are timed.
+    double SectionSeconds(Section section) const { return sections_[section]; }
+    double SectionSecondsIn(Part part) const { return sectionsIn_[part]; }
     // Time spent on decoding pictures, part of whichever phase drew them first.
     double FileSeconds() const { return fileSeconds_; }
     double UploadSeconds() const { return uploadSeconds_; }
     // Pixels covered by the frame's triangles, every layer counted (overdraw).
     double FilledPixels() const { return filled_; }
 
-    void Add(Part part, double seconds) { seconds_[part] += seconds; }
+    void Add(Part part, double seconds) {
+        seconds_[part] += seconds;
+        sectionsIn_[part] += pendingSections_;
+        pendingSections_ = 0;
+    }
     void Bump(Count count, int n = 1) { counts_[count] += n; }
     void AddFileSeconds(double s) { fileSeconds_ += s; }
     void AddUploadSeconds(double s) { uploadSeconds_ += s; }
     void AddFilled(double pixels) { filled_ += pixels; }
 
+    // Times a section from construction to destruction, when sections are timed.
+    class SectionTimer {
+    public:
+        explicit SectionTimer(Section section) {
+            if (timesSections_) Open(section);
+        }
+        ~SectionTimer() {
+            if (open_) Close();
+        }
+        SectionTimer(const SectionTimer&) = delete;
+        SectionTimer& operator=(const SectionTimer&) = delete;
+
+    private:
+        void Open(Section section);
+        void Close();
+        Section section_ = OverlapQueries;
+        bool open_ = false;
+        SectionTimer* outer_ = nullptr;
+        double nested_ = 0;
+        std::chrono::steady_clock::time_point start_;
+    };
+
 private:
+    static bool timesSections_;
     double seconds_[PartCount] = {};
+    double sectionsIn_[PartCount] = {};
+    double sections_[SectionCount] = {};
+    double pendingSections_ = 0;  // outermost sections' time since the last part was added
     int counts_[CountCount] = {};
     double fileSeconds_ = 0, uploadSeconds_ = 0, filled_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/navigation/nav_mesh.h"
 
+#include "engine/core/frame_profile.h"
+
 #include "engine/navigation/detour_mesh.h"
 #include "engine/navigation/recast_build.h"
 
@@ -43,6 +45,7 @@ int NavMesh::PolygonCount() const {
 }
 
 bool NavMesh::SamplePosition(glm::vec2 p, float maxDistance, glm::vec2& out) const {
+    FrameProfile::SectionTimer timing(FrameProfile::Navigation);
     if (!(maxDistance >= 0)) return false;
     dtPolyRef ref = 0;
     glm::vec2 nearest;
@@ -54,6 +57,7 @@ bool NavMesh::SamplePosition(glm::vec2 p, float maxDistance, glm::vec2& out) con
 }
 
 bool NavMesh::CalculatePath(glm::vec2 from, glm::vec2 to, NavPath& path) const {
+    FrameProfile::SectionTimer timing(FrameProfile::Navigation);
     path.Clear();
     dtPolyRef startRef = 0, endRef = 0;
     glm::vec2 start, end;
@@ -80,6 +84,7 @@ bool NavMesh::CalculatePath(glm::vec2 from, glm::vec2 to, NavPath& path) const {
 }
 
 bool NavMesh::Raycast(glm::vec2 from, glm::vec2 to, NavMeshHit& hit) const {
+    FrameProfile::SectionTimer timing(FrameProfile::Navigation);
     hit = {};
     dtPolyRef startRef = 0;
     glm::vec2 start;

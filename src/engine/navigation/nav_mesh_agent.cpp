@@ -1,6 +1,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/frame_profile.h"
 #include "engine/core/object.h"
 #include "engine/navigation/detour_mesh.h"
 #include "engine/navigation/nav_mesh.h"
@@ -100,6 +101,7 @@ glm::vec2 NavMeshAgent::Slide(glm::vec2 from, glm::vec2 target) {
 }
 
 void NavMeshAgent::Move(glm::vec2 offset) {
+    FrameProfile::SectionTimer timing(FrameProfile::Navigation);
     if (!IsActiveAndEnabled()) return;
     const glm::vec2 from = Position();
     Place(Slide(from, from + offset));
@@ -131,6 +133,7 @@ void NavMeshAgent::ResetPath() {
 }
 
 bool NavMeshAgent::Warp(glm::vec2 p) {
+    FrameProfile::SectionTimer timing(FrameProfile::Navigation);
     if (!IsActiveAndEnabled()) return false;
     glm::vec2 at = p;
     if (NavMesh::Current()) {
@@ -171,6 +174,7 @@ void NavMeshAgent::SkipFirstCorner(glm::vec2 at) {
 }
 
 void NavMeshAgent::Advance(float dt) {
+    FrameProfile::SectionTimer timing(FrameProfile::Navigation);
     velocity_ = {0, 0};
     if (isStopped || dt <= 0 || next_ >= path_.corners.size()) return;
     if (remainingDistance() <= stoppingDistance) return;

@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/frame_profile.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
@@ -191,8 +192,20 @@ void PhysicsWorld::Step() {
     pairs_.Dispatch();
 }
 
+int PhysicsWorld::LayerBitOf(Entry& entry, const Collider2D& c) {
+    const std::string& layer = c.GetObject().layer;
+    if (!entry.layerKnown || entry.layer != layer) {
+        entry.layer = layer;
+        entry.layerBit = Physics2D::LayerBit(layer);
+        // A name that found no free bit is asked again (and reported) each time.
+        entry.layerKnown = entry.layerBit != 0;
+    }
+    return entry.layerBit;
+}
+
 std::vector<Collider2D*> PhysicsWorld::Overlap(const WorldShape& probe, int layerMask, int askerGroup,
                                                std::size_t maxResults) {
+    FrameProfile::SectionTimer timing(FrameProfile::OverlapQueries);
     std::vector<Collider2D*> out;
     if (probe.Empty() || maxResults == 0) return out;
     RefreshAll();
@@ -204,7 +217,7 @@ std::vector<Collider2D*> PhysicsWorld::Overlap(const WorldShape& probe, int laye
         auto it = entries_.find(id);
         if (it == entries_.end()) continue;
         Collider2D* c = it->second.collider.Get();
-        if (!c || !(Physics2D::LayerBit(c->GetObject().layer) & layerMask)) continue;
+        if (!c || !(LayerBitOf(it->second, *c) & layerMask)) continue;
         if (!probe.Overlaps(it->second.shape)) continue;
         (askerGroup != 0 && c->pairGroup == askerGroup ? own : out).push_back(c);
     }

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class b2World;
@@ -62,7 +63,13 @@ private:
         std::vector<Transform> chain;
         std::vector<float> parameters;
         bool built = false;
+        // The object's layer as last seen and its bit, so a query looks a name up
+        // once, not at every candidate.
+        std::string layer;
+        int layerBit = 0;
+        bool layerKnown = false;
     };
+    static int LayerBitOf(Entry& entry, const Collider2D& c);
     void RefreshAll();
     void Refresh(std::uint64_t id, Entry& entry);
     std::vector<TriggerPairs::Touch> TouchingPairs();

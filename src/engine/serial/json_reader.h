@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine::serial {
 
@@ -41,6 +42,8 @@ public:
     // Records a failure at the current path (the first one is kept) and returns false.
     bool Fail(std::string_view message);
     const std::string& Error() const { return error_; }
+    // Hands the kept failure over and forgets it, so the next one is kept too.
+    std::string TakeError() { return std::exchange(error_, std::string()); }
 
 private:
     struct Impl;

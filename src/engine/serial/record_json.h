@@ -4,18 +4,22 @@
 // number), nested records, std::vector and std::optional of these, and
 // std::shared_ptr of a record (a record that copies share; null when empty).
 //
-// Two ways to read, both all-or-nothing (on failure the record is left as it was
-// and the result says why; nothing is thrown):
-//   ReadZeroed: every field starts at its zero value (0, false, empty text, empty
-//     list, nested records at zero), whatever the record's constructor sets; then
-//     each key present is read. The saved document is read this way.
-//   ReadOver: fields keep the values the record already holds (pass a default-
-//     constructed record to read over the defaults); a key present replaces its
-//     field whole, lists and nested records included (a nested record starts from
-//     its own defaults). Remote configuration is read this way.
+// Two ways to read; neither throws:
+//   ReadZeroed, field by field: every field starts at its zero value (0, false,
+//     empty text, empty list, nested records at zero), whatever the record's
+//     constructor sets; then each key present is read. A value that does not read
+//     leaves its field at zero and is named in the result's `faults`; every other
+//     field is kept, inside nested records too, and a list keeps the elements that
+//     read. Only a text that is not a JSON object fails. The saved document is
+//     read this way, so one mistyped value costs only itself.
+//   ReadOver, all or nothing (on failure the record is left as it was and the
+//     result says why): fields keep the values the record already holds (pass a
+//     default-constructed record to read over the defaults); a key present
+//     replaces its field whole, lists and nested records included (a nested
+//     record starts from its own defaults). Remote configuration is read this way.
 // In both, unknown keys are ignored; JSON null makes a text, list or nested record
 // empty (and an optional empty) while an absent key leaves the field alone; any
-// other value of the wrong type, or a number out of the field's range, fails the
+// other value of the wrong type, or a number out of the field's range, does not
 // read.
 //
 // This header holds only the walk over the fields; the JSON library is hidden in
@@ -48,6 +52,13 @@ template <class T> struct IsShared<std::shared_ptr<T>> : std::true_type {};
 template <class> inline constexpr bool Unsupported = false;
 
 enum class Rule { Zeroed, Over };
+
+// How a read goes: the rule for fresh values, and, when `faults` is given, field
+// by field (a value that does not read is noted there and skipped).
+struct Ctx {
+    Rule rule;
+    std::vector<std::string>* faults = nullptr;
+};
 
 template <class T> void Write(JsonWriter& w, const T& v) {
     if constexpr (std::is_same_v<T, bool>) {
@@ -94,13 +105,21 @@ template <class T> void Zero(T& v) {
     }
 }
 
-template <class T> bool Read(JsonReader& r, T& v, Rule rule);
+template <class T> bool Read(JsonReader& r, T& v, const Ctx& c);
 
-template <class T> bool ReadFields(JsonReader& r, T& v, Rule rule) {
+// Field by field, a value that failed is noted and the walk goes on; the value it
+// would have replaced is untouched, since every read assigns only on success.
+inline bool Salvage(JsonReader& r, const Ctx& c, bool ok) {
+    if (ok || !c.faults) return ok;
+    c.faults->push_back(r.TakeError());
+    return true;
+}
+
+template <class T> bool ReadFields(JsonReader& r, T& v, const Ctx& c) {
     bool ok = true;
     T::VisitFields(v, [&](const char* name, auto& field) {
         if (!ok || !r.Enter(name)) return;
-        ok = Read(r, field, rule);
+        ok = Salvage(r, c, Read(r, field, c));
         r.Leave();
     });
     return ok;
@@ -115,13 +134,13 @@ template <class T> bool ReadInteger(JsonReader& r, T& v) {
 }
 
 // A fresh element or member for the rule: zeroed, or the type's own defaults.
-template <class T> T Fresh(Rule rule) {
+template <class T> T Fresh(const Ctx& c) {
     T e{};
-    if (rule == Rule::Zeroed) Zero(e);
+    if (c.rule == Rule::Zeroed) Zero(e);
     return e;
 }
 
-template <class T> bool Read(JsonReader& r, T& v, Rule rule) {
+template <class T> bool Read(JsonReader& r, T& v, const Ctx& c) {
     JsonKind kind = r.Kind();
     if constexpr (std::is_same_v<T, bool>) {
         if (kind != JsonKind::Bool) return r.Fail("expected true or false");
@@ -151,12 +170,14 @@ template <class T> bool Read(JsonReader& r, T& v, Rule rule) {
         std::size_t n = r.Size();
         out.reserve(n);
         for (std::size_t i = 0; i < n; ++i) {
-            auto e = Fresh<typename T::value_type>(rule);
+            auto e = Fresh<typename T::value_type>(c);
             r.EnterIndex(i);
-            bool ok = Read(r, e, rule);
+            bool ok = Read(r, e, c);
+            bool keep = ok;
+            ok = Salvage(r, c, ok);  // field by field, an element that does not read is left out
             r.Leave();
             if (!ok) return false;
-            out.push_back(std::move(e));
+            if (keep) out.push_back(std::move(e));
         }
         v = std::move(out);
     } else if constexpr (IsOptional<T>::value) {
@@ -164,16 +185,16 @@ template <class T> bool Read(JsonReader& r, T& v, Rule rule) {
             v.reset();
             return true;
         }
-        auto e = Fresh<typename T::value_type>(rule);
-        if (!Read(r, e, rule)) return false;
+        auto e = Fresh<typename T::value_type>(c);
+        if (!Read(r, e, c)) return false;
         v = std::move(e);
     } else if constexpr (IsShared<T>::value) {
         if (kind == JsonKind::Null) {
             v.reset();
             return true;
         }
-        auto e = std::make_shared<typename T::element_type>(Fresh<typename T::element_type>(rule));
-        if (!Read(r, *e, rule)) return false;
+        auto e = std::make_shared<typename T::element_type>(Fresh<typename T::element_type>(c));
+        if (!Read(r, *e, c)) return false;
         v = std::move(e);
     } else if constexpr (FieldRecord<T>) {
         if (kind == JsonKind::Null) {
@@ -181,8 +202,8 @@ template <class T> bool Read(JsonReader& r, T& v, Rule rule) {
             return true;
         }
         if (kind != JsonKind::Object) return r.Fail("expected an object");
-        T out = Fresh<T>(rule);
-        if (!ReadFields(r, out, rule)) return false;
+        T out = Fresh<T>(c);
+        if (!ReadFields(r, out, c)) return false;
         v = std::move(out);
     } else {
         static_assert(Unsupported<T>, "this field type has no JSON form");
@@ -194,11 +215,13 @@ template <class T> ReadResult ReadTop(std::string_view text, T& out, Rule rule) 
     JsonReader r;
     if (!r.Parse(text)) return ReadResult::Failed(r.Error());
     if (r.Kind() != JsonKind::Object) return ReadResult::Failed("the text is not a JSON object");
+    ReadResult result;
+    Ctx c{rule, rule == Rule::Zeroed ? &result.faults : nullptr};
     T staged = out;
     if (rule == Rule::Zeroed) Zero(staged);
-    if (!ReadFields(r, staged, rule)) return ReadResult::Failed(r.Error());
+    if (!ReadFields(r, staged, c)) return ReadResult::Failed(r.Error());
     out = std::move(staged);
-    return {};
+    return result;
 }
 
 }  // namespace detail

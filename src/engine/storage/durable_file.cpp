@@ -23,7 +23,11 @@ bool DurableFile::Read(const std::filesystem::path& path, std::string& out) {
     return true;
 }
 
-bool DurableFile::WriteSynced(const std::filesystem::path& path, std::string_view text) {
+bool DurableFile::WriteSynced(const std::filesystem::path& path, std::string_view text) { return WriteFile(path, text, true); }
+
+bool DurableFile::Write(const std::filesystem::path& path, std::string_view text) { return WriteFile(path, text, false); }
+
+bool DurableFile::WriteFile(const std::filesystem::path& path, std::string_view text, bool sync) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         Log::Error("Cannot create {}: {}", path.string(), std::strerror(errno));
@@ -42,7 +46,7 @@ bool DurableFile::WriteSynced(const std::filesystem::path& path, std::string_vie
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    bool ok = ::fsync(fd) == 0;
+    bool ok = !sync || ::fsync(fd) == 0;
     if (!ok) Log::Error("Cannot sync {}: {}", path.string(), std::strerror(errno));
     if (::close(fd) != 0) ok = false;
     return ok;

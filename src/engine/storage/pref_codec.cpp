@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 
@@ -34,7 +35,7 @@ std::string PrefCodec::Encode(const PrefValues& values) {
     return doc.dump(1, '\t', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
-bool PrefCodec::Decode(std::string_view text, PrefValues& out, std::string& error) {
+bool PrefCodec::Decode(std::string_view text, PrefValues& out, std::string& error, std::vector<std::string>* dropped) {
     nlohmann::ordered_json doc;
     try {
         doc = nlohmann::ordered_json::parse(text.begin(), text.end());
@@ -47,32 +48,45 @@ bool PrefCodec::Decode(std::string_view text, PrefValues& out, std::string& erro
         return false;
     }
     PrefValues values;
+    auto drop = [&](const std::string& key, std::string_view why) {
+        if (dropped) dropped->push_back(fmt::format("\"{}\" {}", key, why));
+    };
     for (const auto& [key, value] : doc.items()) {
         if (value.is_number_integer()) {
             // Unsigned JSON numbers come through here too; both must fit 32 bits.
             if (value.is_number_unsigned() ? value.get<std::uint64_t>() > std::numeric_limits<std::int32_t>::max()
                                            : value.get<std::int64_t>() < std::numeric_limits<std::int32_t>::min() ||
                                                  value.get<std::int64_t>() > std::numeric_limits<std::int32_t>::max()) {
-                error = fmt::format("the integer under \"{}\" does not fit 32 bits", key);
-                return false;
+                drop(key, "holds an integer that does not fit 32 bits");
+                continue;
             }
             values[key] = static_cast<std::int32_t>(value.get<std::int64_t>());
         } else if (value.is_number_float()) {
             double d = value.get<double>();
             if (std::fabs(d) > std::numeric_limits<float>::max()) {
-                error = fmt::format("the number under \"{}\" is out of a float's range", key);
-                return false;
+                drop(key, "holds a number out of a float's range");
+                continue;
             }
             values[key] = static_cast<float>(d);
         } else if (value.is_string()) {
             values[key] = value.get<std::string>();
         } else {
-            error = fmt::format("the value under \"{}\" is neither a number nor a text", key);
-            return false;
+            std::string shown = value.dump();
+            if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
+            drop(key, fmt::format("holds {}, neither a number nor a text", shown));
         }
     }
     out = std::move(values);
     return true;
+}
+
+std::string PrefCodec::CompletionMark(std::string_view text) {
+    std::uint64_t hash = 14695981039346656037ull;  // 64-bit FNV-1a
+    for (unsigned char c : text) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    return fmt::format("complete {} {:016x}\n", text.size(), hash);
 }
 
 }  // namespace engine

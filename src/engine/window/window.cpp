@@ -2,11 +2,13 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/window/x11_guard.h"
 
 #include <SDL2/SDL.h>
 
 #include <cstdio>
 #include <stdexcept>
+#include <string_view>
 
 namespace engine {
 
@@ -54,6 +56,13 @@ Window::Window(const WindowOptions& options) : headless_(options.headless) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error("SDL couldn't open a window: " + error);
     }
+    // A window destroyed from outside closes the game as a quit request does.
+    if (!headless_) OnConnectionLost({});
+}
+
+void Window::OnConnectionLost(std::function<void()> action) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!headless_ && driver && std::string_view(driver) == "x11") x11::Guard(std::move(action));
 }
 
 Window::~Window() {
@@ -91,6 +100,11 @@ void Window::Install(Engine& engine) {
 void Window::PumpEvents(Engine& engine) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Translate(e, engine);
+    // The server refused to draw into the window: it has been destroyed from outside.
+    if (x11::TakeWindowGone() && !closeWasRequested_) {
+        closeWasRequested_ = true;
+        closeRequested_.Invoke();
+    }
     // Text comes only while a field is being edited (on a phone this is its keyboard).
     bool wanted = engine.Input().TextInputActive();
     if (wanted != (SDL_IsTextInputActive() == SDL_TRUE)) {

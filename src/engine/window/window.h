@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -45,6 +46,9 @@ public:
     void PumpEvents(Engine& engine);
 
     Event<>& CloseRequested() { return closeRequested_; }
+    // What to do when the display's connection breaks under a real window (the
+    // process ends right after): the last chance to save.
+    void OnConnectionLost(std::function<void()> action);
     bool CloseWasRequested() const { return closeWasRequested_; }
     bool Headless() const { return headless_; }
     glm::ivec2 Size() const;

@@ -43,7 +43,7 @@ using GFramework::GUI::GUIName;
 
 namespace {
 
-UserData* Document() {
+const UserData* Document() {
     auto service = UserDataService::Instance();
     return service ? service->userData.get() : nullptr;
 }
@@ -107,7 +107,7 @@ void UIGamePlay::OnFirstFrame() {
     UpdateKill(0);
     UpdateCoin(0);
     SetShown(PingOnlinePvPGo, Mode() == GameMode::Multiplayer);
-    UserData* d = Document();
+    const UserData* d = Document();
     SetShown(reviveCharmIcon, d && d->isGetRevideCharm);
     if (IsSnowBallMap() && vsSnow) vsSnow->SetState(1);
     // The combo burst sits in the gameplay scene, outside this view, and listens to
@@ -131,7 +131,7 @@ void UIGamePlay::Update() {
     }
     if (GetEngine().Input().BackPressed() && GetEngine().Time().frameCount != resumedFrame_ && CanPause())
         OnRestartClicked();
-    UserData* d = Document();
+    const UserData* d = Document();
     SetShown(X2headBp, d && d->IsBuyOfferBossterPack);
 }
 

@@ -100,7 +100,7 @@ void UIGamePlay::OnHome() {
         // Only a suspended endless run is closed by going home.
         auto users = UserDataService::Instance();
         if (users && users->userData && (Mode() == GameMode::EndlessOnline || Mode() == GameMode::EndlessOffline)) {
-            users->userData->isFinishEndless = true;
+            users->LeaveEndlessRun();
             users->Save(false);
         }
     }

@@ -17,10 +17,7 @@ void ButtonRelicControl::Bind(engine::Binder& bind) {
 
 void ButtonRelicControl::onClickChoseBlade() {
     if (auto game = GameService::instance()) game->PlayBtnPress();
-    if (auto service = UserDataService::instance()) {
-        service->userData->Relic.IDBladeTryInTutorial = id;
-        service->userData->Relic.SessionTutorialCount = 2;
-    }
+    if (auto service = UserDataService::instance()) service->StartRelicTutorial(id);
     if (oceanTutorial) oceanTutorial->Step6MapRelic();
     if (auto analytics = AnalyticService::instance()) analytics->GameRelicWeaponTutorial(id);
 }

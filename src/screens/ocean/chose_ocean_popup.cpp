@@ -117,7 +117,7 @@ void ChoseOceanPopup::OnPlayOnlineClicked() {
     PressSound();
     auto service = UserDataService::instance();
     if (auto game = GameService::instance()) game->CurrentSession.MapId = mapId;
-    if (service) service->userData->MapIdSelected = mapId;
+    if (service) service->SelectMap(mapId);
     // Online rooms are not part of this build: the button is hidden then.
     auto gui = GUIManagerBase::instance();
     if (!gui || !gui->Handler(GUIName::GUI_LobbyHandler)) return;

@@ -274,7 +274,7 @@ void ShopScreen::ShowIAPShop(bool isOn) {
     // Whether on or off: a new player who has seen the pack tab is remembered.
     auto service = UserDataService::instance();
     if (service && service->userData && service->userData->CurrentIndexProgression + 1 <= 3) {
-        service->userData->isShowShopIAP = true;
+        service->MarkShopIAPShown();
         service->Save(true);
     }
 }

@@ -143,6 +143,7 @@ void GoogleAdsManager::RequestAndLoadAppOpenAd() {
     if (!network) return;
     PrintStatus("Requesting App Open ad.");
     appOpenAd.reset();
+    appOpenLoadFailed = false;
     appOpenUnit = UnitOf(config.OpenAdsId);
     if (appOpenUnit.empty()) appOpenUnit = platform::Services::Current().Settings().adAppOpenFallbackUnit;
     PrintStatus("RequestAndLoadAppOpenAd: " + appOpenUnit + "  ::OpenAdsId: " + config.OpenAdsId);
@@ -171,7 +172,9 @@ void GoogleAdsManager::SubscribeAppOpen() {
     });
     // No retry: after a failed load no app-open ad shows for the rest of the run.
     on.loadFailed.Add(this, [this, mine](const AdInfo& info, AdError error) {
-        if (mine(info)) PrintStatus(std::string("app open ad failed to load an ad with error : ") + platform::AdErrorName(error));
+        if (!mine(info)) return;
+        appOpenLoadFailed = true;
+        PrintStatus(std::string("app open ad failed to load an ad with error : ") + platform::AdErrorName(error));
     });
     on.hidden.Add(this, [this, mine](const AdInfo& info) {
         if (!mine(info)) return;

@@ -40,6 +40,8 @@ public:
     engine::SystemTime appOpenExpireTime{};
     std::optional<double> curOpenAdsTime;
     bool isShowingAppOpenAd = false;
+    // The last app-open load failed; none is asked again this run, so nothing will come.
+    bool appOpenLoadFailed = false;
     engine::Callback<> OnOpenAdsClosedEvent;
 
     // This network's own interstitial and rewarded ads, for a mediation path the

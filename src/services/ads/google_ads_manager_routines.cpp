@@ -59,7 +59,8 @@ engine::Routine GoogleAdsManager::IConsentInformation() {
 engine::Routine GoogleAdsManager::IShowAppOpenAd() {
     if (!platform::Services::HasCurrent() || !platform::Services::Current().Reachability().IsReachable()) co_return;
     double start = GetEngine().Time().realtimeSinceStartup;
-    while (!appOpenAd && GetEngine().Time().realtimeSinceStartup - start < kAppOpenLoadWait)
+    // A load that has failed brings no ad later (none is asked again): no use waiting for it.
+    while (!appOpenAd && !appOpenLoadFailed && GetEngine().Time().realtimeSinceStartup - start < kAppOpenLoadWait)
         co_await engine::Wait::Frames(1);
     auto closed = std::make_shared<bool>(false);
     OnOpenAdsClosedEvent = engine::Callback<>(this, [closed] { *closed = true; });

@@ -1,5 +1,6 @@
-// Record JSON: the written form, the zeroed reading of saved documents and the
-// reading over defaults of configuration, with its all-or-nothing failures.
+// Record JSON: the written form, the zeroed field-by-field reading of saved
+// documents and the reading over defaults of configuration, with its
+// all-or-nothing failures.
 #include "engine/serial/record_json.h"
 
 #include <gtest/gtest.h>
@@ -103,7 +104,7 @@ TEST(RecordJson, ReadingOverDefaultsReplacesWholeAndTellsNullFromAbsent) {
     EXPECT_EQ(h.parts[0].label, "part");
 }
 
-TEST(RecordJson, WrongTypeOrRangeFailsTheWholeReadAndLeavesTheRecord) {
+TEST(RecordJson, WrongTypeOrRangeFailsTheWholeReadOverAndLeavesTheRecord) {
     const char* bad[] = {
         R"({"count":"5"})",        R"({"count":1.5})",         R"({"count":2147483648})",
         R"({"on":1})",             R"({"on":null})",           R"({"name":5})",
@@ -118,11 +119,67 @@ TEST(RecordJson, WrongTypeOrRangeFailsTheWholeReadAndLeavesTheRecord) {
         ReadResult over = ReadOver(text, g);
         EXPECT_FALSE(over) << text;
         EXPECT_FALSE(over.error.empty()) << text;
-        EXPECT_FALSE(ReadZeroed(text, g)) << text;
         EXPECT_EQ(g.count, 77) << text;
         EXPECT_EQ(g.name, "gadget") << text;
     }
     Gadget g;
     ReadResult r = ReadOver(R"({"parts":[{},{"label":3}]})", g);
     EXPECT_EQ(r.error, "parts[1].label: expected a text");
+}
+
+// A value that does not read costs only itself: its field stays at zero and is
+// named with its path, the other fields are kept, nested records are read field
+// by field and a list keeps the elements that read. Only a text that is not an
+// object fails, and leaves the record as it was.
+TEST(RecordJson, ZeroedReadingSkipsOnlyTheValuesThatDoNotRead) {
+    struct Case {
+        const char* text;
+        int count;
+        std::string name;
+        std::vector<std::string> tags;
+        std::vector<std::string> faults;
+    };
+    const Case cases[] = {
+        {R"({"count":400.5,"name":"kept","tags":["a"]})", 0, "kept", {"a"}, {"count: expected an integer"}},
+        {R"({"count":null,"name":"kept"})", 0, "kept", {}, {"count: expected an integer"}},
+        {R"({"count":4,"name":"kept","tags":[1,2]})", 4, "kept", {}, {"tags[0]: expected a text", "tags[1]: expected a text"}},
+        {R"({"count":4,"tags":["a",3,"b"],"name":7})", 4, "", {"a", "b"}, {"name: expected a text", "tags[1]: expected a text"}},
+        {R"({"count":2147483648,"name":"kept","main":[]})", 0, "kept", {}, {"count: integer out of range", "main: expected an object"}},
+        {R"({"count":3,"name":"kept"})", 3, "kept", {}, {}},
+    };
+    for (const Case& c : cases) {
+        Gadget g;
+        ReadResult r = ReadZeroed(c.text, g);
+        ASSERT_TRUE(r) << c.text;
+        EXPECT_EQ(g.count, c.count) << c.text;
+        EXPECT_EQ(g.name, c.name) << c.text;
+        EXPECT_EQ(g.tags, c.tags) << c.text;
+        EXPECT_EQ(r.faults, c.faults) << c.text;
+    }
+
+    Gadget g;
+    ReadResult r = ReadZeroed(
+        R"({"main":{"size":"big","label":"m"},"parts":[{"size":1,"label":2},5,{"size":3}],"spare":{"size":true},"speed":1e300,"on":true})", g);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(g.on);
+    EXPECT_EQ(g.speed, 0.0f);
+    EXPECT_EQ(g.main.size, 0);
+    EXPECT_EQ(g.main.label, "m");
+    ASSERT_EQ(g.parts.size(), 2u);  // the 5 is no record and is left out
+    EXPECT_EQ(g.parts[0].size, 1);
+    EXPECT_EQ(g.parts[0].label, "");
+    EXPECT_EQ(g.parts[1].size, 3);
+    ASSERT_TRUE(g.spare.has_value());
+    EXPECT_EQ(g.spare->size, 0);
+    EXPECT_EQ(r.faults, (std::vector<std::string>{"speed: number out of range", "main.size: expected an integer",
+                                                  "parts[0].label: expected a text", "parts[1]: expected an object",
+                                                  "spare.size: expected an integer"}));
+
+    for (const char* text : {R"([1,2])", R"({"count":1)", ""}) {
+        Gadget kept;
+        kept.count = 77;
+        EXPECT_FALSE(ReadZeroed(text, kept)) << text;
+        EXPECT_EQ(kept.count, 77) << text;
+        EXPECT_EQ(kept.name, "gadget") << text;
+    }
 }

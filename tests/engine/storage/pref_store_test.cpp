@@ -10,6 +10,13 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -147,22 +154,190 @@ TEST_F(PrefFolder, CompleteTemporaryFileFromACutFlushIsNewest) {
         store.SetInt("coins", 10);
         ASSERT_TRUE(store.Flush());
     }
-    PrefValues newer{{"coins", 30}};
-    Overwrite(folder / "prefs.json.tmp", PrefCodec::Encode(newer));
+    // A flush cut off after its marker and before its rename: the marker vouches for the text.
+    std::string newer = PrefCodec::Encode(PrefValues{{"coins", 30}});
+    Overwrite(folder / "prefs.json.tmp", newer);
+    Overwrite(folder / "prefs.json.tmp.done", PrefCodec::CompletionMark(newer));
+    {
+        PrefStore store(folder);
+        EXPECT_EQ(store.GetInt("coins"), 30);
+        ASSERT_TRUE(store.Flush());  // completes the cut flush
+    }
     EXPECT_EQ(PrefStore(folder).GetInt("coins"), 30);
-    // A half-written one is ignored.
-    Overwrite(folder / "prefs.json.tmp", "{\"coins\": 4");
-    EXPECT_EQ(PrefStore(folder).GetInt("coins"), 10);
+    EXPECT_FALSE(fs::exists(folder / "prefs.json.tmp"));
+    EXPECT_FALSE(fs::exists(folder / "prefs.json.tmp.done"));
 }
 
-TEST(PrefCodec, RejectsAnythingButAFlatObjectOfNumbersAndTexts) {
-    const char* bad[] = {"{\"a\": 1", "[1]", "{\"a\": true}", "{\"a\": null}", "{\"a\": [1]}",
-                         "{\"a\": 2147483648}", "{\"a\": -2147483649}", "{\"a\": 1e300}", ""};
-    for (const char* text : bad) {
+// A temporary file is taken only with a marker that matches it, never because it
+// parses: a stray one holding {} once became the newest save, and one session
+// later both prefs.json and its backup were empty.
+TEST_F(PrefFolder, TemporaryFileWithoutItsMarkerIsNoSave) {
+    struct Case {
+        const char* name;
+        std::string tmp;
+        std::string mark;  // empty: no marker
+    };
+    const std::string other = PrefCodec::Encode(PrefValues{{"coins", 99}});
+    const Case cases[] = {
+        {"stray {} without a marker", "{}", ""},
+        {"stray {} with another text's marker", "{}", PrefCodec::CompletionMark(other)},
+        {"a whole text without a marker", other, ""},
+        {"a write cut short under an old marker", other.substr(0, other.size() - 3), PrefCodec::CompletionMark(other)},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        {
+            PrefStore store(folder);
+            store.SetInt("coins", 10);
+            store.SetString("name", "Fin");
+            ASSERT_TRUE(store.Flush());
+        }
+        Overwrite(folder / "prefs.json.tmp", c.tmp);
+        if (!c.mark.empty()) Overwrite(folder / "prefs.json.tmp.done", c.mark);
+        {
+            PrefStore store(folder);
+            EXPECT_EQ(store.GetInt("coins"), 10) << c.name;
+            EXPECT_EQ(store.GetString("name"), "Fin") << c.name;
+            store.SetInt("coins", 11);
+            ASSERT_TRUE(store.Flush()) << c.name;
+        }
+        // A session later the document and its backup are both the player's.
+        PrefStore later(folder);
+        EXPECT_EQ(later.GetInt("coins"), 11) << c.name;
+        EXPECT_EQ(later.GetString("name"), "Fin") << c.name;
+        fs::remove(folder / "prefs.json");
+        EXPECT_EQ(PrefStore(folder).GetString("name"), "Fin") << c.name;
+    }
+}
+
+// One key of the wrong type once made the whole file unreadable: now that key
+// takes its default (it is absent), is logged, every other key is kept, and the
+// whole text is kept beside. The partly bad file never replaces the backup.
+TEST_F(PrefFolder, OneBadKeyCostsOnlyItself) {
+    {
+        PrefStore store(folder);
+        store.SetInt("coins", 2);
+        ASSERT_TRUE(store.Flush());
+        store.SetInt("coins", 3);
+        ASSERT_TRUE(store.Flush());  // the backup now holds 2
+    }
+    const std::string bad = "{\"IsFinishTutorial\": true, \"coins\": 5, \"gone\": null, \"list\": [1], "
+                            "\"huge\": 1e300, \"name\": \"Fin\", \"volume\": 0.5}";
+    Overwrite(folder / "prefs.json", bad);
+    std::vector<std::string> errors;
+    Log::SetListener([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Error) errors.emplace_back(text);
+    });
+    PrefStore store(folder);
+    Log::SetListener(nullptr);
+    EXPECT_EQ(store.GetInt("coins"), 5);
+    EXPECT_EQ(store.GetString("name"), "Fin");
+    EXPECT_EQ(store.GetFloat("volume"), 0.5f);
+    EXPECT_FALSE(store.HasKey("IsFinishTutorial"));
+    EXPECT_EQ(store.GetInt("IsFinishTutorial", 0), 0);
+    EXPECT_EQ(store.Keys().size(), 3u);
+    EXPECT_EQ(Text(folder / "prefs.json.unreadable"), bad);
+    for (const char* key : {"IsFinishTutorial", "gone", "list", "huge"}) {
+        bool named = false;
+        for (const std::string& e : errors) named = named || e.find(std::string("\"") + key + "\"") != std::string::npos;
+        EXPECT_TRUE(named) << key;
+    }
+
+    store.SetInt("coins", 6);
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(PrefStore(folder).GetInt("coins"), 6);
+    EXPECT_EQ(PrefStore(folder).GetString("name"), "Fin");
+    fs::remove(folder / "prefs.json");
+    EXPECT_EQ(PrefStore(folder).GetInt("coins"), 2);  // the old whole copy, not the partly bad one
+}
+
+namespace {
+
+// Drops the power to write where the folder's mode forbids it, as a player's
+// process has it, for the life of the object (tests may run as root). Only the
+// calling thread's effective set changes, and it is put back.
+class NoOverride {
+public:
+    NoOverride() {
+        header_.version = _LINUX_CAPABILITY_VERSION_3;
+        header_.pid = 0;
+        if (syscall(SYS_capget, &header_, saved_) != 0) return;
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        changed_ = syscall(SYS_capset, &header_, lowered) == 0;
+    }
+    ~NoOverride() {
+        if (changed_) syscall(SYS_capset, &header_, saved_);
+    }
+
+private:
+    __user_cap_header_struct header_{};
+    __user_cap_data_struct saved_[2]{};
+    bool changed_ = false;
+};
+
+}  // namespace
+
+// A folder that cannot be written: the flush fails, is counted, and keeps the values
+// pending; once the folder can be written again the next flush saves everything.
+TEST_F(PrefFolder, UnwritableFolderCountsFailuresAndKeepsTrying) {
+    {
+        PrefStore store(folder);
+        store.SetInt("coins", 10);
+        ASSERT_TRUE(store.Flush());
+    }
+    struct Case {
+        const char* name;
+        std::function<void()> breakIt;
+        std::function<void()> mendIt;
+    };
+    const Case cases[] = {
+        {"read-only folder", [&] { fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec); },
+         [&] { fs::permissions(folder, fs::perms::owner_all); }},
+        // The temporary file's writes fail as on a full disk.
+        {"full disk", [&] { fs::create_symlink("/dev/full", folder / "prefs.json.tmp"); },
+         [&] { fs::remove(folder / "prefs.json.tmp"); }},
+    };
+    for (const Case& c : cases) {
+        PrefStore store(folder);
+        store.SetInt("coins", 20);
+        c.breakIt();
+        {
+            NoOverride asAPlayer;
+            EXPECT_FALSE(store.Flush()) << c.name;
+            EXPECT_EQ(store.FlushFailures(), 1) << c.name;
+            // A failed try leaves no marker behind that could vouch for a save.
+            EXPECT_FALSE(fs::exists(folder / "prefs.json.tmp.done")) << c.name;
+        }
+        c.mendIt();
+        EXPECT_EQ(PrefStore(folder).GetInt("coins"), 10) << c.name;  // the last good file is untouched
+        EXPECT_TRUE(store.Flush()) << c.name;
+        EXPECT_EQ(store.FlushFailures(), 0) << c.name;
+        EXPECT_EQ(PrefStore(folder).GetInt("coins"), 20) << c.name;
+        store.SetInt("coins", 10);
+        ASSERT_TRUE(store.Flush());
+    }
+}
+
+TEST(PrefCodec, TakesOnlyAnObjectAndDropsTheKeysThatDoNotRead) {
+    for (const char* text : {"{\"a\": 1", "[1]", "\"a\"", ""}) {
         PrefValues values{{"kept", 1}};
         std::string error;
         EXPECT_FALSE(PrefCodec::Decode(text, values, error)) << text;
         EXPECT_FALSE(error.empty()) << text;
         EXPECT_EQ(values.size(), 1u) << text;  // untouched on failure
+    }
+    const char* bad[] = {"true", "null", "[1]", "{\"b\": 1}", "2147483648", "-2147483649", "1e300"};
+    for (const char* value : bad) {
+        std::string text = std::string("{\"a\": ") + value + ", \"b\": 2}";
+        PrefValues values;
+        std::string error;
+        std::vector<std::string> dropped;
+        ASSERT_TRUE(PrefCodec::Decode(text, values, error, &dropped)) << text;
+        EXPECT_EQ(values.size(), 1u) << text;
+        EXPECT_EQ(std::get<std::int32_t>(values.at("b")), 2) << text;
+        ASSERT_EQ(dropped.size(), 1u) << text;
+        EXPECT_EQ(dropped[0].rfind("\"a\" ", 0), 0u) << dropped[0];
     }
 }

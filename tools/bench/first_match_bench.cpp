@@ -1,7 +1,8 @@
-// Measures the loading view headless: frames per second over 60 s of virtual
-// time with the loading view shown and the message popup opened and closed
-// every second (tweens, text and layout all run), and resident memory at the
-// loading view. Prints medians over several runs.
+// Measures the first match headless, where a fresh profile goes after start-up
+// (the first tutorial match, its overlay and prompts): frames per second over 60 s
+// of virtual time with the message popup opened and closed every second over it
+// (tweens, text and layout all run), and resident memory one second after start.
+// Prints medians over several runs.
 #include "app/game.h"
 #include "app/views/message_popup.h"
 #include "engine/core/engine.h"
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
         o.seed = 1;
         bladefin::Game game(o);
         if (!game.Boot()) return 1;
-        for (int i = 0; i < 60; ++i) game.Frame();  // the loading view is up
+        for (int i = 0; i < 60; ++i) game.Frame();  // one second: start-up is on its way to the first match
         rss.push_back(ResidentMiB());
         anon.push_back(ResidentMiB("RssAnon:"));
         auto gui = GFramework::GUI::GUIManagerBase::instance();
@@ -83,9 +84,9 @@ int main(int argc, char** argv) {
         }
         std::filesystem::remove_all(profile);
     }
-    std::printf("headless frames per second (60 s virtual, popup every second): median %.0f over %d runs\n",
+    std::printf("first match headless, frames per second (60 s virtual, popup every second): median %.0f over %d runs\n",
                 Median(fps), runs);
-    std::printf("resident memory at the loading view: median %.1f MiB (of which private %.1f MiB)\n", Median(rss),
+    std::printf("resident memory one second after start: median %.1f MiB (of which private %.1f MiB)\n", Median(rss),
                 Median(anon));
     std::printf("frames with the popup fully shown: %d of %d in the last run\n", lastShown, 3600);
     return engine::Faults::Count() == 0 ? 0 : 1;
