@@ -11,6 +11,7 @@
 #include "framework/gui/gui_name.h"
 #include "save/player_prefs_helper.h"
 #include "save/user_data_service.h"
+#include "../support/saved_document_access.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ TEST(SaveFailureNotice, AnUnwritableProfileTellsThePlayerOnceAndKeepsTrying) {
 
         // Once is enough: more failed writes do not bring it back.
         auto service = UserDataService::Instance();
-        service->userData->CoinBalance = 4321;
+        EditDocument(*service).CoinBalance = 4321;
         service->SetDirty();
         for (int frame = 0; frame < 60 * 12; ++frame) {
             game.Frame();

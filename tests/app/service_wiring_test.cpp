@@ -13,6 +13,7 @@
 #include "platform/services.h"
 #include "progression/progression_map_manager.h"
 #include "save/user_data_service.h"
+#include "../support/saved_document_access.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,7 @@ TEST(ServiceWiring, ARoadLevelIsReported) {
     HomeGame g("offline_loop");  // the road stands on a fish, a level that is reported in full
     auto gui = [] { return GUIManagerBase::instance(); };
     ASSERT_TRUE(g.FramesUntil([&] { return gui() && gui()->IsShowed(GUIName::GUI_ChoseFishHandler); }, 60 * 30));
-    UserData& user = *UserDataService::Instance()->userData;
+    UserData& user = EditDocument(*UserDataService::Instance());
     const int level = user.CurrentIndexProgression + 1;
     // The node filled, as the match's heads fill it, then passed, as the result screen's bar does.
     user.LastFragmentProgression = user.CurrentFragmentProgression;
