@@ -10,6 +10,7 @@
 #include "engine/physics/physics2d.h"
 #include "fish/bot_tuning.h"
 #include "fish/find_manager.h"
+#include "fish/fish_of.h"
 #include "fish/player_controller.h"
 #include "framework/utils/utils.h"
 #include "match/collectable.h"  // layering: a bot hunts the arena's pickups
@@ -48,12 +49,6 @@ std::vector<const char*> ScanTags(TargetEnum first, bool energyAbove) {
 
 bool HasTag(const std::vector<const char*>& tags, const std::string& tag) {
     return std::any_of(tags.begin(), tags.end(), [&](const char* t) { return tag == t; });
-}
-
-FishBehavior* FishOf(engine::Collider2D& collider) {
-    for (engine::Object* o = collider.ObjectPtr(); o; o = o->Parent())
-        if (auto* fish = o->GetComponent<FishBehavior>()) return fish;
-    return nullptr;
 }
 
 // Energy algae are the pickups of the energy kind.
@@ -128,7 +123,7 @@ void BotController::Scan() {
     auto judge = [&](engine::Collider2D& c) -> TargetEnum {
         const std::string& tag = c.GetObject().tag;
         if (tag == kPlayerTag || tag == kFishTag) {
-            FishBehavior* fish = FishOf(c);
+            FishBehavior* fish = FishOf(c.ObjectPtr());
             if (!fish || fish->isDead || !fish->isInited || !fish->CanCatch() || fish->Data.IsBoss) return TargetEnum::None;
             return tag == kPlayerTag ? TargetEnum::Player : TargetEnum::Fish;
         }
@@ -244,7 +239,7 @@ bool BotController::IsTargetTimeout() {
     if (auto arena = Arena(); arena && arena->IsOutBound(position, 0.2f)) return true;
     if (curTargetType == TargetEnum::Fish || curTargetType == TargetEnum::Player) {
         if (Gone(CurTargetCollider)) return true;
-        FishBehavior* fish = FishOf(*CurTargetCollider);
+        FishBehavior* fish = FishOf(CurTargetCollider->ObjectPtr());
         if (!fish || fish->isDead) return true;
     }
     if (curTargetType == TargetEnum::Collectable) {

@@ -1,4 +1,4 @@
-// The fish's set-up, life and size, and the look operations it forwards.
+// The fish's set-up and life, and the look operations it forwards to its renderer.
 #include "fish/fish_behavior.h"
 
 #include "engine/core/engine.h"
@@ -18,7 +18,7 @@
 FishBehavior::FishBehavior() = default;
 FishBehavior::~FishBehavior() = default;
 
-bool FishBehavior::CanCatch() const { return !HasSkill(SkillEnum::ImmortalForever) && !(importalTimeout > 0); }
+bool FishBehavior::CanCatch() const { return shield_.CanCatch(); }
 
 bool FishBehavior::CanMove() const {
     if (!isInited || isDead) return false;
@@ -32,13 +32,10 @@ bool FishBehavior::MatchOutcomeDecided() { return FishMatch::Current().IsOutcome
 float FishBehavior::SpeedFactor() { return FishServices::ScaleSpeed(); }
 float FishBehavior::MaxSpeedForBots() { return FishMatch::Current().MaxScaleSpeed(); }
 
-float FishBehavior::WalkSpeed() const { return Data.FishData.MoveSpeed * SpeedFactor(); }
-float FishBehavior::RushSpeed() const { return Data.FishData.RushSpeed * SpeedFactor() * percentSpeedRush; }
+float FishBehavior::WalkSpeed() const { return motion_.WalkSpeed(); }
+float FishBehavior::RushSpeed() const { return motion_.RushSpeed(); }
 
-float FishBehavior::MaxScaleForFish() const {
-    const GamePlayConfig& tuning = FishServices::GamePlay();
-    return Data.IsBoss ? tuning.MaxScaleBoss : tuning.MaxScale;
-}
+float FishBehavior::MaxScaleForFish() const { return growth_.MaxScaleForFish(); }
 
 void FishBehavior::Init(const FishBase& data, glm::vec2 position) {
     CurScale = 1;
@@ -154,27 +151,8 @@ void FishBehavior::ReturnToPool() {
     ResetScale();
 }
 
-void FishBehavior::ResetScale() {
-    CurScale = 1;
-    if (agent) agent->radius = 1;
-    GetObject().transform.localScale = {1, 1, 1};
-}
-
-void FishBehavior::ResetCurScale() {
-    float shown = std::clamp(CurScale + plusScale, minScale, std::max(minScale, MaxScaleForFish()));
-    GetObject().transform.localScale = {shown, shown, shown};
-}
-
-void FishBehavior::TeleportFishToPos(glm::vec2 pos) {
-    curPosition = pos;
-    GetObject().transform.localPosition = glm::vec3(pos, 0);
-    if (agent && agent->Enabled()) agent->Warp(pos);
-}
-
-void FishBehavior::LatencyFishPos(float speed, float latency) {
-    latencySpeed = speed;
-    latencyTime = latency;
-}
+void FishBehavior::ResetScale() { growth_.ResetScale(); }
+void FishBehavior::ResetCurScale() { growth_.ResetCurScale(); }
 
 void FishBehavior::JoinOwnGroup() {
     // One fish's colliders never meet each other, and its pickup query lists them last.
@@ -206,15 +184,7 @@ void FishBehavior::SetFishNameColor(glm::vec4 c) {
     if (fishRenderer) fishRenderer->SetFishNameColor(c);
 }
 
-void FishBehavior::SetShieldActive(bool isActive) {
-    if (!fishRenderer) return;
-    if (isActive) {
-        bool invincible = HasSkill(SkillEnum::ImmortalForever) || HasSkill(SkillEnum::MiniKnightFish1);
-        fishRenderer->SetShield(true, invincible);
-    } else {
-        fishRenderer->SetShield(false, HasSkill(SkillEnum::ImmortalForever));
-    }
-}
+void FishBehavior::SetShieldActive(bool isActive) { shield_.Show(isActive); }
 
 glm::vec2 FishBehavior::GetPositionInScreen() const {
     engine::Camera2D* camera = engine::Camera2D::Main();

@@ -1,9 +1,11 @@
 #pragma once
 // Every fish of an arena match: the player's, the bots and bosses. It keeps the fish's
-// identity, speed, energy, size, kills, combo, blade level and skills, and runs the
-// logic all fish share; input and intelligence live in the subclasses, the look in
-// the FishRenderer child. Operations are virtual so online variants can replace them
-// and still call the base versions (FishBehavior::Rush and the like).
+// identity, speed, energy, size, kills, combo, blade level and skills, sets the fish
+// up, orders its frame and hands each duty to a collaborator of its own (motion,
+// shield, kill rule, scoring, blade levels, growth, feeding, skills); input and
+// intelligence live in the subclasses, the look in the FishRenderer child. Operations
+// are virtual so online variants can replace them and still call the base versions
+// (FishBehavior::Rush and the like); the collaborators call them through the fish.
 #include "data/fish_base.h"
 #include "data/match_enums.h"
 #include "data/skill_enum.h"
@@ -11,6 +13,14 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/tween/tweens.h"
+#include "fish/fish_blade_progress.h"
+#include "fish/fish_feeding.h"
+#include "fish/fish_growth.h"
+#include "fish/fish_kill_rule.h"
+#include "fish/fish_motion.h"
+#include "fish/fish_scoring.h"
+#include "fish/fish_shield.h"
+#include "fish/fish_skills.h"
 #include "fish/skill_count_behavior.h"
 #include "fish/skill_effect_behavior.h"
 
@@ -291,4 +301,24 @@ protected:
     void OnTouchGoldenFish(engine::Object& touched);
     // Sends this fish's companions after the fish it killed.
     void CheckTargetMiniFish(FishBehavior& fishKilled);
+
+private:
+    // The collaborators ask the match through the fish, as the fish itself does.
+    friend class FishMotion;
+    friend class FishShield;
+    friend class FishKillRule;
+    friend class FishScoring;
+    friend class FishBladeProgress;
+    friend class FishGrowth;
+    friend class FishFeeding;
+    friend class FishSkills;
+
+    FishMotion motion_{*this};
+    FishShield shield_{*this};
+    FishKillRule killRule_{*this};
+    FishScoring scoring_{*this};
+    FishBladeProgress blade_{*this};
+    FishGrowth growth_{*this};
+    FishFeeding feeding_{*this};
+    FishSkills skills_{*this};
 };

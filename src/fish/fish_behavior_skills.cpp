@@ -1,177 +1,52 @@
-// The fish's side of its passive skills: the triggers that walk its skill list at
-// fixed moments, the timed effects and the list edits. Of the catalogue only what
-// the kill rule and the rush need is here (shield-keeping skills, the rush's size
-// boosts); the rest of the catalogue, relic blade skills, companions, snowballs and
-// skill objects are still to come, and their entry points do nothing yet.
+// The fish's passive-skill operations, handed to its skills (FishSkills); the entry
+// points of the skill objects, companions, snowballs and relic blade skills.
 #include "fish/fish_behavior.h"
 
-#include "engine/core/engine.h"
-#include "engine/core/log.h"
-#include "fish/fish_renderer.h"
-#include "fish/fish_services.h"
+void FishBehavior::CheckPassiveSkill() { skills_.CheckPassiveSkill(); }
+void FishBehavior::RunPassiveSkill(SkillEnum skill, bool isActive) { skills_.RunPassiveSkill(skill, isActive); }
 
-#include <algorithm>
-
-namespace {
-
-// The list walked by a trigger is a copy: a skill may edit the list it is on.
-std::vector<SkillEnum> SkillsOf(const FishBehavior& fish) { return fish.Data.FishData.Skills; }
-
-}  // namespace
-
-void FishBehavior::CheckPassiveSkill() {
-    for (SkillEnum skill : SkillsOf(*this)) RunPassiveSkill(skill, true);
-}
-
-void FishBehavior::RunPassiveSkill(SkillEnum skill, bool isActive) {
-    if (isActive) return;
-    switch (skill) {
-        case SkillEnum::Immortal10s:
-        case SkillEnum::ImmortalForever:
-        case SkillEnum::FirstPlayImmortal5s:
-            SetShieldActive(false);
-            break;
-        default:
-            break;
-    }
-}
-
-void FishBehavior::CheckPassiveSkillEquip(bool isRevive) {
-    for (SkillEnum skill : SkillsOf(*this)) RunPassiveSkillEquip(skill, isRevive);
-}
+void FishBehavior::CheckPassiveSkillEquip(bool isRevive) { skills_.CheckPassiveSkillEquip(isRevive); }
 void FishBehavior::RunPassiveSkillEquip(SkillEnum, bool) {}
 
-void FishBehavior::CheckPassiveSkillPerAlgae() {
-    for (SkillEnum skill : SkillsOf(*this)) RunPassiveSkillPerAlgae(skill);
-}
+void FishBehavior::CheckPassiveSkillPerAlgae() { skills_.CheckPassiveSkillPerAlgae(); }
 void FishBehavior::RunPassiveSkillPerAlgae(SkillEnum) {}
 
-void FishBehavior::CheckPassiveSkillPerSushi() {
-    for (SkillEnum skill : SkillsOf(*this)) RunPassiveSkillPerSushi(skill);
-}
+void FishBehavior::CheckPassiveSkillPerSushi() { skills_.CheckPassiveSkillPerSushi(); }
 void FishBehavior::RunPassiveSkillPerSushi(SkillEnum) {}
 
-void FishBehavior::CheckPassiveSkillPerKill(const FishBase& fishKilled) {
-    for (SkillEnum skill : SkillsOf(*this)) RunPassiveSkillPerKill(skill, fishKilled);
-    RemovePassiveSkillTemporary();
-}
+void FishBehavior::CheckPassiveSkillPerKill(const FishBase& fishKilled) { skills_.CheckPassiveSkillPerKill(fishKilled); }
 void FishBehavior::RunPassiveSkillPerKill(SkillEnum, const FishBase&) {}
 
-bool FishBehavior::CheckPassiveSkillWhenDie() {
-    isActiveBlockDead = false;
-    for (SkillEnum skill : SkillsOf(*this)) {
-        isActiveBlockDead = RunPassiveSkillWhenDie(skill);
-        if (isActiveBlockDead) break;
-    }
-    return isActiveBlockDead;
-}
-bool FishBehavior::RunPassiveSkillWhenDie(SkillEnum skill) {
-    if (skill != SkillEnum::ReviveOncePerGame) return false;
-    // The first death of the match is held off and undone 3 s later; later deaths count.
-    auto [counter, first] = ListSkillCount.try_emplace(skill, SkillCountBehavior{0, 100});
-    if (!first) {
-        counter->second.Count += 1;
-        return false;
-    }
-    GetEngine().Delayed().Call(this, 3, [this] { ReviveAndResetCurrentBladeProgress(); });
-    return true;
-}
+bool FishBehavior::CheckPassiveSkillWhenDie() { return skills_.CheckPassiveSkillWhenDie(); }
+bool FishBehavior::RunPassiveSkillWhenDie(SkillEnum skill) { return skills_.RunPassiveSkillWhenDie(skill); }
 
-void FishBehavior::CheckPassiveSkillWhenLevelUp() {
-    for (SkillEnum skill : SkillsOf(*this)) RunPassiveSkillWhenLevelUp(skill);
-}
+void FishBehavior::CheckPassiveSkillWhenLevelUp() { skills_.CheckPassiveSkillWhenLevelUp(); }
 void FishBehavior::RunPassiveSkillWhenLevelUp(SkillEnum) {}
 
 bool FishBehavior::CheckPassiveSkillWhenGetPoint(int) { return false; }
 
-bool FishBehavior::CheckPassiveSkillWhenBreakShield() {
-    for (SkillEnum skill : SkillsOf(*this))
-        if (RunPassiveSKillWhenBreakShield(skill)) return true;
-    return false;
-}
-
+bool FishBehavior::CheckPassiveSkillWhenBreakShield() { return skills_.CheckPassiveSkillWhenBreakShield(); }
 bool FishBehavior::RunPassiveSKillWhenBreakShield(SkillEnum skill) {
-    return skill == SkillEnum::ImmortalForever || skill == SkillEnum::MiniKnightFish1;
+    return FishSkills::RunPassiveSKillWhenBreakShield(skill);
 }
 
 bool FishBehavior::CheckPassiveSkillWhenAttacked(FishBehavior& attacker) {
-    for (SkillEnum skill : SkillsOf(*this))
-        if (RunPassiveSKillWhenAttacked(skill, attacker)) return true;
-    return false;
+    return skills_.CheckPassiveSkillWhenAttacked(attacker);
 }
 bool FishBehavior::RunPassiveSKillWhenAttacked(SkillEnum, FishBehavior&) { return false; }
 
-void FishBehavior::CheckPassiveSkillWhenRush(float deltaTime) {
-    for (SkillEnum skill : SkillsOf(*this)) RunPassiveSkillWhenRush(skill, deltaTime);
-}
+void FishBehavior::CheckPassiveSkillWhenRush(float deltaTime) { skills_.CheckPassiveSkillWhenRush(deltaTime); }
 void FishBehavior::RunPassiveSkillWhenRush(SkillEnum, float) {}
+void FishBehavior::RunPassiveSkillWhenStartRush() { skills_.RunPassiveSkillWhenStartRush(); }
+void FishBehavior::StopPassiveSkillWhenEndRush() { skills_.StopPassiveSkillWhenEndRush(); }
 
-void FishBehavior::RunPassiveSkillWhenStartRush() {
-    const GamePlayConfig& tuning = FishServices::GamePlay();
-    for (SkillEnum skill : SkillsOf(*this)) {
-        if (skill == SkillEnum::RushIncreaseBodySize) {
-            plusScale += tuning.RushIncreaseBodySizePercent;
-            ResetCurScale();
-        } else if (skill == SkillEnum::RushIncreaseBladeSize && fishRenderer) {
-            fishRenderer->SetScaleBlade(tuning.RushIncreaseBladeSizePercent);
-        }
-    }
-}
+void FishBehavior::CheckSkillEffect(float deltaTime) { skills_.CheckSkillEffect(deltaTime); }
 
-void FishBehavior::StopPassiveSkillWhenEndRush() {
-    const GamePlayConfig& tuning = FishServices::GamePlay();
-    for (SkillEnum skill : SkillsOf(*this)) {
-        if (skill == SkillEnum::RushIncreaseBodySize) {
-            plusScale -= tuning.RushIncreaseBodySizePercent;
-            ResetCurScale();
-        } else if (skill == SkillEnum::RushIncreaseBladeSize && fishRenderer) {
-            fishRenderer->SetScaleBlade(0);
-        }
-    }
-}
-
-void FishBehavior::CheckSkillEffect(float deltaTime) {
-    std::vector<SkillEnum> ended;
-    for (auto& [skill, effect] : ListSkillEffect) {
-        if (effect.SkillDuration <= 0) continue;
-        effect.SkillDuration -= deltaTime;
-        if (effect.SkillDuration <= 0) ended.push_back(skill);
-    }
-    for (SkillEnum skill : ended) {
-        auto it = ListSkillEffect.find(skill);
-        if (it == ListSkillEffect.end()) continue;
-        it->second.SkillDuration = 0;
-        engine::Callback<> end = it->second.EndDuration;
-        end();
-    }
-}
-
-void FishBehavior::AddSkillEvent(SkillEnum skill, bool checkDuplicate) {
-    if (checkDuplicate && HasSkill(skill)) return;
-    Data.FishData.Skills.push_back(skill);
-    RunPassiveSkill(skill, true);
-}
-
-void FishBehavior::RemoveSkillEvent(SkillEnum skill) {
-    if (!HasSkill(skill)) return;
-    RemovePassiveSkill(skill);
-    if (!HasSkill(skill)) RunPassiveSkill(skill, false);
-}
-
-void FishBehavior::AddSkill(SkillEnum skill, bool checkDuplicate) {
-    if (checkDuplicate && HasSkill(skill)) return;
-    Data.FishData.Skills.push_back(skill);
-}
-
-void FishBehavior::RemovePassiveSkill(SkillEnum skill) {
-    auto& skills = Data.FishData.Skills;
-    if (auto it = std::find(skills.begin(), skills.end(), skill); it != skills.end()) skills.erase(it);
-}
-
-void FishBehavior::RemovePassiveSkillTemporary() {
-    for (SkillEnum skill : SkillsOf(*this))
-        if (skill == SkillEnum::DefaultMaxComboBuff) RemovePassiveSkill(skill);
-}
+void FishBehavior::AddSkillEvent(SkillEnum skill, bool checkDuplicate) { skills_.AddSkillEvent(skill, checkDuplicate); }
+void FishBehavior::RemoveSkillEvent(SkillEnum skill) { skills_.RemoveSkillEvent(skill); }
+void FishBehavior::AddSkill(SkillEnum skill, bool checkDuplicate) { skills_.AddSkill(skill, checkDuplicate); }
+void FishBehavior::RemovePassiveSkill(SkillEnum skill) { skills_.RemovePassiveSkill(skill); }
+void FishBehavior::RemovePassiveSkillTemporary() { skills_.RemovePassiveSkillTemporary(); }
 
 // The fish calls these at their moments; companions, skill objects, snowballs and
 // relic blade skills are not in the game yet, so each does nothing for now.

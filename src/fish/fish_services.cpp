@@ -5,27 +5,18 @@
 #include "data/game_pool_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "fish/find_manager.h"
 #include "save/user_data_service.h"
-
-namespace {
-
-template <class T> T* Find() {
-    if (!engine::Engine::HasCurrent()) return nullptr;
-    if (T::IsInstanceValid()) return T::GetInstance(false).Get();
-    return engine::Engine::Current().FindComponent<T>();
-}
-
-}  // namespace
 
 namespace FishServices {
 
-GameConfigManager* Config() { return Find<GameConfigManager>(); }
+GameConfigManager* Config() { return FindManager<GameConfigManager>(); }
 
 bool IsDebug() {
-    GameService* service = Find<GameService>();
+    GameService* service = FindManager<GameService>();
     return service && service->IsDebug;
 }
-GamePoolManager* Pools() { return Find<GamePoolManager>(); }
+GamePoolManager* Pools() { return FindManager<GamePoolManager>(); }
 
 GamePlayConfig& FallbackGamePlay() {
     static GamePlayConfig fallback;
@@ -38,22 +29,22 @@ const GamePlayConfig& GamePlay() {
 }
 
 float ScaleSpeed() {
-    UserDataService* data = Find<UserDataService>();
+    UserDataService* data = FindManager<UserDataService>();
     return data && data->userData ? data->GetScaleSpeed() : 1.0f;
 }
 
 int SavedBladeLevel() {
-    UserDataService* data = Find<UserDataService>();
+    UserDataService* data = FindManager<UserDataService>();
     return data && data->userData ? data->BladeLevel() : 1;
 }
 
 std::string SelectedTrailId() {
-    UserDataService* data = Find<UserDataService>();
+    UserDataService* data = FindManager<UserDataService>();
     return data && data->userData ? data->userData->TrailIdSelected : std::string();
 }
 
 bool HoldsChristmasPass() {
-    UserDataService* data = Find<UserDataService>();
+    UserDataService* data = FindManager<UserDataService>();
     return data && data->userData && (data->userData->xmas.isBuyTicket || data->userData->xmas.isBuyTicketVip);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/rigidbody2d.h"
+#include "fish/find_manager.h"
 #include "fish/fish_match.h"
 #include "fish/fish_name.h"
 #include "fish/fish_renderer.h"
@@ -19,14 +20,8 @@
 
 namespace {
 
-AudioController* Audio() {
-    if (!engine::Engine::HasCurrent()) return nullptr;
-    if (AudioController::IsInstanceValid()) return AudioController::GetInstance(false).Get();
-    return engine::Engine::Current().FindComponent<AudioController>();
-}
-
 void PlaySound(const std::string& name, float delay = 0) {
-    if (AudioController* audio = Audio()) audio->PlaySFX(name, 1, false, delay);
+    if (AudioController* audio = FindManager<AudioController>()) audio->PlaySFX(name, 1, false, delay);
 }
 
 }  // namespace
@@ -114,7 +109,7 @@ void PlayerController::FrameUpdate() {
 void PlayerController::Rush(bool isActive) {
     if (!isInited || isDead) return;
     FishBehavior::Rush(isActive);
-    AudioController* audio = Audio();
+    AudioController* audio = FindManager<AudioController>();
     if (!audio) return;
     if (isRushing)
         audio->PlaySFX(SoundName::FishRush, 1, true);

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "fish/bot_manager.h"
+#include "fish/find_manager.h"
 #include "fish/fish_match.h"
 #include "fish/fish_renderer.h"
 #include "fish/fish_services.h"
@@ -25,17 +26,8 @@ namespace {
 constexpr std::string_view kFirstKill = "isFirstKill";
 constexpr std::string_view kFirstDie = "isFirstDie";
 
-AudioController* Audio() {
-    if (!engine::Engine::HasCurrent()) return nullptr;
-    if (AudioController::IsInstanceValid()) return AudioController::GetInstance(false).Get();
-    return engine::Engine::Current().FindComponent<AudioController>();
-}
-
 void Analytics(const std::string& name) {
-    if (!engine::Engine::HasCurrent()) return;
-    auto* service = AnalyticService::IsInstanceValid() ? AnalyticService::GetInstance(false).Get()
-                                                        : engine::Engine::Current().FindComponent<AnalyticService>();
-    if (service) service->LogEvent(name, ANALYTIC_MODULE::FIREBASE);
+    if (auto* service = FindManager<AnalyticService>()) service->LogEvent(name, ANALYTIC_MODULE::FIREBASE);
 }
 
 const char* CustomSoundName(ListSoundNameCustom sound) {
@@ -66,7 +58,7 @@ void PlayerController::CheckSound(const std::string& bladeId) {
     else if (const char* custom = CustomSoundName(sound))
         clip = custom;
     if (clip.empty()) return;
-    if (AudioController* audio = Audio()) audio->PlaySFX(clip);
+    if (AudioController* audio = FindManager<AudioController>()) audio->PlaySFX(clip);
 }
 
 void PlayerController::UpdateKill(FishBehavior& fishKilled) {
@@ -78,7 +70,7 @@ void PlayerController::UpdateKill(FishBehavior& fishKilled) {
         listHeadInOrder.push_back(asset);
         match.UpdatePlayerKill(CurKill, CurCombo);
         match.ShowKillPoint(lastPointFishKilled, fishKilled.GetObject().transform.localPosition);
-        if (AudioController* audio = Audio()) audio->HapticKill();
+        if (AudioController* audio = FindManager<AudioController>()) audio->HapticKill();
         CheckSound(bladeID);
         FirstKillAnalytics();
     }
@@ -87,9 +79,7 @@ void PlayerController::UpdateKill(FishBehavior& fishKilled) {
 }
 
 void PlayerController::CountBossKill() {
-    if (!engine::Engine::HasCurrent()) return;
-    BotManager* spawner = BotManager::IsInstanceValid() ? BotManager::GetInstance(false).Get()
-                                                        : engine::Engine::Current().FindComponent<BotManager>();
+    BotManager* spawner = FindManager<BotManager>();
     if (!spawner) return;
     spawner->killBossCount += 1;
     engine::Log::Info("kill count = {}", spawner->killBossCount);
@@ -127,7 +117,7 @@ void PlayerController::Killed(FishBehavior* Killer) {
     if (match.IsOutcomeDecided()) return;
     CloneFish();
     FishBehavior::Killed(Killer);
-    AudioController* audio = Audio();
+    AudioController* audio = FindManager<AudioController>();
     if (audio) {
         audio->StopSFX();
         audio->HapticDead();
@@ -181,6 +171,6 @@ void PlayerController::OnCollideGoldenFish(GoldenFish& goldenFish) {
         case GoldenFish::GoldenFishBooster::Immortal10s: RunPassiveSkill(SkillEnum::Immortal10s, true); break;
         case GoldenFish::GoldenFishBooster::None: break;
     }
-    if (AudioController* audio = Audio()) audio->HapticKill();
+    if (AudioController* audio = FindManager<AudioController>()) audio->HapticKill();
     CheckSound(bladeID);
 }
