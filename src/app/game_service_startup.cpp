@@ -41,9 +41,9 @@ bool NetworkReachable() {
     return !platform::Services::HasCurrent() || platform::Services::Current().Reachability().IsReachable();
 }
 
-// A step that ran to its end at once, or ends in a later frame, hands over to the
-// next step at once: no frame is spent looking.
-engine::RoutineAwaiter Done(engine::Engine&, engine::RoutineHandle routine) { return engine::Wait::Ended(routine); }
+engine::WaitAwaiter Done(engine::Engine& e, engine::RoutineHandle routine) {
+    return engine::Wait::Until([&e, routine] { return !e.Routines().IsRunning(routine.id); });
+}
 
 }  // namespace
 
