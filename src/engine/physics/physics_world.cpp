@@ -36,6 +36,18 @@ b2AABB ToAabb(const Rect& r) {
     return box;
 }
 
+// Bytes, not values: a NaN that stays a NaN is no change. Compared word by word
+// in place (the check runs for every link of every collider at every query, where
+// a call to memcmp cost more than the comparison).
+bool SameBytes(const Transform& a, const Transform& b) {
+    std::uint32_t x[9], y[9];
+    std::memcpy(x, &a, sizeof x);
+    std::memcpy(y, &b, sizeof y);
+    std::uint32_t differ = 0;
+    for (int i = 0; i < 9; ++i) differ |= x[i] ^ y[i];
+    return differ == 0;
+}
+
 bool MayPair(const Collider2D& a, const Collider2D& b) {
     if (a.pairGroup != 0 && a.pairGroup == b.pairGroup) return false;
     return a.isTrigger || b.isTrigger;
@@ -91,11 +103,10 @@ void PhysicsWorld::Remove(Collider2D* collider) {
 
 bool PhysicsWorld::Unchanged(Entry& entry, const Collider2D& c) {
     if (entry.built) {
-        // Bytes, not values: a NaN that stays a NaN is no change.
         std::size_t i = 0;
         const Object* o = &c.GetObject();
         for (; o && i < entry.chain.size(); o = o->Parent(), ++i)
-            if (std::memcmp(&o->transform, &entry.chain[i], sizeof(Transform)) != 0) break;
+            if (!SameBytes(o->transform, entry.chain[i])) break;
         if (!o && i == entry.chain.size() && c.SameShapeParameters(entry.parameters)) return true;
     }
     entry.chain.clear();
