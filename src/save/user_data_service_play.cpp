@@ -4,6 +4,7 @@
 #include "save/player_prefs_helper.h"
 #include "save/saturating.h"
 #include "save/user_data_service.h"
+#include "save/xmas_pass_top.h"
 
 #include <algorithm>
 
@@ -130,11 +131,12 @@ void UserDataService::GrantXmasTicket() {
 }
 void UserDataService::GrantXmasVipTicket() {
     XmasEventInfo& xmas = Doc().xmas;
+    const XmasPassTop& top = XmasPassTop::Get();
     xmas.isBuyTicketVip = true;
-    xmas.curLevel = 31;
+    xmas.curLevel = top.lastLevel;
     xmas.isDoneProgression = true;
-    xmas.fragmentTotal = 3100;
-    xmas.fragmentOwned = 3100 - xmas.fragmentTrack;
+    xmas.fragmentTotal = top.fragments;
+    xmas.fragmentOwned = top.fragments - xmas.fragmentTrack;
     Save(true);
 }
 void UserDataService::GrantMidAutumnTicket() {

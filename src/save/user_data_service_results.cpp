@@ -12,6 +12,7 @@
 #include "save/player_prefs_helper.h"
 #include "save/saturating.h"
 #include "save/user_data_service.h"
+#include "save/xmas_pass_top.h"
 #include "services/analytics/analytic_service.h"  // layering: booking a match's results sends its analytics
 #include "services/leaderboard_manager.h"  // layering: booking a match's results updates the leaderboard
 
@@ -212,22 +213,23 @@ void UserDataService::UpdateXmasEvent(int killCount) {
     }
     if (xmas.isDoneProgression) return;
     float total = xmas.fragmentTotal + f;
+    const XmasPassTop& top = XmasPassTop::Get();
     for (const XmasEventItemData& item : GameConfigManager::Instance()->FishDataConfig->XmasItemDatas) {
         if (item.TicketType != XmasItemType::Premium) continue;
         if (static_cast<float>(item.requireUnlock.fragmentTotal) > total) {
             xmas.curLevel = item.requireUnlock.level - 1;
             break;
         }
-        if (total >= 3100) {
-            xmas.curLevel = 31;
-            if (auto analytics = AnalyticService::instance()) analytics->PassLevelXmas(31);
+        if (total >= top.fragments) {
+            xmas.curLevel = top.lastLevel;
+            if (auto analytics = AnalyticService::instance()) analytics->PassLevelXmas(top.lastLevel);
             break;
         }
     }
-    if (xmas.curLevel == 31) {
+    if (xmas.curLevel == top.lastLevel) {
         xmas.isDoneProgression = true;
-        xmas.fragmentTotal = 3100;
-        xmas.fragmentOwned = 3100 - xmas.fragmentTrack;
+        xmas.fragmentTotal = top.fragments;
+        xmas.fragmentOwned = top.fragments - xmas.fragmentTrack;
     } else {
         xmas.fragmentOwned += f;
         xmas.fragmentTotal += f;

@@ -9,6 +9,7 @@
 #include "fish/bot_tuning.h"
 #include "fish/fish_look.h"
 #include "match/match_clocks.h"
+#include "save/xmas_pass_top.h"
 #include "screens/legend_model.h"
 #include "engine/render/blade_rig.h"
 #include "engine/render/fish_rig.h"
@@ -94,6 +95,7 @@ TEST(AllContent, TuningConfigsReadWithoutErrors) {
     FishLook::Get();
     BotTuning::Get();
     LegendModels::Get();
+    XmasPassTop::Get();
     const MatchClocks& clocks = MatchClocks::Get();
     EXPECT_EQ(errors.lines, std::vector<std::string>{});
     EXPECT_FALSE(clocks.endlessByLevel.empty());

@@ -198,6 +198,7 @@ void Engine::Destroy(Component* c) {
         if (it->get() == c) {
             deadComponents_.push_back(std::move(*it));
             list.erase(it);
+            ++c->object_->componentsVersion_;
             break;
         }
     }

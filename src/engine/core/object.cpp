@@ -95,6 +95,7 @@ void Object::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->object_ = this;
     components_.push_back(std::move(c));
+    ++componentsVersion_;
     engine_->Register(raw);
     if (!constructing_) engine_->RefreshComponent(raw);
 }

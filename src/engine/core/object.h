@@ -5,6 +5,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +76,9 @@ public:
             if (includeInactive || ch->activeSelf_) ch->GetComponentsInChildren(out, includeInactive);
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Changes whenever a component is added or destroyed, so that what was found
+    // among the components can be kept until the list changes.
+    std::uint32_t ComponentsVersion() const { return componentsVersion_; }
 
     // World placement
     glm::mat4 WorldMatrix() const;
@@ -98,6 +102,7 @@ private:
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint32_t componentsVersion_ = 0;
     bool activeSelf_ = true;
     bool constructing_ = false;
     bool destroying_ = false;

@@ -26,14 +26,23 @@ Ref<PhysicsWorld>& Cached() {
     return cached;
 }
 
-void* ToUserData(std::uint64_t id) { return reinterpret_cast<void*>(static_cast<std::uintptr_t>(id)); }
-std::uint64_t FromUserData(void* p) { return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)); }
-
 b2AABB ToAabb(const Rect& r) {
     b2AABB box;
     box.lowerBound.Set(r.min.x, r.min.y);
     box.upperBound.Set(r.max.x, r.max.y);
     return box;
+}
+
+// Bytes, not values: a NaN that stays a NaN is no change. Compared word by word
+// in place (the check runs for every link of every collider at every query, where
+// a call to memcmp cost more than the comparison).
+bool SameBytes(const Transform& a, const Transform& b) {
+    std::uint32_t x[9], y[9];
+    std::memcpy(x, &a, sizeof x);
+    std::memcpy(y, &b, sizeof y);
+    std::uint32_t differ = 0;
+    for (int i = 0; i < 9; ++i) differ |= x[i] ^ y[i];
+    return differ == 0;
 }
 
 bool MayPair(const Collider2D& a, const Collider2D& b) {
@@ -78,7 +87,10 @@ void PhysicsWorld::OnDestroyed() {
 
 void PhysicsWorld::Add(Collider2D* collider) {
     auto [it, added] = entries_.try_emplace(collider->Id());
-    if (added) it->second.collider = collider;
+    if (added) {
+        it->second.collider = collider;
+        it->second.id = collider->Id();
+    }
 }
 
 void PhysicsWorld::Remove(Collider2D* collider) {
@@ -91,11 +103,10 @@ void PhysicsWorld::Remove(Collider2D* collider) {
 
 bool PhysicsWorld::Unchanged(Entry& entry, const Collider2D& c) {
     if (entry.built) {
-        // Bytes, not values: a NaN that stays a NaN is no change.
         std::size_t i = 0;
         const Object* o = &c.GetObject();
         for (; o && i < entry.chain.size(); o = o->Parent(), ++i)
-            if (std::memcmp(&o->transform, &entry.chain[i], sizeof(Transform)) != 0) break;
+            if (!SameBytes(o->transform, entry.chain[i])) break;
         if (!o && i == entry.chain.size() && c.SameShapeParameters(entry.parameters)) return true;
     }
     entry.chain.clear();
@@ -121,7 +132,7 @@ void PhysicsWorld::Refresh(std::uint64_t id, Entry& entry) {
     }
     b2AABB box = ToAabb(entry.shape.Bounds());
     if (entry.proxy < 0)
-        entry.proxy = tree_.CreateProxy(box, ToUserData(id));
+        entry.proxy = tree_.CreateProxy(box, &entry);
     else
         tree_.MoveProxy(entry.proxy, box, b2Vec2(0, 0));
 }
@@ -145,7 +156,7 @@ template <class F> void PhysicsWorld::QueryTree(const Rect& bounds, F&& visit) {
         b2DynamicTree* tree;
         F* visit;
         bool QueryCallback(int proxy) {
-            (*visit)(FromUserData(tree->GetUserData(proxy)));
+            (*visit)(static_cast<Entry*>(tree->GetUserData(proxy)));
             return true;
         }
     } visitor{&tree_, &visit};
@@ -154,7 +165,7 @@ template <class F> void PhysicsWorld::QueryTree(const Rect& bounds, F&& visit) {
 
 std::vector<TriggerPairs::Touch> PhysicsWorld::TouchingPairs() {
     std::vector<TriggerPairs::Touch> touching;
-    std::vector<std::uint64_t> candidates;
+    std::vector<const Entry*> candidates;
     for (auto& [id, entry] : entries_) {
         Collider2D* a = entry.collider.Get();
         if (entry.shape.Empty()) {
@@ -163,14 +174,12 @@ std::vector<TriggerPairs::Touch> PhysicsWorld::TouchingPairs() {
             continue;
         }
         candidates.clear();
-        QueryTree(entry.shape.Bounds(), [&](std::uint64_t other) {
-            if (other > id) candidates.push_back(other);
+        QueryTree(entry.shape.Bounds(), [&](const Entry* other) {
+            if (other->id > id) candidates.push_back(other);
         });
-        for (std::uint64_t other : candidates) {
-            auto it = entries_.find(other);
-            if (it == entries_.end()) continue;
-            Collider2D* b = it->second.collider.Get();
-            if (b && MayPair(*a, *b) && entry.shape.Overlaps(it->second.shape)) touching.push_back({a, b});
+        for (const Entry* other : candidates) {
+            Collider2D* b = other->collider.Get();
+            if (b && MayPair(*a, *b) && entry.shape.Overlaps(other->shape)) touching.push_back({a, b});
         }
     }
     auto key = [](const TriggerPairs::Touch& t) { return TriggerPairs::Key{t.a->Id(), t.b->Id()}; };
@@ -209,16 +218,15 @@ std::vector<Collider2D*> PhysicsWorld::Overlap(const WorldShape& probe, int laye
     std::vector<Collider2D*> out;
     if (probe.Empty() || maxResults == 0) return out;
     RefreshAll();
-    std::vector<std::uint64_t> ids;
-    QueryTree(probe.Bounds(), [&](std::uint64_t id) { ids.push_back(id); });
-    std::sort(ids.begin(), ids.end());
+    std::vector<Entry*> found;
+    QueryTree(probe.Bounds(), [&](Entry* entry) { found.push_back(entry); });
+    // In creation order, whatever order the tree gives.
+    std::sort(found.begin(), found.end(), [](const Entry* x, const Entry* y) { return x->id < y->id; });
     std::vector<Collider2D*> own;
-    for (std::uint64_t id : ids) {
-        auto it = entries_.find(id);
-        if (it == entries_.end()) continue;
-        Collider2D* c = it->second.collider.Get();
-        if (!c || !(LayerBitOf(it->second, *c) & layerMask)) continue;
-        if (!probe.Overlaps(it->second.shape)) continue;
+    for (Entry* entry : found) {
+        Collider2D* c = entry->collider.Get();
+        if (!c || !(LayerBitOf(*entry, *c) & layerMask)) continue;
+        if (!probe.Overlaps(entry->shape)) continue;
         (askerGroup != 0 && c->pairGroup == askerGroup ? own : out).push_back(c);
     }
     out.insert(out.end(), own.begin(), own.end());

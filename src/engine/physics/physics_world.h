@@ -54,8 +54,11 @@ public:
     void OnDestroyed() override;
 
 private:
+    // The tree's proxies point at their entries (a map's entries stay put), so a
+    // candidate needs no search by id.
     struct Entry {
         Ref<Collider2D> collider;
+        std::uint64_t id = 0;  // the collider's creation id, the entry's key
         int proxy = -1;
         WorldShape shape;
         // What the shape was built from: the transforms up the chain and the

@@ -11,8 +11,13 @@
 #include "engine/ui/rect.h"
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 namespace engine {
+
+class Graphic;
+class LayoutGroup;
 
 class RectTransform final : public Component {
 public:
@@ -74,6 +79,11 @@ private:
     Rect rect_;
     glm::vec2 written_{0, 0};
     bool laidOut_ = false;
+    // The graphics and the layout group on the object, as the layout pass last
+    // found them; looked for again when the object's components change.
+    std::vector<Graphic*> graphics_;
+    LayoutGroup* group_ = nullptr;
+    std::uint32_t componentsSeen_ = UINT32_MAX;
 };
 
 }  // namespace engine

@@ -27,6 +27,7 @@ class Graphic;
 class Graphics;
 class InputField;
 class Object;
+class RectTransform;
 class Selectable;
 class UiLibrary;
 
@@ -138,6 +139,8 @@ private:
     // Lays out `o` alone (not its children) in its parent's rectangle, and, if it
     // arranges its children, their places; returns its rectangle.
     Rect LayoutOne(Object* o, const Rect& parentRect, float scale);
+    static void FindLayoutParts(Object& o, RectTransform& rt);
+    static void PrepareGraphics(Object& o, RectTransform& rt, float scale);
 
     // Canvas units a press travels before a scroll list takes it from a button.
     static constexpr float DragThreshold = 14;
@@ -173,6 +176,7 @@ private:
     DrawList drawn_;
     bool recordsDrawList_ = true;
     std::unique_ptr<UiLibrary> library_;
+    std::vector<RectTransform*> placed_;  // the layout pass's list of a group's children
 };
 
 }  // namespace engine

@@ -12,12 +12,28 @@
 namespace engine {
 namespace {
 
-void PrepareGraphics(Object& o, RectTransform& rt, float scale) {
-    for (auto& c : o.Components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsAlive()) g->PrepareLayout(rt, scale);
+}  // namespace
+
+// The search of an object's components by type costs more than the layout
+// itself, so what a rectangle's object carries is kept on the rectangle until the
+// object's components change.
+void UiSystem::FindLayoutParts(Object& o, RectTransform& rt) {
+    if (rt.componentsSeen_ == o.ComponentsVersion()) return;
+    rt.graphics_.clear();
+    rt.group_ = nullptr;
+    for (auto& c : o.Components()) {
+        if (!c->IsAlive()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(c.get())) rt.graphics_.push_back(g);
+        if (!rt.group_) rt.group_ = dynamic_cast<LayoutGroup*>(c.get());
+    }
+    rt.componentsSeen_ = o.ComponentsVersion();
 }
 
-}  // namespace
+void UiSystem::PrepareGraphics(Object& o, RectTransform& rt, float scale) {
+    FindLayoutParts(o, rt);
+    for (Graphic* g : rt.graphics_)
+        if (g->IsAlive()) g->PrepareLayout(rt, scale);
+}
 
 void UiSystem::LayoutAll() {
     for (Canvas* c : Canvases()) LayoutCanvas(*c, false);
@@ -60,14 +76,20 @@ void UiSystem::LayoutNode(Object* o, const Rect& parentRect, float scale, bool i
 
 Rect UiSystem::LayoutOne(Object* o, const Rect& parentRect, float scale) {
     Rect rect = parentRect;
+    LayoutGroup* group;
     if (auto* rt = o->GetComponent<RectTransform>()) {
         PrepareGraphics(*o, *rt, scale);
         rt->Apply(parentRect);
         rect = rt->LocalRect();
+        group = rt->group_;
+    } else {
+        group = o->GetComponent<LayoutGroup>();
     }
-    auto* group = o->GetComponent<LayoutGroup>();
     if (group && group->Enabled()) {
-        std::vector<RectTransform*> placed;
+        // The list's memory is kept between frames; taken out while in use, so a
+        // layout started from inside this one gets its own.
+        std::vector<RectTransform*> placed = std::move(placed_);
+        placed.clear();
         for (auto& child : o->Children()) {
             if (!child->ActiveSelf() || !child->IsAlive()) continue;
             if (auto* rt = child->GetComponent<RectTransform>()) {
@@ -76,6 +98,7 @@ Rect UiSystem::LayoutOne(Object* o, const Rect& parentRect, float scale) {
             }
         }
         group->Arrange(rect, placed);
+        placed_ = std::move(placed);
     }
     return rect;
 }

@@ -191,3 +191,38 @@ TEST_F(LayoutTest, ASubtreeLaidOutAloneTakesThePlacesAWholePassGivesIt) {
     ExpectNear(alone.min, mark->WindowBounds().min, "min");
     ExpectNear(alone.max, mark->WindowBounds().max, "max");
 }
+
+// The layout pass keeps what each element's object carries between frames: a
+// label or a layout group added after a pass, or destroyed, counts from the next.
+TEST_F(LayoutTest, GraphicsAndLayoutGroupsAddedOrDestroyedLaterCount) {
+    auto* row = Element(canvas, "row", {0, 1}, {0, 1}, {250, -50}, {500, 100});
+    auto* a = Element(&row->GetObject(), "a", {0, 1}, {0, 1}, {300, -30}, {100, 50});
+    auto* b = Element(&row->GetObject(), "b", {0, 1}, {0, 1}, {300, -30}, {60, 50});
+    b->pivot = {0, 1};
+    Frames();
+    ExpectNear(a->WindowBounds().min, {250, 5}, "a where its anchors put it");
+
+    auto* layout = row->GetObject().AddComponent<LinearLayout>();
+    layout->spacing = 10;
+    Frames();
+    ExpectNear(a->WindowBounds().min, {0, 0}, "a placed by the row added later");
+    ExpectNear(b->WindowBounds().min, {110, 0}, "b placed by the row added later");
+
+    auto* label = b->GetObject().AddComponent<Label>();
+    label->autoSize = true;
+    label->style.size = 40;
+    label->SetText("Hello");
+    Frames();
+    ExpectNear(b->Size(), {100, 40}, "a label added later sizes its element");
+
+    engine->Destroy(layout);
+    label->SetText("Hi");
+    auto* c = Element(&row->GetObject(), "c", {0, 1}, {0, 1}, {400, -30}, {20, 20});
+    Frames();
+    ExpectNear(c->WindowBounds().min, {390, 20}, "a child added after the row is gone sits on its anchors");
+    ExpectNear(b->Size(), {40, 40}, "the label still sizes its element");
+    engine->Destroy(label);
+    b->sizeDelta = {60, 50};
+    Frames();
+    ExpectNear(b->Size(), {60, 50}, "a destroyed label no longer sizes it");
+}
