@@ -8,6 +8,8 @@
 #include "engine/render/graphics.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
+#include "platform/ad_network.h"
+#include "platform/services.h"
 
 #include <CLI/CLI.hpp>
 
@@ -124,9 +126,14 @@ int RunWindowed(int argc, char** argv) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     auto next = start;
+    bool cardSaid = false;
     while (!game.QuitRequested()) {
         bool viewUp = benchFirstView && LoadingViewShown();
         bool homeUp = benchHome && HomeShown();
+        // A full-screen advert card on its way home: said once, for the launch
+        // benchmark to tap its close button as a player would.
+        bool cardUp = benchHome && !cardSaid && platform::Services::HasCurrent() &&
+                      platform::Services::Current().Ads().CurrentCard().has_value();
         auto frameStart = Clock::now();
         game.Frame();
         if (frameLog) {
@@ -146,6 +153,11 @@ int RunWindowed(int argc, char** argv) {
             std::printf("first-view\n");
             std::fflush(stdout);
             game.RequestQuit();
+        }
+        if (cardUp) {
+            cardSaid = true;
+            std::printf("ad-card\n");
+            std::fflush(stdout);
         }
         if (homeUp) {
             std::printf("home\n");

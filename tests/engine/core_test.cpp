@@ -178,6 +178,52 @@ TEST(Core, RoutinesWaitNestAndStop) {
     EXPECT_EQ(r->log, (std::vector<std::string>{"before stop"}));
 }
 
+namespace {
+// Waits for routines that another component runs: one that ends a frame later and
+// one that ends at once.
+class Follower : public Component {
+public:
+    Runner* other = nullptr;
+    std::vector<std::string> log;
+    Routine Follow() {
+        co_await Wait::Ended(other->Start(&Runner::Child, 1));
+        log.push_back("after child at frame " + std::to_string(GetEngine().Time().frameCount));
+        co_await Wait::Ended(other->Start(&Runner::StopsItself));
+        log.push_back("after ended at frame " + std::to_string(GetEngine().Time().frameCount));
+        co_await Wait::Frames(1);
+        log.push_back("frame");
+    }
+    Routine FollowForever() { co_await Wait::Ended(other->Start(&Runner::Main, 100.0)); }
+};
+}  // namespace
+
+TEST(Core, AWaitForAnotherObjectsRoutineEndsInThePassWhereItEnds) {
+    TestEngine t;
+    // The follower starts first, so it comes before the routine it waits for in
+    // each pass: looking for the end a pass later would cost a frame.
+    auto* f = t.engine->CreateObject("f")->AddComponent<Follower>();
+    auto* r = t.engine->CreateObject("r")->AddComponent<Runner>();
+    f->other = r;
+    t.Frames(1);
+    f->Start(&Follower::Follow);
+    EXPECT_TRUE(f->log.empty());
+    t.Frames(1);
+    // The child ended in frame 2, and a routine that has already ended is no wait.
+    EXPECT_EQ(f->log, (std::vector<std::string>{"after child at frame 2", "after ended at frame 2"}));
+    EXPECT_EQ(r->log, (std::vector<std::string>{"child 1", "child done", "before stop"}));
+    t.Frames(1);
+    EXPECT_EQ(f->log.back(), "frame");
+
+    // A routine that no other awaited stops with the one waiting for it.
+    r->log.clear();
+    f->Start(&Follower::FollowForever);
+    EXPECT_EQ(t.engine->Routines().Count(), 2u);
+    f->StopAllRoutines();
+    EXPECT_EQ(t.engine->Routines().Count(), 0u);
+    t.Frames(2);
+    EXPECT_EQ(r->log, (std::vector<std::string>{"start"}));
+}
+
 TEST(Core, RoutinesStopOnDeactivationAndCannotStartWhenInactive) {
     TestEngine t;
     Object* o = t.engine->CreateObject("r");

@@ -1,13 +1,16 @@
 // Measures a returning player's launch: the time from exec to the first frame
 // that shows the home screen, in a window (on the display of the environment),
-// with the default settings and with the network off, each as the median of
-// several runs. The profile is a player past the tutorial matches; start-up's own
-// fixed pauses (from the content's configs/startup.json) are printed beside.
+// each as the median of several runs: with the default settings, once with the
+// start-up advert card left to run out and once closed by its close button (tapped
+// with xdotool the moment the game says the card is up), with no ad fill and with
+// the network off. The profile is a player past the tutorial matches; start-up's
+// own fixed pauses (from the content's configs/startup.json) are printed beside.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -22,8 +25,20 @@ extern char** environ;
 
 namespace {
 
-// Seconds from exec to the "home" line, or -1 when it never came.
-double OneLaunch(const std::string& game, const std::string& profile) {
+// The card's close button at 1280x720: top right, 80 and 70 reference units in
+// from the corner of the 1920x1080 canvas, scaled by two thirds.
+constexpr int kCloseX = 1227, kCloseY = 47;
+
+void TapClose(pid_t pid) {
+    std::string window = "$(xdotool search --sync --pid " + std::to_string(pid) + " | head -n 1)";
+    std::string command = "xdotool mousemove --window " + window + " " + std::to_string(kCloseX) + " " +
+                          std::to_string(kCloseY) + " click 1 >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "xdotool failed\n");
+}
+
+// Seconds from exec to the "home" line, or -1 when it never came. With closeCard,
+// an advert card that comes up on the way is closed at once.
+double OneLaunch(const std::string& game, const std::string& profile, bool closeCard, bool& sawCard) {
     int out[2];
     if (pipe(out) != 0) return -1;
     posix_spawn_file_actions_t actions;
@@ -47,6 +62,10 @@ double OneLaunch(const std::string& game, const std::string& profile) {
     ssize_t n;
     while ((n = read(out[0], buf, sizeof buf)) > 0) {
         got.append(buf, static_cast<std::size_t>(n));
+        if (!sawCard && got.find("ad-card\n") != std::string::npos) {
+            sawCard = true;
+            if (closeCard) TapClose(pid);
+        }
         if (seconds < 0 && got.find("home\n") != std::string::npos)
             seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
@@ -79,10 +98,12 @@ int main(int argc, char** argv) {
     struct Setup {
         const char* name;
         const char* settings;  // settings.json, or none
+        bool closeCard;
     };
-    const Setup setups[] = {{"default settings", nullptr},
-                            {"no ad fill", R"({"ads": "none"})"},
-                            {"network off", R"({"network": false})"}};
+    const Setup setups[] = {{"default settings, advert card left to run out", nullptr, false},
+                            {"default settings, advert card closed at once", nullptr, true},
+                            {"no ad fill", R"({"ads": "none"})", false},
+                            {"network off", R"({"network": false})", false}};
     std::printf("start-up's fixed pauses: %.3f s\n", FixedPauses(game));
     for (const Setup& setup : setups) {
         std::vector<double> times;
@@ -96,7 +117,9 @@ int main(int argc, char** argv) {
             // (its card stays for the "adShowSeconds" setting, counted here).
             std::ofstream(profile / "prefs.json") << R"({"IsFinishTutorial": 1, "USER_PLAYED_COUNT": 5})";
             if (setup.settings) std::ofstream(profile / "settings.json") << setup.settings;
-            double seconds = OneLaunch(game, profile.string());
+            bool sawCard = false;
+            double seconds = OneLaunch(game, profile.string(), setup.closeCard, sawCard);
+            if (setup.closeCard && !sawCard) std::fprintf(stderr, "no advert card came up to close (%s)\n", setup.name);
             std::filesystem::remove_all(profile);
             if (seconds < 0) {
                 std::fprintf(stderr, "the game never reached the home screen (%s)\n", setup.name);

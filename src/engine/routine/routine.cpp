@@ -50,7 +50,12 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) 
     if (state.kind == WaitKind::Frames) p.wait.frame = t.frameCount + (state.frame > 0 ? state.frame - 1 : 0);
 }
 
+bool RoutineAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+    return h.promise().scheduler->Await(h.promise(), routine.id);
+}
+
 namespace Wait {
+RoutineAwaiter Ended(RoutineHandle routine) { return {routine}; }
 WaitAwaiter Seconds(double s) {
     WaitState w;
     w.kind = WaitKind::ScaledSeconds;

@@ -102,6 +102,15 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 
+// Waits for a routine started elsewhere (by its handle) to end: no wait at all
+// when it already has, and the waiter goes on in the pass where it ends.
+struct RoutineAwaiter {
+    RoutineHandle routine;
+    bool await_ready() const noexcept { return !routine; }
+    bool await_suspend(std::coroutine_handle<Routine::promise_type> h);
+    void await_resume() const noexcept {}
+};
+
 namespace Wait {
 WaitAwaiter Seconds(double scaledSeconds);
 WaitAwaiter RealSeconds(double seconds);
@@ -109,6 +118,7 @@ WaitAwaiter Frames(int frames);
 WaitAwaiter EndOfFrame();
 WaitAwaiter FixedStep();
 WaitAwaiter Until(std::function<bool()> condition);
+RoutineAwaiter Ended(RoutineHandle routine);
 }  // namespace Wait
 
 }  // namespace engine

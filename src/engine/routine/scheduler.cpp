@@ -27,24 +27,42 @@ RoutineHandle Scheduler::Adopt(Routine routine, std::uint64_t owner, std::uint64
     return {id};
 }
 
-void Scheduler::Stop(std::uint64_t id) {
-    auto it = routines_.find(id);
-    if (it == routines_.end()) return;
+namespace {
+// Marks a routine and the ones it awaits as stopped; the sweep comes after, so no
+// entry goes while the map is walked.
+template <class Map> void MarkStopped(Map& routines, std::uint64_t id) {
+    auto it = routines.find(id);
+    if (it == routines.end()) return;
     it->second.handle.promise().stopped = true;
-    for (auto& [cid, e] : routines_)
-        if (e.handle.promise().parent == id && !e.handle.promise().stopped) Stop(cid);
+    for (auto& [cid, e] : routines)
+        if (e.handle.promise().parent == id && !e.handle.promise().stopped) MarkStopped(routines, cid);
+}
+}  // namespace
+
+void Scheduler::Stop(std::uint64_t id) {
+    MarkStopped(routines_, id);
     if (depth_ == 0) Sweep();
 }
 
 void Scheduler::StopOwner(std::uint64_t owner) {
     for (auto& [id, e] : routines_)
-        if (e.handle.promise().owner == owner) e.handle.promise().stopped = true;
+        if (e.handle.promise().owner == owner) MarkStopped(routines_, id);
     if (depth_ == 0) Sweep();
 }
 
 bool Scheduler::IsRunning(std::uint64_t id) const {
     auto it = routines_.find(id);
     return it != routines_.end() && !it->second.handle.promise().done && !it->second.handle.promise().stopped;
+}
+
+bool Scheduler::Await(Routine::promise_type& waiter, std::uint64_t id) {
+    if (!IsRunning(id) || id == waiter.id) return false;
+    auto& child = routines_.find(id)->second.handle.promise();
+    if (child.parent == 0) child.parent = waiter.id;
+    waiter.wait = WaitState{};
+    waiter.wait.kind = WaitKind::Child;
+    waiter.wait.child = id;
+    return true;
 }
 
 void Scheduler::Finished(Routine::promise_type& p) {

@@ -21,6 +21,10 @@ public:
     void Stop(std::uint64_t routine);
     void StopOwner(std::uint64_t owner);
     bool IsRunning(std::uint64_t routine) const;
+    // Makes the waiting routine go on the moment the running one ends, in the same
+    // pass (false when it has already ended: nothing to wait for). A routine that no
+    // other awaits becomes the waiter's child, and stops with it.
+    bool Await(Routine::promise_type& waiter, std::uint64_t routine);
     std::size_t Count() const { return routines_.size(); }
 
     // Frame phases.
