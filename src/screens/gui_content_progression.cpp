@@ -66,6 +66,21 @@ bool OceanActive() {
 // map is in the build, so it never leads nowhere.
 bool MapButtonShown() { return OceanActive() && ResultOcean::InBuild(); }
 
+// The main road's step as the document holds it, in the form the event roads keep theirs.
+ProgressionUserInfo MainRoadInfo(const UserData& doc) {
+    ProgressionUserInfo info;
+    info.LastFragmentProgression = doc.LastFragmentProgression;
+    info.CurrentFragmentProgression = doc.CurrentFragmentProgression;
+    info.CurrentIDProgression = doc.CurrentIDProgression;
+    info.CurrentIndexProgression = doc.CurrentIndexProgression;
+    info.CurrentCoinPlusProgression = doc.CurrentCoinPlusProgression;
+    info.CurrentTypeProgression = doc.CurrentTypeProgression;
+    info.TargetFragmentProgression = doc.TargetFragmentProgression;
+    info.CurrentCoinProgression = doc.CurrentCoinProgression;
+    info.IsFillterProgression = doc.IsFillterProgression;
+    return info;
+}
+
 }  // namespace
 
 void GUI_ContentProgression::Bind(engine::Binder& bind) {
@@ -208,17 +223,7 @@ void GUI_ContentProgression::UpdateProgressionUserInfo() {
             currentProgressInfo = doc.ListCurrentProgressionData.GetData(RoadEvent());
         return;
     }
-    ProgressionUserInfo info;
-    info.LastFragmentProgression = doc.LastFragmentProgression;
-    info.CurrentFragmentProgression = doc.CurrentFragmentProgression;
-    info.CurrentIDProgression = doc.CurrentIDProgression;
-    info.CurrentIndexProgression = doc.CurrentIndexProgression;
-    info.CurrentCoinPlusProgression = doc.CurrentCoinPlusProgression;
-    info.CurrentTypeProgression = doc.CurrentTypeProgression;
-    info.TargetFragmentProgression = doc.TargetFragmentProgression;
-    info.CurrentCoinProgression = doc.CurrentCoinProgression;
-    info.IsFillterProgression = doc.IsFillterProgression;
-    currentProgressInfo = info;
+    currentProgressInfo = MainRoadInfo(doc);
 }
 
 void GUI_ContentProgression::RunAnimProgression() {
@@ -374,18 +379,7 @@ void GUI_ContentProgression::CloseOffer() {
     if (!road) return;
     road->RefreshProgressStatus(true, true);
     if (road->isFinishProgressMap) return;
-    const UserData& doc = *users->userData;
-    ProgressionUserInfo next;
-    next.CurrentIDProgression = doc.CurrentIDProgression;
-    next.CurrentTypeProgression = doc.CurrentTypeProgression;
-    next.CurrentIndexProgression = doc.CurrentIndexProgression;
-    next.CurrentCoinPlusProgression = doc.CurrentCoinPlusProgression;
-    next.CurrentCoinProgression = doc.CurrentCoinProgression;
-    next.CurrentFragmentProgression = doc.CurrentFragmentProgression;
-    next.TargetFragmentProgression = doc.TargetFragmentProgression;
-    next.LastFragmentProgression = doc.LastFragmentProgression;
-    next.IsFillterProgression = doc.IsFillterProgression;
-    AnimNextProgression(next);
+    AnimNextProgression(MainRoadInfo(*users->userData));
 }
 
 void GUI_ContentProgression::OnClickMapOcean() {

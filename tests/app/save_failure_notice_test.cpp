@@ -13,11 +13,9 @@
 #include "save/user_data_service.h"
 #include "../support/saved_document_access.h"
 
-#include <gtest/gtest.h>
+#include "../support/no_override.h"
 
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 
@@ -26,27 +24,6 @@ using GFramework::GUI::GUIManagerBase;
 using GFramework::GUI::GUIName;
 
 namespace {
-
-// Takes away this thread's power to write past a folder's mode (tests may run as
-// root), as a player's process is, for the life of the object.
-class NoOverride {
-public:
-    NoOverride() {
-        header_.version = _LINUX_CAPABILITY_VERSION_3;
-        if (syscall(SYS_capget, &header_, saved_) != 0) return;
-        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-        lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
-        changed_ = syscall(SYS_capset, &header_, lowered) == 0;
-    }
-    ~NoOverride() {
-        if (changed_) syscall(SYS_capset, &header_, saved_);
-    }
-
-private:
-    __user_cap_header_struct header_{};
-    __user_cap_data_struct saved_[2]{};
-    bool changed_ = false;
-};
 
 bool MessageShown(const char* titleId) {
     auto gui = GUIManagerBase::instance();

@@ -5,6 +5,8 @@
 #include "engine/storage/pref_codec.h"
 #include "engine/storage/pref_store.h"
 
+#include "../../support/no_override.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,9 +16,6 @@
 #include <string>
 #include <vector>
 
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -251,33 +250,6 @@ TEST_F(PrefFolder, OneBadKeyCostsOnlyItself) {
     fs::remove(folder / "prefs.json");
     EXPECT_EQ(PrefStore(folder).GetInt("coins"), 2);  // the old whole copy, not the partly bad one
 }
-
-namespace {
-
-// Drops the power to write where the folder's mode forbids it, as a player's
-// process has it, for the life of the object (tests may run as root). Only the
-// calling thread's effective set changes, and it is put back.
-class NoOverride {
-public:
-    NoOverride() {
-        header_.version = _LINUX_CAPABILITY_VERSION_3;
-        header_.pid = 0;
-        if (syscall(SYS_capget, &header_, saved_) != 0) return;
-        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-        lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
-        changed_ = syscall(SYS_capset, &header_, lowered) == 0;
-    }
-    ~NoOverride() {
-        if (changed_) syscall(SYS_capset, &header_, saved_);
-    }
-
-private:
-    __user_cap_header_struct header_{};
-    __user_cap_data_struct saved_[2]{};
-    bool changed_ = false;
-};
-
-}  // namespace
 
 // A folder that cannot be written: the flush fails, is counted, and keeps the values
 // pending; once the folder can be written again the next flush saves everything.
