@@ -20,6 +20,8 @@
 #include "services/locale/localized_font_event.h"
 #include "services/locale/localized_text_event.h"
 #include "services/debug_log_service.h"
+#include "services/facebook_manager.h"
+#include "services/local_push_service.h"
 #include "services/rating_service.h"
 
 #include <sstream>
@@ -32,6 +34,8 @@ void RegisterServiceClasses(engine::ComponentRegistry& scene) {
     scene.Register<GoogleAdsManager>("GoogleAdsManager");
     scene.Register<OdeeoAdsManager>("OdeeoAdsManager");
     scene.Register<ATTService>("ATTService");
+    scene.Register<FacebookManager>("FacebookManager");
+    scene.Register<LocalPushService>("LocalPushService");
     scene.Register<AdsService>("AdsService");
     scene.Register<RatingService>("RatingService");
     scene.Register<DebugLogService>("DebugLogService");

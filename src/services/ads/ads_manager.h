@@ -62,6 +62,8 @@ public:
     bool resetCooldownAds();
     float GetCurrentTime() const { return CooldownIntervalAds; }
     bool CheckAdsTime() const { return CooldownIntervalAds > TimeIntervalAds; }
+    // Kept for callers that want to drop a pending ad; the facade has nothing to drop.
+    void ResetAds(bool forceInterupt) { (void)forceInterupt; }
     // A stand-in rewarded video for builds without an ad network: the spinner for
     // a second, then the pending rewarded caller gets (callbackSuccess, ""). A
     // given OnFinishDemoAds becomes that pending caller first.

@@ -77,6 +77,7 @@ public:
     void PassTutorial_Session1();
     void PassTutorial_Session2();
     void PassTutorial_Session3();
+    void Day0Tutorial_Step0() {}
     void FireException(const std::string& errorName, const std::string& message);
 
     // Matches
@@ -197,6 +198,10 @@ public:
     void OnFullAds_Finish();
     void OnFullAds_Click();
     void VideoAds_Click_At(const std::string& ads_placement, const std::string& song_name);
+
+    // Nothing of substance: kept for the callers that name them.
+    void SetShowDebugLog() {}
+    void FacebookLogEvent(const std::string&, const std::optional<EventData>&) {}
 
 private:
     void Firebase(const std::string& name) { LogEvent(name, ANALYTIC_MODULE::FIREBASE); }
