@@ -41,9 +41,8 @@ bool NetworkReachable() {
     return !platform::Services::HasCurrent() || platform::Services::Current().Reachability().IsReachable();
 }
 
-engine::WaitAwaiter Done(engine::Engine& e, engine::RoutineHandle routine) {
-    return engine::Wait::Until([&e, routine] { return !e.Routines().IsRunning(routine.id); });
-}
+// A step waits for another object's routine without losing a frame at the hand-over.
+engine::RoutineAwaiter Done(engine::Engine&, engine::RoutineHandle routine) { return engine::Wait::Ended(routine); }
 
 }  // namespace
 
