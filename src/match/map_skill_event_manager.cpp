@@ -27,8 +27,18 @@ UIMapSkillEvent* MapSkillEventManager::Widget() {
     if (!UIMapSkill)
         if (GamePlayManager* driver = Driver(); driver && driver->UIGame)
             if (engine::Object* found = driver->UIGame->GetObject().FindDeep("UIMapSkillEvent"))
-                UIMapSkill = found->GetComponent<UIMapSkillEvent>();
+                if (auto* widget = found->GetComponent<UIMapSkillEvent>()) {
+                    UIMapSkill = widget;
+                    // Shown exactly on an event map, and then with nothing on it yet.
+                    if (IsMapSkillEvent) widget->Init();
+                    found->SetActive(IsMapSkillEvent);
+                }
     return UIMapSkill.Get();
+}
+
+void MapSkillEventManager::Update() {
+    // The head-up display may come after this object's first frame.
+    if (!UIMapSkill && firstFrameDone_) Widget();
 }
 
 void MapSkillEventManager::OnFirstFrame() {
@@ -46,11 +56,11 @@ void MapSkillEventManager::OnFirstFrame() {
         stateBinding_ = driver->OnGameStateChanged.Add(this, [](GameState) {});
         if (BotManager* bots = Spawner())
             spawnBinding_ = bots->OnSpawnBotAction.Add(this, [this](FishBehavior& fish) { OnSpawnBotAction(fish); });
-        if (UIMapSkillEvent* widget = Widget()) widget->Init();
         curMapSkillList = MapSkillConfig;
         Start(&MapSkillEventManager::IEventRoutine);
     }
-    if (UIMapSkillEvent* widget = Widget()) widget->GetObject().SetActive(IsMapSkillEvent);
+    firstFrameDone_ = true;
+    Widget();
 }
 
 void MapSkillEventManager::OnDestroyed() { Unsubscribe(); }

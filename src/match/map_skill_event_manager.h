@@ -49,6 +49,7 @@ public:
 
     void OnFirstFrame() override;
     void OnDestroyed() override;
+    void Update() override;
 
     // A bot made while an event is active gets its skill (not during the warning:
     // activation gives it to every fish of the match, it included).
@@ -71,6 +72,7 @@ private:
 
     std::string eventBotId_;
     bool isActive_ = false;
+    bool firstFrameDone_ = false;
     engine::CallbackId spawnBinding_ = 0;
     engine::CallbackId stateBinding_ = 0;
 };
