@@ -20,6 +20,7 @@
 #include "match/ui/ui_game_play.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -196,7 +197,11 @@ void MapRuinsMode::ShowWarning() {
     if (!lanes) return;
     EnvironmentRuins& env = *lanes;
     engine::Ref<engine::Object>& sign = env.isShowWarning1 ? env.warning1 : env.isShowWarning2 ? env.warning2 : env.warning3;
-    if (env.isShowWarning1 || env.isShowWarning2 || env.isShowWarning3) Show(sign, true);
+    if (!(env.isShowWarning1 || env.isShowWarning2 || env.isShowWarning3) || !sign) return;
+    // Its arrows point the way the boss comes through.
+    glm::vec3& scale = sign->transform.localScale;
+    scale.x = std::abs(scale.x) * (firstPos.x < 0 ? 1.0f : -1.0f);
+    Show(sign, true);
 }
 
 void MapRuinsMode::HideWarnings() {
