@@ -70,6 +70,7 @@ void RegisterMatchComponents(engine::ComponentRegistry& registry) {
     registry.Register<EnvironmentManager>("EnvironmentManager", ConfigureArena);
     registry.Register<EnvironmentRuins>("EnvironmentRuins", NoSettings<EnvironmentRuins>("EnvironmentRuins"));
     registry.Register<GamePlayManager>("GamePlayManager", NoSettings<GamePlayManager>("GamePlayManager"));
+    registry.Register<Link>("Link", NoSettings<Link>("Link"));
     registry.Register<MapRuinsMode>("MapRuinsMode", NoSettings<MapRuinsMode>("MapRuinsMode"));
     registry.Register<MapSkillEventManager>("MapSkillEventManager", NoSettings<MapSkillEventManager>("MapSkillEventManager"));
     registry.Register<SushiCollect>("SushiCollect", NoSettings<SushiCollect>("SushiCollect"));
