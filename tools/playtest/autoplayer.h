@@ -87,6 +87,10 @@ private:
     // second (negative inside it); above the safe figure when its own blade takes
     // that fish first.
     float Clearance(const SeenFish& me, const std::vector<Moment>& path, const SeenFish& other) const;
+    // The ruins map: the crossing big boss seen as a fish, and while a lane is warned
+    // the point out of its band (none when clear of it or on another map).
+    void WatchRuins(std::vector<SeenFish>& others);
+    std::optional<glm::vec2> RuinsEscape(const SeenFish& me, const std::vector<SeenFish>& others);
     // The first step towards a point over the walkable area (round walls, not into them).
     glm::vec2 WayTo(glm::vec2 from, glm::vec2 to) const;
     // Open water out of the way of the boss and the crowd.

@@ -10,9 +10,11 @@
 #include "match/ui/ui_controller_manager.h"
 #include "match/ui/ui_endless_begin_controller.h"
 #include "match/ui/ui_game_play.h"
+#include "match/ui/ui_map_skill_event.h"
 #include "match/ui/ui_name.h"
 #include "match/ui/ui_player_ranking.h"
 #include "match/ui/ui_ranking.h"
+#include "match/ui/ui_time_ruins.h"
 #include "match/ui/ui_time_skill_blade.h"
 #include "match/ui/ui_timeout.h"
 #include "match/ui/ui_tutorial.h"
@@ -28,9 +30,11 @@ void RegisterHudClasses(engine::ComponentRegistry& scene) {
     engine::ViewRegistry::Register<UIControllerManager>("UIControllerManager");
     engine::ViewRegistry::Register<UIEndlessBeginController>("UIEndlessBeginController");
     engine::ViewRegistry::Register<UIGamePlay>("UIGamePlay");
+    engine::ViewRegistry::Register<UIMapSkillEvent>("UIMapSkillEvent");
     engine::ViewRegistry::Register<UIName>("UIName");
     engine::ViewRegistry::Register<UIPlayerRanking>("UIPlayerRanking");
     engine::ViewRegistry::Register<UIRanking>("UIRanking");
+    engine::ViewRegistry::Register<UITimeRuins>("UITimeRuins");
     engine::ViewRegistry::Register<UITimeSkillBlade>("UITimeSkillBlade");
     engine::ViewRegistry::Register<UITimeout>("UITimeout");
     engine::ViewRegistry::Register<UITutorial>("UITutorial");
