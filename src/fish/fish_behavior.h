@@ -41,6 +41,7 @@ class FishRenderer;
 class Collectable;
 class GoldenFish;
 class MinifishBehavior;
+class SnowBallBase;
 
 class FishBehavior : public engine::Component {
 public:
@@ -284,6 +285,10 @@ public:
     void RandomBladeLevelSnowBall();
     void CheckTimeSnowBall();
     void SnowBall();
+    // The set-up of a life on the snowball map: the buff draw and the ball's tuning.
+    void SetUpSnowBall();
+    // The ball being rolled on this fish's blade (armed, not yet pushed), if any.
+    SnowBallBase* CarriedSnowBall() const;
 
     glm::vec2 Position() const;
 

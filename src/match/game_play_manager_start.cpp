@@ -174,6 +174,9 @@ engine::Routine GamePlayManager::IStartGame() {
 
     // 12-14: the offer chain's match counter, and the snowball and endless
     // pre-match popups, come with the offers and those modes.
+    // 13. The snowball map's tutorial and blade chooser.
+    snowBladeLevel = -1;
+    if (CurMapData().MapMode == MapMode::SnowBall) co_await ISnowBallPreMatch();
 
     // 15.
     AdsManager::Instance()->StartCount = true;

@@ -1,0 +1,20 @@
+#include "match/ui/snow_ball_bar.h"
+
+#include "engine/core/object.h"
+#include "engine/ui/slider.h"
+
+void SnowBallBar::OnCreated() {
+    if (!slider) slider = GetObject().GetComponent<engine::Slider>();
+    if (!effectFullBar) effectFullBar = GetObject().FindDeep("effectFullBar");
+    if (effectFullBar) effectFullBar->SetActive(false);
+}
+
+void SnowBallBar::Update() {
+    engine::Slider* bar = slider.Get();
+    engine::Object* effect = effectFullBar.Get();
+    if (bar && effect && bar->Value() < 1 && effect->ActiveSelf()) effect->SetActive(false);
+}
+
+void SnowBallBar::ShowFullEffect() {
+    if (engine::Object* effect = effectFullBar.Get()) effect->SetActive(true);
+}
