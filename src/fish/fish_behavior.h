@@ -89,6 +89,9 @@ public:
     bool isUseBuffSnowLv1 = false;
     float minScaleBall = 0;
     bool isDelayPushBall = false;
+    // This life's pushed balls and the heads its balls collected (for the match dump).
+    int snowBallsPushed = 0;
+    int snowBallHeads = 0;
     // Relic blade skills.
     bool isUseEngineHeart = false;
     engine::TweenRef tween;  // the blade spin of CircleOfDeath

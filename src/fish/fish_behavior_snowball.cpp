@@ -47,6 +47,7 @@ void FishBehavior::SetUpSnowBall() {
     percentScaleBall = row.percentScaleBall;
     isSlowingSpeed = isScalingBall = isPushBall = isDelayPushBall = false;
     timeRollingBall = timeDestroyBall = timeUseSnowBall = sizeBall = 0;
+    snowBallsPushed = snowBallHeads = 0;
 }
 
 void FishBehavior::RandomBladeLevelSnowBall() {
@@ -123,6 +124,7 @@ void FishBehavior::SpawnSnowBall(bool isActive) {
             o.transform.localEulerAngles = {0, 0, 0};
         }
         ball->isPush = true;
+        ++snowBallsPushed;
     }
     if (isPlayer) {
         FishMatch::Current().UpdateSizeBallBar(0, 1);

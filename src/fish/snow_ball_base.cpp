@@ -139,6 +139,7 @@ void SnowBallBase::AddHeadToSnowBall(const std::string& fishAssetId) {
     head->transform.localScale = {0.7f, 0.7f, 0.7f};
     head->SetActive(true);
     lishHead.emplace_back(head);
+    if (FishBehavior* fish = owner.Get()) ++fish->snowBallHeads;
 }
 
 void SnowBallBase::ReturnHeadToPool() {

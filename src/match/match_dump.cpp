@@ -8,6 +8,7 @@
 #include "fish/player_controller.h"
 #include "match/environment_manager.h"
 #include "match/game_play_manager.h"
+#include "match/match_dump_snowball.h"
 
 #include <nlohmann/json.hpp>
 
@@ -84,5 +85,6 @@ std::optional<std::string> MatchDump::Json(engine::Engine& engine) {
             j["player"]["clearAhead"] = env->FreeRun({p.x, p.y}, {-std::sin(r), std::cos(r)});
         }
     }
+    MatchDumpSnowBall::Add(engine, *driver, j);
     return j.dump();
 }

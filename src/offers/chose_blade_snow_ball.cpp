@@ -212,7 +212,8 @@ void ChoseBladeSnowBall::OnClickBuyCoinLv1() {
     users->Together([&] { users->MinusCoinBalance(kCoinPrice); });
     MessageBus::Annouce(Message(MessageBusType::UpdateCoinBalance));
     isClickBuyCoin = true;
-    engine::SetShown(cantBuy, users->userData->CoinBalance < kCoinPrice);
+    // Paid for this showing: the option is the player's, whatever is left.
+    engine::SetShown(cantBuy, false);
     Choose(1);
 }
 
