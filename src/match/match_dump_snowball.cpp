@@ -48,6 +48,7 @@ void Add(engine::Engine& engine, GamePlayManager& driver, nlohmann::ordered_json
                          {"push", ball->isPush},
                          {"full", ball->isMaxSize},
                          {"scale", ball->GetObject().transform.localScale.x},
+                         {"worldScale", ball->GetObject().LossyScale().x},
                          {"heads", ball->lishHead.size()},
                          {"x", p.x},
                          {"y", p.y}});
