@@ -89,7 +89,8 @@ public:
     bool isUseBuffSnowLv1 = false;
     float minScaleBall = 0;
     bool isDelayPushBall = false;
-    // This life's pushed balls and the heads its balls collected (for the match dump).
+    // The balls this fish object pushed and the heads they collected, for the match
+    // dump (revives included; the player's fish is made anew for each match).
     int snowBallsPushed = 0;
     int snowBallHeads = 0;
     // Relic blade skills.

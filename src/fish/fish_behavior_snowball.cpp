@@ -47,7 +47,6 @@ void FishBehavior::SetUpSnowBall() {
     percentScaleBall = row.percentScaleBall;
     isSlowingSpeed = isScalingBall = isPushBall = isDelayPushBall = false;
     timeRollingBall = timeDestroyBall = timeUseSnowBall = sizeBall = 0;
-    snowBallsPushed = snowBallHeads = 0;
 }
 
 void FishBehavior::RandomBladeLevelSnowBall() {

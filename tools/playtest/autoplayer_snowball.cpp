@@ -24,7 +24,9 @@ constexpr int kSnowReadFrames = 40;
 // A full ball is let go at a rival ahead within this distance.
 constexpr float kThrowRange = 22;
 // A ball is not rolled past this long: slowed for good, the fish is an easy mark.
-constexpr int kLongestRollFrames = 60 * 5;
+constexpr int kLongestRollFrames = 60 * 4;
+// A ball rolled this long is worth throwing at a rival ahead, full or not.
+constexpr int kThrowableFrames = 90;
 // A foreign ball this near and closing is swum away from.
 constexpr float kDodgeRange = 9;
 
@@ -95,6 +97,8 @@ void Autoplayer::PlaySnowBall(PlayerController& me) {
         break;
     }
 
+    // What it was about, for the note of its death.
+    last_ = {sight_.Look(me, "0", frame_), {}, me.isSlowingSpeed ? "rolling a ball" : "swimming", 0, false, frame_, 0};
     SnowBallBase* mine = me.CarriedSnowBall();
     bool rolling = me.isSlowingSpeed && mine;
     glm::vec2 goal = target ? target->Position() : WanderPoint(at, {});
@@ -104,6 +108,13 @@ void Autoplayer::PlaySnowBall(PlayerController& me) {
 
     if (!rolling) {
         snowRollSince_ = -1;
+        // The ball broke on something while the button was held: let go (the fish
+        // stops slowing), then roll a new one.
+        if (held_.count(engine::Key::Space)) {
+            Hold(engine::Key::Space, false);
+            snowNextRoll_ = frame_ + 60;
+            return;
+        }
         // The button answers again a little after a push.
         if (frame_ >= snowNextRoll_) {
             Hold(engine::Key::Space, true);
@@ -114,7 +125,8 @@ void Autoplayer::PlaySnowBall(PlayerController& me) {
     if (snowRollSince_ < 0) snowRollSince_ = frame_;
     bool ahead = target && nearest < kThrowRange && glm::dot(heading, Unit(target->Position() - at)) > 0.85f;
     bool tooLong = frame_ - snowRollSince_ > kLongestRollFrames;
-    if ((mine->isMaxSize && ahead) || tooLong) {
+    bool throwable = mine->isMaxSize || frame_ - snowRollSince_ >= kThrowableFrames;
+    if ((throwable && ahead) || tooLong) {
         Hold(engine::Key::Space, false);
         ++rushes_;
         snowRollSince_ = -1;
