@@ -150,3 +150,12 @@ TEST(SnowBallChooser, WithoutItsRecordPlayDoesNothingAndTheViewStays) {
     EXPECT_TRUE(w.Shown(GUIName::GUI_ChoseBladeSnowBallHandler));
     EXPECT_EQ(w.started, -1);
 }
+
+TEST(SnowBallChooser, TheBackKeyPlaysOnWithWhatIsChosen) {
+    Chooser w(600);
+    w.view->OnClickBuyCoinLv1();
+    w.Back();
+    w.t.Frames(30);
+    EXPECT_EQ(w.started, 1) << "the match start waits for an answer: the back key gives it";
+    EXPECT_FALSE(w.Shown(GUIName::GUI_ChoseBladeSnowBallHandler));
+}
