@@ -24,6 +24,7 @@ void RegisterHudClasses(engine::ComponentRegistry& scene) {
     scene.Register<MermaidGuide>("MermaidGuide");
     scene.Register<SecondLook>("SecondLook", SecondLook::Read);
     scene.Register<SnowBallBar>("SnowBallBar");
+    scene.Register<SnowPushFace>("SnowPushFace");
 
     engine::ViewRegistry::Register<RandomPlayerChild>("RandomPlayerChild");
     engine::ViewRegistry::Register<TutorialChangeFish>("TutorialChangeFish");

@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/slider.h"
+#include "fish/fish_match.h"
 
 void SnowBallBar::OnCreated() {
     if (!slider) slider = GetObject().GetComponent<engine::Slider>();
@@ -17,4 +18,11 @@ void SnowBallBar::Update() {
 
 void SnowBallBar::ShowFullEffect() {
     if (engine::Object* effect = effectFullBar.Get()) effect->SetActive(true);
+}
+
+void SnowPushFace::Refresh() {
+    bool snow = FishMatch::Current().Mode() == MapMode::SnowBall;
+    const auto& children = GetObject().Children();
+    if (children.size() >= 1) children[0]->SetActive(!snow);
+    if (children.size() >= 2) children[1]->SetActive(snow);
 }

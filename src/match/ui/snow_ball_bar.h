@@ -18,3 +18,13 @@ public:
     void Update() override;
     void ShowFullEffect();
 };
+
+// The rush button's face on the snowball map, where the button rolls and pushes
+// balls: its first child (the rush picture) elsewhere, its second (the ball) there.
+class SnowPushFace : public engine::Component {
+public:
+    void OnEnabled() override { Refresh(); }
+    void OnFirstFrame() override { Refresh(); }
+    bool WantsUpdate() const override { return false; }
+    void Refresh();
+};
