@@ -8,6 +8,8 @@
 #include "match/game_play_manager.h"
 #include "match/ui/ui_game_play.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 namespace MatchDumpSnowBall {
@@ -23,8 +25,8 @@ std::string IdOf(GamePlayManager& driver, const FishBehavior* fish) {
 
 }  // namespace
 
-void Add(engine::Engine& engine, GamePlayManager& driver, nlohmann::ordered_json& match) {
-    if (driver.CurMapData().MapMode != MapMode::SnowBall) return;
+std::optional<std::string> Json(engine::Engine& engine, GamePlayManager& driver) {
+    if (driver.CurMapData().MapMode != MapMode::SnowBall) return std::nullopt;
     nlohmann::ordered_json snow;
     snow["chosenLevel"] = driver.snowBladeLevel;
     if (const PlayerController* me = driver.Player.Get()) {
@@ -58,7 +60,7 @@ void Add(engine::Engine& engine, GamePlayManager& driver, nlohmann::ordered_json
     snow["balls"] = balls;
     snow["flying"] = flying;
     snow["heads"] = heads;
-    match["snowball"] = snow;
+    return snow.dump();
 }
 
 }  // namespace MatchDumpSnowBall

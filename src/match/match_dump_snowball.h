@@ -1,7 +1,8 @@
 #pragma once
 // The snowball map's part of the match dump: the level the chooser gave, the
 // player's roll and bar, and every armed ball (its owner, flight, size and heads).
-#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
 namespace engine {
 class Engine;
@@ -10,6 +11,7 @@ class GamePlayManager;
 
 namespace MatchDumpSnowBall {
 
-void Add(engine::Engine& engine, GamePlayManager& driver, nlohmann::ordered_json& match);
+// JSON text of the part, or none off the snowball map.
+std::optional<std::string> Json(engine::Engine& engine, GamePlayManager& driver);
 
 }  // namespace MatchDumpSnowBall

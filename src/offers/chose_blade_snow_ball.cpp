@@ -224,11 +224,11 @@ void ChoseBladeSnowBall::OnClickWatchAdsLv2() {
         return;
     }
     auto ads = AdsManager::instance();
-    if (isWaiting || !ads) return;
-    isWaiting = true;
+    if (!ads) return;
+    // No wait is kept here: a video closed early answers nothing, and the chooser
+    // must stay playable after it. The video covers the chooser while it plays.
     ads->ShowRewardVideoAds(TrackingValue::BuffSnowBall,
                             AdsManager::RewardedDone(this, [this](bool success, const std::string&) {
-                                isWaiting = false;
                                 if (!success) {
                                     AdsManager::ShowNoAdWarning();
                                     return;
@@ -304,7 +304,7 @@ void ChoseBladeSnowBall::OnClickEquip3() {
 }
 
 void ChoseBladeSnowBall::OnClickPlay() {
-    // A video or a purchase is still answering: the choice is not settled yet.
+    // The store is still answering for the ticket: the choice is not settled yet.
     if (!data || isWaiting) return;
     ButtonSound();
     const engine::Callback<>* start = isChoosenLv1   ? &data->OnClickChoseBladeLv1

@@ -48,7 +48,7 @@ public:
     bool isChoosenLv1 = false, isChoosenLv2 = false, isChoosenLv3 = false;
     bool isClickBuyCoin = false, isClickWatchedAds = false, isClickBuyTicket = false;
     std::string productID;
-    // A video or a store purchase is under way: further taps on paid options wait.
+    // A store purchase of the ticket is under way (the store always answers).
     bool isWaiting = false;
 
     engine::Ref<engine::Object> cantBuy, buyDiamond, cantBuyDiamond, textPlay, textPlayWithOut;

@@ -1,5 +1,7 @@
 #include "match/ui/snow_ball_bar.h"
 
+#include "app/game_service.h"
+#include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/slider.h"
 #include "fish/fish_match.h"
@@ -21,6 +23,9 @@ void SnowBallBar::ShowFullEffect() {
 }
 
 void SnowPushFace::Refresh() {
+    // Without a session (a display built outside a launched match) there is no map to ask.
+    auto* game = GetEngine().FindComponent<GameService>();
+    if (!game || game->CurrentSession.MapId.empty()) return;
     bool snow = FishMatch::Current().Mode() == MapMode::SnowBall;
     const auto& children = GetObject().Children();
     if (children.size() >= 1) children[0]->SetActive(!snow);
