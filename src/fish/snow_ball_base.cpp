@@ -72,6 +72,8 @@ void SnowBallBase::Update() {
     if (!isInit) return;
     FishBehavior* fish = owner.Get();
     if (!fish || fish->isDead) {
+        // The player's bar empties with its ball.
+        if (fish && fish->isPlayer && !isPush) FishMatch::Current().UpdateSizeBallBar(0, 1);
         ReturnToPool();
         return;
     }
