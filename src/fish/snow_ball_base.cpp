@@ -172,7 +172,11 @@ void SnowBallTrigger::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void SnowExplosion::OnEnabled() {
-    GetEngine().Delayed().Call(this, 2.0, [this] { ReturnToPool(); });
+    if (pendingReturn_) GetEngine().Delayed().Cancel(pendingReturn_);
+    pendingReturn_ = GetEngine().Delayed().Call(this, 2.0, [this] {
+        pendingReturn_ = 0;
+        ReturnToPool();
+    });
 }
 
 void SnowExplosion::ReturnToPool() {

@@ -16,6 +16,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -80,4 +81,8 @@ public:
     // Takes one from the pool "explosionSnow", places it under the match driver's
     // object at that world position with scale 2 and activates it.
     static engine::Object* Place(glm::vec3 worldPosition);
+
+private:
+    // The pending return of this showing; a reuse cancels the last one's.
+    std::uint64_t pendingReturn_ = 0;
 };

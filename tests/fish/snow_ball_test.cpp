@@ -205,3 +205,26 @@ TEST(SnowBall, TheSecondBuffTwoGrowsTheMinimumScaleAgain) {
     EXPECT_FLOAT_EQ(fish->CurSpeed, speed);
     EXPECT_GT(fish->CarriedSnowBall()->GetObject().transform.localScale.x, fish->minScaleBall);
 }
+
+TEST(SnowBall, TheBurstGoesBackTwoSecondsAfterEachShowing) {
+    SnowWorld w;
+    engine::Object* burst = SnowExplosion::Place({3, 4, 0});
+    ASSERT_NE(burst, nullptr);
+    EXPECT_TRUE(burst->ActiveSelf());
+    EXPECT_FLOAT_EQ(burst->transform.localScale.x, 2);
+    w.Seconds(1.9);
+    EXPECT_TRUE(burst->ActiveSelf());
+    w.Seconds(0.2);
+    EXPECT_FALSE(burst->ActiveSelf());
+    // Taken out again before the first showing's two seconds would end: it stays
+    // its own two seconds.
+    engine::Object* again = SnowExplosion::Place({0, 0, 0});
+    ASSERT_EQ(again, burst);
+    w.Seconds(1);
+    burst->GetComponent<SnowExplosion>()->ReturnToPool();
+    SnowExplosion::Place({0, 0, 0});
+    w.Seconds(1.5);
+    EXPECT_TRUE(burst->ActiveSelf()) << "the earlier showing's return does not cut this one short";
+    w.Seconds(0.6);
+    EXPECT_FALSE(burst->ActiveSelf());
+}
