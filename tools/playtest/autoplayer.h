@@ -62,6 +62,10 @@ private:
     };
 
     void PlayMatch(PlayerController& me);
+    // The snowball map (autoplayer_snowball.cpp): its pre-match popups, and its play.
+    bool IsSnowBallMatch();
+    bool AnswerSnowBallPopups();
+    void PlaySnowBall(PlayerController& me);
     // Notices its own death and logs how it came about, from its last look.
     void WatchLife(const PlayerController& me, float clock);
     // Answers the popups a death brings (the revive offer, the no-video notice);
@@ -147,6 +151,9 @@ private:
     int rushes_ = 0;
     int revivesAsked_ = 0;
     int revivesSkipped_ = 0;
+    int snowPopupSince_ = -1;  // the frame a snowball popup came up
+    int snowRollSince_ = -1;   // the frame the present roll began
+    int snowNextRoll_ = 0;     // no new roll before this frame
 };
 
 }  // namespace bladefin

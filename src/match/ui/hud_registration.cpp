@@ -6,6 +6,7 @@
 #include "match/ui/fading_joystick.h"
 #include "match/ui/mermaid_guide.h"
 #include "match/ui/second_look.h"
+#include "match/ui/snow_ball_bar.h"
 #include "match/ui/tutorial_change_fish.h"
 #include "match/ui/ui_controller_manager.h"
 #include "match/ui/ui_endless_begin_controller.h"
@@ -24,6 +25,8 @@ void RegisterHudClasses(engine::ComponentRegistry& scene) {
     GFramework::RegisterWithFields<FadingJoystick>(scene, "FadingJoystick");
     scene.Register<MermaidGuide>("MermaidGuide");
     scene.Register<SecondLook>("SecondLook", SecondLook::Read);
+    scene.Register<SnowBallBar>("SnowBallBar");
+    scene.Register<SnowPushFace>("SnowPushFace");
 
     engine::ViewRegistry::Register<RandomPlayerChild>("RandomPlayerChild");
     engine::ViewRegistry::Register<TutorialChangeFish>("TutorialChangeFish");
