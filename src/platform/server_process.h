@@ -18,8 +18,8 @@ public:
     // Starts `program` (a name in the game's folder, or a path) with `args`; waits
     // at most `seconds` for its address. False, with `error`, when it could not.
     bool Start(const std::string& program, const std::vector<std::string>& args, double seconds, std::string& error);
-    // SIGTERM to its process id, then waits for it: its exit status, or -1 when it
-    // did not end by exiting (or was not running).
+    // SIGTERM to its process id, then waits for it (5 s at most, then SIGKILL): its
+    // exit status, or -1 when it did not end by exiting (or was not running).
     int Stop();
     bool Running() const { return pid_ > 0; }
     pid_t Pid() const { return pid_; }
