@@ -86,6 +86,9 @@ void OfferLegendWeapon::OnClickPlay() {
     if (auto game = GameService::instance()) game->PlayBtnPress();
     SetShown(mermaid, false);
     SetShown(chooseBlade, true);
+    // The blades are the way on now; the Play copies would cover the row.
+    SetShown(btnPlayHome, false);
+    SetShown(btnPlayEndGame, false);
 }
 
 void OfferLegendWeapon::OnClickEquip1() { Equip(0); }
