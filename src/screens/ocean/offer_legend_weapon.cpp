@@ -57,13 +57,17 @@ bool OfferLegendWeapon::Show(const GUIParams& parameters) {
     EndGameV2* result = !home && gui && gui->IsShowed(GUIName::GUI_EndGameV2Handler)
                             ? gui->GetGUI<EndGameV2>(GUIName::GUI_EndGameV2Handler)
                             : nullptr;
+    coveredGroup_.Reset();
+    coveredButton_.Reset();
     if (home) {
         SetShown(btnPlayHome, true);
+        coveredGroup_ = home->btnPlayGroup;
         if (home->btnPlayGroup) SetGroupAlpha(*home->btnPlayGroup, 0);
         btnPlayPos = home->btnPlayTrySkin;
     } else if (result) {
         SetShown(btnPlayEndGame, true);
         if (result->btnPlay) {
+            coveredButton_ = result->btnPlay;
             result->btnPlay->SetActive(false);
             if (btnPlayEndGame) Follow(*btnPlayEndGame, *result->btnPlay);
         }
@@ -79,7 +83,17 @@ void OfferLegendWeapon::Update() {
 }
 
 void OfferLegendWeapon::OnBackKeyAndroid() {
-    if (mermaid && mermaid->ActiveSelf()) OnClickPlay();
+    if (equipped_) return;
+    if (auto game = GameService::instance()) game->PlayBtnPress();
+    RestoreCoveredPlay();
+    if (auto gui = GUIManagerBase::instance()) gui->HideGUIQueue(GUIName::GUI_OfferLegendWeaponHandler);
+}
+
+void OfferLegendWeapon::RestoreCoveredPlay() {
+    if (coveredGroup_) SetGroupAlpha(*coveredGroup_, 1);
+    if (coveredButton_) coveredButton_->SetActive(true);
+    coveredGroup_.Reset();
+    coveredButton_.Reset();
 }
 
 void OfferLegendWeapon::OnClickPlay() {

@@ -27,7 +27,9 @@ public:
     bool Show(const GFramework::GUI::GUIParams& parameters) override;
     void Hide(const GFramework::GUI::GUIParams& parameters) override;
     void Update() override;
-    // The back key moves on from the intro; on the blades it leaves them standing.
+    // The back key leaves without a match, through the popup queue, and gives the
+    // covered screen its own Play button back; the offer comes again with the
+    // next home screen or result screen while the relic map is selected.
     void OnBackKeyAndroid() override;
 
     void OnClickPlay();
@@ -37,5 +39,7 @@ public:
 
 private:
     void Equip(int which);
+    void RestoreCoveredPlay();
+    engine::Ref<engine::Object> coveredGroup_, coveredButton_;
     bool equipped_ = false;
 };
