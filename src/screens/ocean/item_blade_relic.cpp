@@ -1,6 +1,7 @@
 #include "screens/ocean/item_blade_relic.h"
 
 #include "app/game_service.h"
+#include "services/find_service.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/xml/binder.h"
@@ -50,7 +51,7 @@ void SetShown(engine::Ref<engine::Object>& o, bool on) {
 }
 
 void ButtonSound() {
-    if (auto game = GameService::instance()) game->PlayBtnPress();
+    if (GameService* game = FindService<GameService>()) game->PlayBtnPress();
 }
 
 }  // namespace
@@ -221,12 +222,9 @@ void ItemBladeRelic::BecomeChosen() {
 void ItemBladeRelic::OnClickTry() {
     ButtonSound();
     auto ads = AdsManager::instance();
-    if (videoPending_ || !ads || id.empty()) return;
-    videoPending_ = true;
-    ads->ShowRewardVideoAds(kVideoPlacement, AdsManager::RewardedDone(this, [this](bool ok, const std::string&) {
-                                videoPending_ = false;
-                                OnTryVideo(ok);
-                            }));
+    if (!ads || id.empty()) return;
+    ads->ShowRewardVideoAds(kVideoPlacement,
+                            AdsManager::RewardedDone(this, [this](bool ok, const std::string&) { OnTryVideo(ok); }));
 }
 
 void ItemBladeRelic::OnTryVideo(bool success) {

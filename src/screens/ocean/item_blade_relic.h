@@ -65,5 +65,4 @@ private:
     void OnTryVideo(bool success);
     void OnBought();
     bool buying_ = false;
-    bool videoPending_ = false;
 };

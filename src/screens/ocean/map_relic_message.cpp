@@ -1,6 +1,7 @@
 #include "screens/ocean/map_relic_message.h"
 
 #include "app/game_service.h"
+#include "services/find_service.h"
 #include "data/blade_data.h"
 #include "data/fish_data_config.h"
 #include "data/game_config_manager.h"
@@ -42,11 +43,11 @@ bool Holds(const std::vector<std::string>& list, const std::string& id) {
 }
 
 void ButtonSound() {
-    if (auto game = GameService::instance()) game->PlayBtnPress();
+    if (GameService* game = FindService<GameService>()) game->PlayBtnPress();
 }
 
 void Play(const std::string& bladeId, const std::string& mapId) {
-    auto game = GameService::instance();
+    GameService* game = FindService<GameService>();
     UserDataService* users = Users();
     if (!game || !users) return;
     const UserData& doc = *users->userData;
@@ -94,7 +95,6 @@ void MapRelicMessage::OnBeginShowing() {
     isTryItem = false;
     IDTryItem.clear();
     listBladeArray.clear();
-    videoPending_ = false;
     CheckOwnedLegendWeapon();
     Start(&MapRelicMessage::SetState);
 }
@@ -156,13 +156,12 @@ void MapRelicMessage::OnClickClose() {
 
 void MapRelicMessage::OnClickWatchVideo() {
     ButtonSound();
+    // Each request replaces the pending one, so a double tap grants one trial; a
+    // video closed early answers nothing and the button stays usable.
     auto ads = AdsManager::instance();
-    if (videoPending_ || !ads) return;
-    videoPending_ = true;
-    ads->ShowRewardVideoAds(kVideoPlacement, AdsManager::RewardedDone(this, [this](bool ok, const std::string&) {
-                                videoPending_ = false;
-                                OnVideoDone(ok);
-                            }));
+    if (!ads) return;
+    ads->ShowRewardVideoAds(kVideoPlacement,
+                            AdsManager::RewardedDone(this, [this](bool ok, const std::string&) { OnVideoDone(ok); }));
 }
 
 void MapRelicMessage::OnVideoDone(bool success) {

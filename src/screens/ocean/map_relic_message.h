@@ -63,5 +63,4 @@ private:
     void CreateCells();
     engine::Routine SetState();
     void OnVideoDone(bool success);
-    bool videoPending_ = false;
 };

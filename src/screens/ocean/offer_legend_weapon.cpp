@@ -1,6 +1,7 @@
 #include "screens/ocean/offer_legend_weapon.h"
 
 #include "app/game_service.h"
+#include "services/find_service.h"
 #include "engine/core/object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -84,7 +85,7 @@ void OfferLegendWeapon::Update() {
 
 void OfferLegendWeapon::OnBackKeyAndroid() {
     if (equipped_) return;
-    if (auto game = GameService::instance()) game->PlayBtnPress();
+    if (GameService* game = FindService<GameService>()) game->PlayBtnPress();
     RestoreCoveredPlay();
     if (auto gui = GUIManagerBase::instance()) gui->HideGUIQueue(GUIName::GUI_OfferLegendWeaponHandler);
 }
@@ -97,7 +98,7 @@ void OfferLegendWeapon::RestoreCoveredPlay() {
 }
 
 void OfferLegendWeapon::OnClickPlay() {
-    if (auto game = GameService::instance()) game->PlayBtnPress();
+    if (GameService* game = FindService<GameService>()) game->PlayBtnPress();
     SetShown(mermaid, false);
     SetShown(chooseBlade, true);
     // The blades are the way on now; the Play copies would cover the row.
@@ -113,9 +114,9 @@ void OfferLegendWeapon::Equip(int which) {
     // One match per showing, however fast the taps come.
     if (equipped_) return;
     equipped_ = true;
-    if (auto game = GameService::instance()) game->PlayBtnPress();
+    if (GameService* game = FindService<GameService>()) game->PlayBtnPress();
     if (auto gui = GUIManagerBase::instance()) gui->HideGUIQueue(GUIName::GUI_OfferLegendWeaponHandler);
-    auto game = GameService::instance();
+    GameService* game = FindService<GameService>();
     auto users = UserDataService::instance();
     if (!game || !users || !users->userData) return;
     game->PlayGame(users->userData->PlayerName, users->userData->FishIdSelected, kBlades[which], "relic");
