@@ -5,6 +5,9 @@
 #include "../home_world.h"
 
 #include "data/firebase_config.h"
+#include "data/fish_data_config.h"
+#include "data/game_config_manager.h"
+#include "data/game_shop_config.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -414,4 +417,26 @@ TEST(LegendWeaponOffer, TheBackKeyLeavesWithoutAMatchAndGivesTheHomeScreenItsPla
     EXPECT_FLOAT_EQ(group->alpha, 1.0f);
     EXPECT_TRUE(w.Tap("ChoseFish", "btnPlay"));
     EXPECT_EQ(w.Played().MapId, "relic");
+}
+
+// The relic rules stand on the content: one map plays by them, and each legend
+// blade a cell can show is sold by a pack that holds it.
+TEST(RelicContent, TheRelicSeaIsTheOnlyRelicMapAndEachCellsBladeHasItsPack) {
+    RelicWorld w;
+    auto config = GameConfigManager::instance();
+    ASSERT_TRUE(config && config->FishDataConfig && config->GameShopConfig);
+    std::vector<std::string> relicMaps;
+    for (const MapData& map : config->FishDataConfig->MapDatas)
+        if (map.MapMode == MapMode::Relic) relicMaps.push_back(map.Id);
+    EXPECT_EQ(relicMaps, std::vector<std::string>{"relic"});
+    MapRelicMessage* m = w.Open();
+    ASSERT_GE(m->listBladeLegend.size(), 4u) << "the random trial draws from the first four";
+    for (const std::string& blade : m->listBladeLegend) {
+        const std::string product = ItemBladeRelic::ProductOf(blade);
+        ASSERT_FALSE(product.empty()) << blade;
+        const PackageIAP* pack = config->GameShopConfig->GetPackageIAP(product);
+        ASSERT_NE(pack, nullptr) << product;
+        EXPECT_NE(std::find(pack->ListBladeIDItem.begin(), pack->ListBladeIDItem.end(), blade), pack->ListBladeIDItem.end())
+            << product << " does not hold " << blade;
+    }
 }
