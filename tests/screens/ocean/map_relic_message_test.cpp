@@ -181,7 +181,7 @@ TEST(RelicMessage, ARunningTrialLastPlayedIsChosenWithItsMatchesLeftAndTryPlaysI
     MapRelicMessage* m = w.Open();
     EXPECT_EQ(m->ShownState(), MapRelicMessage::Trial);
     EXPECT_EQ(w.Cells()[0], "riven:chosen");
-    EXPECT_EQ(w.LabelText(), "Trial: 2 matches left");
+    EXPECT_EQ(w.LabelText(), "Trial matches left: 2");
     EXPECT_EQ(w.Cells()[1], "frostbite:try");
     ASSERT_TRUE(w.Tap("MapRelicMessage", "btnPlayTrial"));
     EXPECT_EQ(w.Played().BladeId, "riven");
@@ -202,7 +202,7 @@ TEST(RelicMessage, ATrialBladeNotLastPlayedGetsUseAndUseChoosesItWithoutCounting
     EXPECT_EQ(w.Cells()[1], "demon:use") << "the running trial takes the first free cell";
     w.TapCell(1, &ItemBladeRelic::btnUse);
     EXPECT_EQ(m->ShownState(), MapRelicMessage::Trial);
-    EXPECT_EQ(w.LabelText(), "Trial: 1 matches left");
+    EXPECT_EQ(w.LabelText(), "Trial matches left: 1");
     EXPECT_EQ(w.Cells()[0], "plasma:use");
     EXPECT_EQ(w.Cells()[1], "demon:chosen");
     EXPECT_EQ(w.Data().Relic.TryMatchCount, 1);
@@ -270,7 +270,7 @@ TEST(RelicMessage, ACellsTrialReplacesTheRunningOneAndGivesThreeMatches) {
     EXPECT_EQ(w.Cells()[0], "plasma:use");
     EXPECT_EQ(w.Cells()[2], "frostbite:chosen");
     EXPECT_EQ(m->ShownState(), MapRelicMessage::Trial);
-    EXPECT_EQ(w.LabelText(), "Trial: 3 matches left");
+    EXPECT_EQ(w.LabelText(), "Trial matches left: 3");
     ASSERT_TRUE(w.Tap("MapRelicMessage", "btnPlayTrial"));
     EXPECT_EQ(w.Played().BladeId, "frostbite");
 }
