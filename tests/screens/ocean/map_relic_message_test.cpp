@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "offers/iap_manager.h"
+#include "screens/end_game_v2.h"
 #include "offers/store_sheet.h"
 #include "screens/ocean/item_blade_relic.h"
 #include "screens/ocean/map_relic_message.h"
@@ -439,4 +440,31 @@ TEST(RelicContent, TheRelicSeaIsTheOnlyRelicMapAndEachCellsBladeHasItsPack) {
         EXPECT_NE(std::find(pack->ListBladeIDItem.begin(), pack->ListBladeIDItem.end(), blade), pack->ListBladeIDItem.end())
             << product << " does not hold " << blade;
     }
+}
+
+TEST(LegendWeaponOffer, OverTheResultScreenItsPlayStandsInForPlayAgain) {
+    RelicWorld w;
+    w.Data().Relic.isFinishTutorial = false;
+    EndGameV2::Data data;
+    data.OnHome = {w.coordinator, [] {}};
+    data.OnRetry = {w.coordinator, [] {}};
+    w.gui->ShowGUI(GUIName::GUI_EndGameV2Handler, {data});
+    w.t.Frames(2);
+    EndGameV2* result = w.gui->GetGUI<EndGameV2>(GUIName::GUI_EndGameV2Handler);
+    ASSERT_NE(result, nullptr);
+    w.gui->ShowGUI(GUIName::GUI_OfferLegendWeaponHandler);
+    w.t.Frames(30);
+    auto* offer = w.gui->GetGUI<OfferLegendWeapon>(GUIName::GUI_OfferLegendWeaponHandler);
+    ASSERT_TRUE(offer && w.Shown(GUIName::GUI_OfferLegendWeaponHandler));
+    EXPECT_FALSE(result->btnPlay->ActiveSelf()) << "the result screen's Play again is hidden";
+    EXPECT_TRUE(offer->btnPlayEndGame->ActiveSelf());
+    EXPECT_FALSE(offer->btnPlayHome->ActiveSelf());
+    const glm::vec2 spot = offer->btnPlayEndGame->GetComponent<engine::RectTransform>()->WindowCenter();
+    const glm::vec2 own = result->btnPlay->GetComponent<engine::RectTransform>()->WindowCenter();
+    EXPECT_NEAR(spot.x, own.x, 1.0f);
+    EXPECT_NEAR(spot.y, own.y, 1.0f);
+    ASSERT_TRUE(w.Tap("OfferLegendWeapon", "btnPlayEndGame"));
+    ASSERT_TRUE(w.Tap("OfferLegendWeapon", "btnEquip2"));
+    EXPECT_EQ(w.Played().BladeId, "plasma");
+    EXPECT_EQ(w.Played().MapId, "relic");
 }
