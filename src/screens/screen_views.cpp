@@ -8,6 +8,7 @@
 #include "screens/npc_tutorial.h"
 #include "screens/ocean/map_ocean.h"
 #include "screens/ocean/map_relic_message.h"
+#include "screens/ocean/offer_legend_weapon.h"
 #include "screens/offer_progression_popup.h"
 #include "screens/online_offer_popup.h"
 #include "screens/online_tutorial_popup.h"
