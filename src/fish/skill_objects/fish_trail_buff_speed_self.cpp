@@ -12,6 +12,7 @@ void FishTrailBuffSpeedSelf::Init(FishBehavior& fish) {
     StopAll(true);
     // The first frame applies the owner's state, whichever it is.
     isRushCheck = !fish.IsRushing();
+    applied_ = false;
 }
 
 void FishTrailBuffSpeedSelf::StopAll(bool clear) {
@@ -21,7 +22,9 @@ void FishTrailBuffSpeedSelf::StopAll(bool clear) {
 
 void FishTrailBuffSpeedSelf::Tick(float) {
     bool rushing = owner->IsRushing();
-    if (rushing == isRushCheck) return;
+    // The first frame applies the state even when the rush began since Init.
+    if (applied_ && rushing == isRushCheck) return;
+    applied_ = true;
     isRushCheck = rushing;
     if (!rushing) {
         StopAll(false);

@@ -21,4 +21,5 @@ protected:
 
 private:
     void StopAll(bool clear);
+    bool applied_ = false;
 };

@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/render/graphics.h"
 #include "engine/storage/pref_store.h"
 #include "fish/fish_behavior.h"
 #include "fish/fish_templates.h"
@@ -339,6 +340,7 @@ TEST_F(SkillObjectMatch, EquipmentIsWornOnceFollowsItsOwnerAndGoesBackAtItsDeath
     owner->SpawnTrailBuffSpeedSelf();
     owner->SpawnVacuumAlgae();
     owner->SpawnVacuumAlgae();
+    owner->isRushing = true;  // a rush that begins before the streaks' first frame shows
     Frames(1);
     FishFrontShield* shield = Only<FishFrontShield>();
     FishTrailBuffSpeedSelf* streaks = Only<FishTrailBuffSpeedSelf>();
@@ -350,9 +352,6 @@ TEST_F(SkillObjectMatch, EquipmentIsWornOnceFollowsItsOwnerAndGoesBackAtItsDeath
 
     // The streaks play while the fish rushes.
     ASSERT_TRUE(streaks->trailSystem);
-    EXPECT_FALSE(streaks->trailSystem->isEmitting());
-    owner->isRushing = true;
-    Frames(1);
     EXPECT_TRUE(streaks->trailSystem->isEmitting());
     owner->isRushing = false;
     Frames(1);
@@ -407,4 +406,46 @@ TEST_F(SkillObjectMatch, AnEmptyPoolIsLoggedByItsSpawnerAndNothingIsSpawned) {
     Frames(1);
     EXPECT_TRUE(Out<FishSkillObject>().empty()) << "nothing was spawned";
     EXPECT_TRUE(Out<FishEquipment>().empty());
+}
+
+// Every object in the arena at once, saved beside the tests for a look
+// (skill-objects.png): the player's looks on the top row, a bot's below, the ink
+// cloud, a flying dart, a sprung trap, and the pieces the player wears.
+TEST_F(SkillObjectMatch, EveryObjectDrawsInTheArena) {
+    ProbeFish* bot = Probe("bot", spot + glm::vec2(0, -14));
+    Frames(2);
+    auto lay = [&](engine::Object& o, glm::vec2 offset) { o.SetWorldPosition(glm::vec3(spot + offset, 0)); };
+    player->SpawnDartFloating(true);
+    player->SpawnChillyWaveFloating(true);
+    player->CurDirection = {1, 0};
+    player->SpawnTrailBuffSpeedFloating(true);
+    player->SpawnGiftBoxTrapFloating(true);
+    bot->SpawnDartFloating(false);
+    bot->SpawnChillyWaveFloating(false);
+    bot->CurDirection = {1, 0};
+    bot->SpawnTrailBuffSpeedFloating(false);
+    bot->SpawnGiftBoxTrapFloating(false);
+    bot->SpawnGiftBoxTrapFloating(false);
+    bot->SpawnInkFloating();
+    player->SpawnFrontShield();
+    player->SpawnVacuumAlgae();
+    player->SpawnTrailBuffSpeedSelf();
+    player->isRushing = true;
+    auto row = [&](FishSkillObject& o) { return o.owner.Get() == player ? 4.5f : -4.5f; };
+    for (auto* o : Out<FishDartFloating>()) lay(o->GetObject(), {-9, row(*o)});
+    for (auto* o : Out<FishChillyWaveFloating>()) lay(o->GetObject(), {-4.5f, row(*o)});
+    for (auto* o : Out<FishTrailBuffSpeed>()) lay(o->GetObject(), {4.5f, row(*o)});
+    auto traps = Out<FishGiftBoxTrapFloating>();
+    for (auto* o : traps) lay(o->GetObject(), {9, row(*o)});
+    lay(traps.back()->GetObject(), {9, 0});
+    for (auto* o : Out<FishInkFloating>()) lay(o->GetObject(), {-9, 0});
+    bot->CurDirection = {0.6f, 0.8f};
+    bot->TeleportFishToPos(spot + glm::vec2(-1, -7));
+    bot->SpawnDartForward();
+    Frames(2);
+    Probe("sprung", spot + glm::vec2(9.5f, 0.5f));
+    Seconds(0.4);
+    engine::Graphics* graphics = game->GetGraphics();
+    ASSERT_TRUE(graphics);
+    EXPECT_TRUE(graphics->DrawAndSaveShot(std::string(BLADEFIN_TEST_ART_DIR) + "/skill-objects.png"));
 }
