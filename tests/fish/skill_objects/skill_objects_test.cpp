@@ -266,7 +266,10 @@ TEST_F(SkillObjectMatch, InkOnThePlayerShowsOnItsDisplayForTwoAndAHalfSeconds) {
     player->importalTimeout = 0;
     Put(*player, squid->Position() + glm::vec2(0.8f, 0));
     EXPECT_TRUE(driver->UIGame->InkOnCamera->ActiveSelf()) << "the player sees ink";
-    Seconds(2.3);
+    Seconds(0.5);
+    ASSERT_TRUE(game->GetGraphics());
+    EXPECT_TRUE(game->GetGraphics()->DrawAndSaveShot(std::string(BLADEFIN_TEST_ART_DIR) + "/skill-objects-inked.png"));
+    Seconds(1.8);
     EXPECT_TRUE(driver->UIGame->InkOnCamera->ActiveSelf());
     Seconds(0.4);
     EXPECT_FALSE(driver->UIGame->InkOnCamera->ActiveSelf());
