@@ -5,6 +5,8 @@
 #include "engine/core/object.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/object_templates.h"
+#include "framework/utils/field_attributes.h"
+#include "fish/skill_objects/fish_bone.h"
 #include "fish/skill_objects/fish_chilly_wave_floating.h"
 #include "fish/skill_objects/fish_dart_floating.h"
 #include "fish/skill_objects/fish_dart_forward.h"
@@ -35,6 +37,7 @@ void Register(engine::ComponentRegistry& registry, TemplateCatalog& catalog) {
     registry.Register<FishVacuumAlgae>("FishVacuumAlgae");
     registry.Register<FishFrontShield>("FishFrontShield");
     registry.Register<FishTrailBuffSpeedSelf>("FishTrailBuffSpeedSelf");
+    GFramework::RegisterWithFields<FishBone>(registry, "FishBone");
     for (const std::string& name : Names())
         catalog.Register(name, [name](engine::Object& parent) {
             engine::Engine& e = parent.GetEngine();

@@ -17,6 +17,7 @@
 #include "fish/fish_behavior.h"
 #include "fish/fish_templates.h"
 #include "fish/player_controller.h"
+#include "fish/skill_objects/fish_bone.h"
 #include "fish/skill_objects/fish_chilly_wave_floating.h"
 #include "fish/skill_objects/fish_dart_floating.h"
 #include "fish/skill_objects/fish_dart_forward.h"
@@ -451,4 +452,18 @@ TEST_F(SkillObjectMatch, EveryObjectDrawsInTheArena) {
     engine::Graphics* graphics = game->GetGraphics();
     ASSERT_TRUE(graphics);
     EXPECT_TRUE(graphics->DrawAndSaveShot(std::string(BLADEFIN_TEST_ART_DIR) + "/skill-objects.png"));
+}
+
+TEST_F(SkillObjectMatch, ADeadFishsBonesGoBackToTheirPoolTwoSecondsAfterTheyShow) {
+    ProbeFish* fish = Probe("fish", spot + glm::vec2(0, 6));
+    Frames(2);
+    fish->Killed(nullptr);
+    Seconds(0.25);
+    FishBone* bone = Only<FishBone>();
+    ASSERT_TRUE(bone);
+    EXPECT_EQ(bone->GetObject().name, "sharkBone");
+    Seconds(1.85);
+    EXPECT_TRUE(bone->GetObject().ActiveSelf());
+    Seconds(0.15);
+    EXPECT_TRUE(InPool(bone->GetObject()));
 }
