@@ -19,14 +19,14 @@
 
 namespace {
 
-// An object of the pool with its skill component, or null (logged as the spawner's
-// failure) when the pool gives none.
-template <class T> T* TakeSkillObject(const char* operation, const char* pool) {
+// An object of the pool with its skill component, or null (the spawner's failure
+// logged) when the pool gives none.
+template <class T> T* TakeSkillObject(const char* pool, const char* failure) {
     GamePoolManager* pools = FishServices::Pools();
     engine::Object* made = pools ? pools->GetEffectPooledObject(pool, false) : nullptr;
     T* object = made ? made->GetComponent<T>() : nullptr;
     if (!object) {
-        engine::Log::Error("{}: is null !! {}", operation, pool);
+        engine::Log::Error("{}", failure);
         if (made) FishServices::ReturnToPool(*made);
     }
     return object;
@@ -61,7 +61,7 @@ template <class T> void Wear(T& piece, engine::Object& holder, FishBehavior& fis
 }  // namespace
 
 void FishBehavior::SpawnDartFloating(bool isFromPlayer) {
-    auto* dart = TakeSkillObject<FishDartFloating>("SpawnDartFloating", "dartFloating");
+    auto* dart = TakeSkillObject<FishDartFloating>("dartFloating", "SpawnDartFloating: is null !! dartFloating");
     if (!dart) return;
     PlaceAtFish(dart->GetObject(), *this);
     dart->Init(*this, isFromPlayer);
@@ -69,7 +69,7 @@ void FishBehavior::SpawnDartFloating(bool isFromPlayer) {
 }
 
 void FishBehavior::SpawnDartForward() {
-    auto* dart = TakeSkillObject<FishDartForward>("SpawnDartForward", "dartForward");
+    auto* dart = TakeSkillObject<FishDartForward>("dartForward", "SpawnDartForward: is null !! dartForward");
     if (!dart) return;
     PlaceAtFish(dart->GetObject(), *this);
     dart->Init(*this, CurDirection);
@@ -77,7 +77,7 @@ void FishBehavior::SpawnDartForward() {
 }
 
 void FishBehavior::SpawnInkFloating() {
-    auto* ink = TakeSkillObject<FishInkFloating>("SpawnInkFloating", "inkFloating");
+    auto* ink = TakeSkillObject<FishInkFloating>("inkFloating", "SpawnInkFloating: is null !! inkFloating");
     if (!ink) return;
     PlaceAtFish(ink->GetObject(), *this);
     ink->Init(*this);
@@ -86,7 +86,8 @@ void FishBehavior::SpawnInkFloating() {
 }
 
 void FishBehavior::SpawnChillyWaveFloating(bool isFromPlayer) {
-    auto* wave = TakeSkillObject<FishChillyWaveFloating>("SpawnChillyWaveFloating", "chillyWaveFloating");
+    auto* wave = TakeSkillObject<FishChillyWaveFloating>("chillyWaveFloating",
+                                                         "SpawnChillyWaveFloating: is null !! chillyWaveFloating");
     if (!wave) return;
     PlaceAtFish(wave->GetObject(), *this);
     wave->Init(*this, isFromPlayer);
@@ -94,7 +95,8 @@ void FishBehavior::SpawnChillyWaveFloating(bool isFromPlayer) {
 }
 
 void FishBehavior::SpawnTrailBuffSpeedFloating(bool isFromPlayer) {
-    auto* trail = TakeSkillObject<FishTrailBuffSpeed>("SpawnTrailBuffSpeedFloating", "trailBuffSpeedFloating");
+    auto* trail = TakeSkillObject<FishTrailBuffSpeed>("trailBuffSpeedFloating",
+                                                      "SpawnTrailBuffSpeedFloating: is null !! trailBuffSpeedFloating");
     if (!trail) return;
     PlaceAtFish(trail->GetObject(), *this);
     trail->Init(*this, isFromPlayer);
@@ -102,7 +104,8 @@ void FishBehavior::SpawnTrailBuffSpeedFloating(bool isFromPlayer) {
 }
 
 void FishBehavior::SpawnGiftBoxTrapFloating(bool isFromPlayer) {
-    auto* trap = TakeSkillObject<FishGiftBoxTrapFloating>("SpawnGiftBoxTrapFloating", "giftboxTrapFloating");
+    auto* trap = TakeSkillObject<FishGiftBoxTrapFloating>("giftboxTrapFloating",
+                                                          "SpawnGiftBoxTrapFloating: is null !! giftboxTrapFloating");
     if (!trap) return;
     PlaceAtFish(trap->GetObject(), *this);
     trap->Init(*this, isFromPlayer);
@@ -111,14 +114,14 @@ void FishBehavior::SpawnGiftBoxTrapFloating(bool isFromPlayer) {
 
 void FishBehavior::SpawnVacuumAlgae() {
     SendBackCarried<FishVacuumAlgae>(&GetObject());
-    auto* vacuum = TakeSkillObject<FishVacuumAlgae>("SpawnVacuumAlgae", "vacuumAlgae");
+    auto* vacuum = TakeSkillObject<FishVacuumAlgae>("vacuumAlgae", "SpawnVacuumAlgae: is null !! vacuumAlgae");
     if (vacuum) Wear(*vacuum, GetObject(), *this);
 }
 
 void FishBehavior::SpawnFrontShield() {
     engine::Object* body = GetFishBody();
     SendBackCarried<FishFrontShield>(body);
-    auto* shield = TakeSkillObject<FishFrontShield>("SpawnFrontShield", "frontShield");
+    auto* shield = TakeSkillObject<FishFrontShield>("frontShield", "SpawnFrontShield: is null !! frontShield");
     if (!shield) return;
     if (!body) {
         FishServices::ReturnToPool(shield->GetObject());
@@ -129,6 +132,7 @@ void FishBehavior::SpawnFrontShield() {
 
 void FishBehavior::SpawnTrailBuffSpeedSelf() {
     SendBackCarried<FishTrailBuffSpeedSelf>(&GetObject());
-    auto* trail = TakeSkillObject<FishTrailBuffSpeedSelf>("SpawnTrailBuffSpeedSelf", "trailBuffSpeed");
+    auto* trail =
+        TakeSkillObject<FishTrailBuffSpeedSelf>("trailBuffSpeed", "SpawnTrailBuffSpeedSelf: is null !! trailBuffSpeed");
     if (trail) Wear(*trail, GetObject(), *this);
 }
