@@ -17,8 +17,9 @@ bool FishEquipment::Worn() const {
 }
 
 void FishEquipment::Update() {
-    if (!isInit) return;
-    if (!Worn()) {
+    // Shown without being put on (a pooled body or fish carried it away and is out
+    // again): it belongs back in the pool.
+    if (!isInit || !Worn()) {
         RecycleSelf();
         return;
     }

@@ -37,7 +37,11 @@ bool FishSkillObject::OwnerAlive() const {
 }
 
 void FishSkillObject::Update() {
-    if (!isInit) return;
+    // Out of the pool without being armed: nothing placed it, so it goes back.
+    if (!isInit) {
+        ReturnToPool();
+        return;
+    }
     float dt = static_cast<float>(GetEngine().Time().deltaTime);
     if (VanishesWithOwner() && !OwnerAlive()) currentTime += 1000;
     Tick(dt);

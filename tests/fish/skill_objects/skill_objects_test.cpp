@@ -380,6 +380,24 @@ TEST_F(SkillObjectMatch, EquipmentIsWornOnceFollowsItsOwnerAndGoesBackAtItsDeath
     EXPECT_TRUE(InPool(vacuum->GetObject()));
 }
 
+TEST_F(SkillObjectMatch, AShieldLeftOnAPooledBodyDoesNotShowOnTheBodysNextFish) {
+    ProbeFish* first = Probe("first", spot + glm::vec2(0, 6));
+    Frames(2);
+    first->SpawnFrontShield();
+    Frames(1);
+    FishFrontShield* shield = Only<FishFrontShield>();
+    ASSERT_TRUE(shield);
+    engine::Object* body = first->GetFishBody();
+    // The body goes back with the shield on it (as when a fish changes bodies).
+    GamePoolManager::instance()->ReturnToPool(*body);
+    Frames(1);
+    ProbeFish* next = Probe("next", spot + glm::vec2(6, 6));
+    Frames(2);
+    ASSERT_EQ(next->GetFishBody(), body) << "the same body model, reused";
+    EXPECT_TRUE(Out<FishFrontShield>().empty()) << "without the last fish's shield";
+    EXPECT_TRUE(InPool(shield->GetObject()));
+}
+
 TEST_F(SkillObjectMatch, AnEmptyPoolIsLoggedByItsSpawnerAndNothingIsSpawned) {
     ProbeFish* owner = Probe("owner", spot + glm::vec2(0, 6));
     Frames(2);
