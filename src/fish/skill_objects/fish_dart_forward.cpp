@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "fish/fish_behavior.h"
 #include "fish/fish_services.h"
+#include "fish/skill_objects/skill_object_sounds.h"
 
 #include <cmath>
 
@@ -18,6 +19,7 @@ void FishDartForward::Init(FishBehavior& fish, glm::vec2 direction) {
     if (glm::dot(direction, direction) > 0)
         self.transform.localEulerAngles = {0, 0, glm::degrees(std::atan2(direction.y, direction.x))};
     self.SetWorldPosition(self.WorldPosition() + glm::vec3(direction * kStartAhead, 0));
+    SkillObjectSounds::PlayWhenHeard(SkillObjectSounds::DartShot, fish, fish);
 
     if (sfxShot) FishServices::ReturnToPool(*sfxShot);
     sfxShot.Reset();
