@@ -17,8 +17,8 @@ bool FishEquipment::Worn() const {
 }
 
 void FishEquipment::Update() {
-    // Shown without being put on (a pooled body or fish carried it away and is out
-    // again): it belongs back in the pool.
+    // Shown without being put on, or carried off on a pooled body or fish that is out
+    // again for another: it belongs back in the pool.
     if (!isInit || !Worn()) {
         RecycleSelf();
         return;

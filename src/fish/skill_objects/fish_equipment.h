@@ -16,8 +16,9 @@ public:
     // Back under the pool holder, inactive and disarmed.
     virtual void RecycleSelf();
 
+    // Stays armed while hidden with its fish; Update sends it back once it is no
+    // longer on a living owner.
     void Update() override;
-    void OnDisabled() override { isInit = false; }
 
 protected:
     // The piece's own per-frame work while its owner lives.

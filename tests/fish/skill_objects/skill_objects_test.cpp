@@ -373,6 +373,14 @@ TEST_F(SkillObjectMatch, EquipmentIsWornOnceFollowsItsOwnerAndGoesBackAtItsDeath
     Frames(6);
     EXPECT_NEAR(before - alga->WorldPosition().x, 10.0f * 6 / 60, 0.02f);
 
+    // Hidden and shown again with its fish, each piece stays on.
+    owner->GetObject().SetActive(false);
+    Frames(1);
+    owner->GetObject().SetActive(true);
+    Frames(1);
+    EXPECT_TRUE(shield->GetObject().ActiveInHierarchy());
+    EXPECT_TRUE(vacuum->GetObject().ActiveInHierarchy());
+
     owner->Killed(nullptr);
     Frames(1);
     EXPECT_TRUE(InPool(shield->GetObject()));
