@@ -473,7 +473,9 @@ TEST_F(SkillObjectMatch, EveryObjectDrawsInTheArena) {
     bot->TeleportFishToPos(spot + glm::vec2(-1, -7));
     bot->SpawnDartForward();
     Frames(2);
-    Probe("sprung", spot + glm::vec2(9.5f, 0.5f));
+    ProbeFish* sprung = Probe("sprung", spot + glm::vec2(9.5f, 0.5f));
+    Frames(3);
+    sprung->TeleportFishToPos(spot + glm::vec2(9.5f, -14));  // out of the picture, the trap sprung
     Seconds(0.4);
     engine::Graphics* graphics = game->GetGraphics();
     ASSERT_TRUE(graphics);
