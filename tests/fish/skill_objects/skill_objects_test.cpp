@@ -466,6 +466,7 @@ TEST_F(SkillObjectMatch, EveryObjectDrawsInTheArena) {
     for (auto* o : Out<FishChillyWaveFloating>()) lay(o->GetObject(), {-4.5f, row(*o)});
     for (auto* o : Out<FishTrailBuffSpeed>()) lay(o->GetObject(), {4.5f, row(*o)});
     auto traps = Out<FishGiftBoxTrapFloating>();
+    ASSERT_EQ(traps.size(), 3u);
     for (auto* o : traps) lay(o->GetObject(), {9, row(*o)});
     lay(traps.back()->GetObject(), {9, 0});
     for (auto* o : Out<FishInkFloating>()) lay(o->GetObject(), {-9, 0});
