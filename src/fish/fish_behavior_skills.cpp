@@ -55,15 +55,6 @@ void FishBehavior::CheckPassiveSkillMiniFishAtInit(bool) {}  // gives the compan
 void FishBehavior::RunPassiveSkillMiniFishAtInit(SkillEnum, bool) {}  // one companion skill
 void FishBehavior::SetNewParentForMinifish(MinifishBehavior&) {}  // takes over a victim's companion
 void FishBehavior::CheckTargetMiniFish(FishBehavior&) {}  // sends the companions after a kill
-void FishBehavior::SpawnDartFloating(bool) {}  // the dart skill's floating darts
-void FishBehavior::SpawnDartForward() {}  // the dart skill's forward dart
-void FishBehavior::SpawnInkFloating() {}  // the ink skill's cloud
-void FishBehavior::SpawnChillyWaveFloating(bool) {}  // the chilly wave skill's wave
-void FishBehavior::SpawnTrailBuffSpeedFloating(bool) {}  // the speed trail left for others
-void FishBehavior::SpawnGiftBoxTrapFloating(bool) {}  // the gift box trap
-void FishBehavior::SpawnVacuumAlgae() {}  // the algae vacuum around the fish
-void FishBehavior::SpawnFrontShield() {}  // the shield before the fish
-void FishBehavior::SpawnTrailBuffSpeedSelf() {}  // the fish's own speed trail
 void FishBehavior::SwapFishBody(const std::string&) {}  // takes another fish's body
 void FishBehavior::CheckPercentPointOnBladeLevel(int) {}  // the blade level's point bonus
 void FishBehavior::OnFishGotChillyWave() {}  // slowed by a chilly wave
