@@ -169,6 +169,8 @@ void UserDataService::ResetEndlessdData() {
 }
 
 void UserDataService::CheckEndlessHighestPoint() {
+    // The week rolls over first: a run's points never beat last week's best.
+    if (auto board = LeaderboardManager::instance()) board->RollWeekOver();
     UserData& doc = Doc();
     if (!(doc.pointEndless > doc.pointHighestEndless)) return;
     doc.pointHighestEndless = doc.pointEndless;

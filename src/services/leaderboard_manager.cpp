@@ -210,6 +210,8 @@ int LeaderboardManager::GetMyUserRanking() const {
 
 void LeaderboardManager::UploadMyPoint() {
     auto users = UserDataService::Instance();
+    // A new week starts before the record is built, so last week's best stays there.
+    RollWeekOver();
     if (users && users->userData) LocalUserData = users->GetMyUserPoint();
     if (!isInit) {
         Init();
