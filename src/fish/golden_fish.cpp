@@ -1,23 +1,157 @@
 #include "fish/golden_fish.h"
 
+#include "data/game_play_config.h"
+#include "data/game_pool_manager.h"
+#include "engine/animation/rig_renderer.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "fish/fish_services.h"
+#include "framework/utils/utils.h"
+#include "match/environment_manager.h"  // layering: a golden fish swims within the arena's bounds
+#include "match/sushi_collect.h"  // layering: a caught golden fish leaves the arena's meat pickups
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+float ShortestTurn(float from, float to) {
+    float d = std::fmod(to - from, 360.0f);
+    if (d <= -180) d += 360;
+    if (d > 180) d -= 360;
+    return d;
+}
+
+float Wrap360(float a) {
+    float w = std::fmod(a, 360.0f);
+    return w < 0 ? w + 360 : w;
+}
+
+const char* ClipOf(FishState state) {
+    switch (state) {
+        case FishState::Idle: return "Idle";
+        case FishState::Move: return "Swim";
+        case FishState::Rush: return "Swim_fast";
+        case FishState::Dead: return "Get_Hit";
+        default: return "Swim";
+    }
+}
+
+}  // namespace
 
 void GoldenFish::Init(const std::string& id, glm::vec2 position, float speed) {
     Id = id;
     curPosition = position;
     nextPosition = position;
     GetObject().transform.localPosition = {position.x, position.y, 0};
+    if (root) rootAngles = root->transform.localEulerAngles;
+    if (fishRenderer) rendererAngles = fishRenderer->transform.localEulerAngles;
+    currentAngles = rootAngles.z;
     currentSpeed = speed;
+    timeIntervalUpdate = 0;
     isInited = true;
     IsDead = false;
-    fishState = FishState::Move;
+    SetState(FishState::Move);
+}
+
+void GoldenFish::SetState(FishState state) {
+    fishState = state;
+    if (!animator) {
+        engine::Log::Info("Can't found animator of {}", GetObject().name);
+        animator = GetObject().GetComponentInChildren<engine::RigRenderer>(true);
+        if (!animator) return;
+    }
+    animator->Play(ClipOf(state), state != FishState::Dead);
+}
+
+void GoldenFish::Move(glm::vec2 direction, std::optional<float> angle) {
+    if (!isInited) return;
+    float length = glm::length(direction);
+    if (length > 0) curDirection = direction / length;
+    if (angle) currentAngles = *angle;
+}
+
+float GoldenFish::NextTimeInterval() { return GetEngine().Random("gameplay").Range(5.0f, 10.0f); }
+
+void GoldenFish::RandomMove() {
+    EnvironmentManager* arena = EnvironmentManager::instance().Get();
+    if (!arena) return;
+    nextPosition = arena->RandomPoint();
+    glm::vec2 towards = nextPosition - curPosition;
+    if (glm::length(towards) <= 0) return;
+    Move(towards, Utils::ToAngle(towards));
+}
+
+void GoldenFish::Update() {
+    if (!isInited) return;
+    float dt = static_cast<float>(GetEngine().Time().deltaTime);
+    timeIntervalUpdate -= dt;
+    if (timeIntervalUpdate <= 0) {
+        RandomMove();
+        timeIntervalUpdate = NextTimeInterval();
+    }
+    EnvironmentManager* arena = EnvironmentManager::instance().Get();
+    if (arena && arena->IsOutBound(curPosition, 0.2f)) {
+        RandomMove();
+        timeIntervalUpdate = NextTimeInterval();
+    }
+    curPosition += curDirection * currentSpeed * dt;
+    if (arena) {
+        curPosition.x = std::clamp(curPosition.x, arena->MinXBound(), arena->MaxXBound());
+        curPosition.y = std::clamp(curPosition.y, arena->MinYBound(), arena->MaxYBound());
+    }
+    GetObject().transform.localPosition = {curPosition.x, curPosition.y, 0};
+    Turn(dt);
+}
+
+// As the arena fish turn: by at most the turn speed, the shorter way, mirrored
+// while the heading points left so the back stays up.
+void GoldenFish::Turn(float dt) {
+    float d = ShortestTurn(rootAngles.z, currentAngles);
+    float step = FishServices::GamePlay().RotateSpeed * dt;
+    if (std::fabs(d) < step)
+        rootAngles.z = currentAngles;
+    else
+        rootAngles.z += d > 0 ? step : -step;
+    if (root) root->transform.localEulerAngles = rootAngles;
+    float shown = Wrap360(rootAngles.z);
+    bool mirrored = shown > 0 && shown < 180;
+    if (fishRenderer) {
+        auto& scale = fishRenderer->transform.localScale;
+        scale.y = mirrored ? -std::fabs(scale.y) : std::fabs(scale.y);
+        rendererAngles = fishRenderer->transform.localEulerAngles;
+    }
+}
+
+void GoldenFish::LateUpdate() { UpdateSign(); }
+
+void GoldenFish::UpdateSign() {
+    engine::Object* sign = SignTran.Get();
+    EnvironmentManager* arena = EnvironmentManager::instance().Get();
+    if (!sign || !arena) return;
+    ViewBound bound = arena->CameraBound();
+    glm::vec3 at = GetObject().WorldPosition();
+    glm::vec2 p{at.x, at.y};
+    glm::vec2 lo = bound.center - bound.half, hi = bound.center + bound.half;
+    bool inside = p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y;
+    if (inside || IsDead) {
+        if (sign->ActiveSelf()) sign->SetActive(false);
+        return;
+    }
+    if (!sign->ActiveSelf()) sign->SetActive(true);
+    glm::vec2 clamped = glm::clamp(p, lo + glm::vec2(0.5f), hi - glm::vec2(0.5f));
+    sign->SetWorldPosition({clamped.x, clamped.y, 0});
+    sign->transform.localScale = {1, 1, 1};
+    glm::vec2 towards = p - bound.center;
+    sign->transform.localEulerAngles = {0, 0, Utils::ToAngle(towards)};
 }
 
 void GoldenFish::Killed() {
     isInited = false;
     IsDead = true;
-    fishState = FishState::Dead;
+    SetState(FishState::Dead);
+    if (SignTran) SignTran->SetActive(false);
     OnKilled.Invoke(*this);
     Start(&GoldenFish::IReturnLater);
 }
@@ -27,4 +161,31 @@ engine::Routine GoldenFish::IReturnLater() {
     ReturnToPool();
 }
 
-void GoldenFish::ReturnToPool() { FishServices::ReturnToPool(GetObject()); }
+// One to three pieces of meat drift out, each in its own sector, and a bone.
+void GoldenFish::ReturnToPool() {
+    GamePoolManager* pools = FishServices::Pools();
+    engine::Object* parent = GetObject().Parent();
+    glm::vec3 at = GetObject().transform.localPosition;
+    if (pools) {
+        engine::RandomStream& random = GetEngine().Random("gameplay");
+        int n = random.Range(1, 4);
+        int step = 360 / n;
+        for (int i = 0; i < n; ++i) {
+            engine::Object* meat = pools->GetEffectPooledObject("fishMeat" + std::to_string(random.Range(1, 4)), false);
+            if (!meat) continue;
+            meat->SetParent(parent);
+            meat->transform.localPosition = at;
+            meat->transform.localScale = {1, 1, 1};
+            meat->SetActive(true);
+            if (auto* sushi = meat->GetComponent<SushiCollect>())
+                sushi->InitWithDriftDelay({at.x, at.y}, 1, static_cast<float>(step * i),
+                                          static_cast<float>(step * (i + 1)));
+        }
+        if (engine::Object* bone = pools->GetEffectPooledObject("sharkBone", false)) {
+            bone->SetParent(parent);
+            bone->transform.localPosition = at;
+            bone->SetActive(true);
+        }
+    }
+    FishServices::ReturnToPool(GetObject());
+}

@@ -171,6 +171,8 @@ private:
     engine::Routine IShowFullAds();
     engine::Routine ITimedOutcome(bool isDead);
     engine::Routine ILoseEndless(bool isDead);
+    // The endless explanation and first companion before play (game_play_manager_endless.cpp).
+    engine::Routine IEndlessStart();
     void FindSceneParts();
     void SetMatchClock();
     void CreateEnergy();

@@ -172,8 +172,9 @@ engine::Routine GamePlayManager::IStartGame() {
     if (InMatchBanner()) AdsManager::Instance()->ShowBannerAdsGamePlay();
     co_await engine::Wait::Seconds(0.15);
 
-    // 12-14: the offer chain's match counter, and the snowball and endless
-    // pre-match popups, come with the offers and those modes.
+    // 12-13: the offer chain's match counter, and the snowball pre-match popups,
+    // come with the offers and that mode. 14: the endless ones.
+    co_await IEndlessStart();
 
     // 15.
     AdsManager::Instance()->StartCount = true;

@@ -1,0 +1,10 @@
+#pragma once
+// The golden fish models, "golden_<id>": the fish's body from its art, turned to
+// its heading and mirrored, its boon, and its off-screen arrow.
+class TemplateCatalog;
+
+namespace GoldenFishTemplates {
+
+void Register(TemplateCatalog& catalog);
+
+}  // namespace GoldenFishTemplates
