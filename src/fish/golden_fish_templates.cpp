@@ -35,9 +35,8 @@ Booster BoosterOf(const std::string& id) {
     return Booster::None;
 }
 
-engine::Object* Build(const std::string& templateId, Object& parent) {
-    std::string id = templateId.substr(std::string("golden_").size());
-    Object* fish = Part(templateId, &parent);
+engine::Object* Build(const std::string& id, Object& parent) {
+    Object* fish = Part("golden_" + id, &parent);
     auto* golden = fish->AddComponent<GoldenFish>();
     golden->boosterType = BoosterOf(id);
     Object* root = Part("Root", fish);
@@ -59,6 +58,13 @@ engine::Object* Build(const std::string& templateId, Object& parent) {
 
 }  // namespace
 
-void Register(TemplateCatalog& catalog) { catalog.RegisterFamily("golden_", Build); }
+// Each golden fish's model takes the place of its plain body: the asset table names
+// the fish's art, and the pool builds this model from it.
+void Register(TemplateCatalog& catalog) {
+    for (const auto& [id, booster] : kBoosters) {
+        std::string name = id;
+        catalog.Register("fish_" + name, [name](Object& parent) { return Build(name, parent); });
+    }
+}
 
 }  // namespace GoldenFishTemplates

@@ -1,6 +1,7 @@
 #pragma once
-// The golden fish models, "golden_<id>": the fish's body from its art, turned to
-// its heading and mirrored, its boon, and its off-screen arrow.
+// The golden fish models, in the place of "fish_<id>" for each golden fish: the
+// fish's body from its art, turned to its heading and mirrored, its boon, and its
+// off-screen arrow.
 class TemplateCatalog;
 
 namespace GoldenFishTemplates {
