@@ -170,6 +170,7 @@ void GoldenFish::ReturnToPool() {
         engine::RandomStream& random = GetEngine().Random("gameplay");
         int n = random.Range(1, 4);
         int step = 360 / n;
+        lastDrop = 0;
         for (int i = 0; i < n; ++i) {
             engine::Object* meat = pools->GetEffectPooledObject("fishMeat" + std::to_string(random.Range(1, 4)), false);
             if (!meat) continue;
@@ -177,6 +178,7 @@ void GoldenFish::ReturnToPool() {
             meat->transform.localPosition = at;
             meat->transform.localScale = {1, 1, 1};
             meat->SetActive(true);
+            ++lastDrop;
             if (auto* sushi = meat->GetComponent<SushiCollect>())
                 sushi->InitWithDriftDelay({at.x, at.y}, 1, static_cast<float>(step * i),
                                           static_cast<float>(step * (i + 1)));

@@ -45,6 +45,8 @@ public:
     glm::vec3 rendererAngles{0, 0, 0};
     float currentSpeed = 0;
     FishState fishState = FishState::Idle;
+    // The pieces of meat its last catch left.
+    int lastDrop = 0;
 
     // Live again at that place and speed, swimming; it picks a course on its
     // first frame.

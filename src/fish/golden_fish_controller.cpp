@@ -38,6 +38,11 @@ int GoldenFishController::LiveCount() const {
 void GoldenFishController::Update() {
     // A pooled fish destroyed with the arena drops out of the list.
     std::erase_if(fishes, [](const engine::Ref<GoldenFish>& f) { return !f; });
+    std::erase_if(dying_, [this](const engine::Ref<GoldenFish>& f) {
+        if (f && f->GetObject().ActiveSelf()) return false;
+        if (f) meatDropped += f->lastDrop;
+        return true;
+    });
     GameState state = FishMatch::Current().State();
     if (state != GameState::Playing && state != GameState::End) return;
     if (static_cast<int>(fishes.size()) >= maxGoldenFish) return;
@@ -95,5 +100,8 @@ glm::vec2 GoldenFishController::RandomPosition() {
 void GoldenFishController::OnFishKilled(GoldenFish& fish) {
     if (fish.spawnerBinding) fish.OnKilled.Remove(fish.spawnerBinding);
     fish.spawnerBinding = 0;
+    fish.lastDrop = 0;
+    ++caught;
+    dying_.emplace_back(&fish);
     std::erase_if(fishes, [&fish](const engine::Ref<GoldenFish>& f) { return !f || f.Get() == &fish; });
 }

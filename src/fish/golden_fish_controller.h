@@ -32,6 +32,13 @@ public:
 
     // The live golden fish, for the match dump and the tests.
     int LiveCount() const;
+    // Catches so far, and the meat their remains have left.
+    int caught = 0;
+    int meatDropped = 0;
 
     void Update() override;
+
+private:
+    // Caught fish until they have left their remains.
+    std::vector<engine::Ref<GoldenFish>> dying_;
 };

@@ -148,6 +148,7 @@ void Autoplayer::BeforeFrame() {
         FollowPrompts(static_cast<int>(tutorial->curTutorialStep));
         return;
     }
+    if (AnswerEndless()) return;
     auto manager = FindManager<GamePlayManager>();
     if (!manager) {
         LetGo();
