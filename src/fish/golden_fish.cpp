@@ -144,7 +144,8 @@ void GoldenFish::UpdateSign() {
     sign->SetWorldPosition({clamped.x, clamped.y, 0});
     sign->transform.localScale = {1, 1, 1};
     glm::vec2 towards = p - bound.center;
-    sign->transform.localEulerAngles = {0, 0, Utils::ToAngle(towards)};
+    // The arrow's art points along +x.
+    sign->transform.localEulerAngles = {0, 0, glm::degrees(std::atan2(towards.y, towards.x))};
 }
 
 void GoldenFish::Killed() {

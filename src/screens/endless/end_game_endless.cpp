@@ -121,10 +121,12 @@ void EndGameEndless::ShowRun() {
         const MiniFishAsset* asset = nullptr;
         if (doc && i < doc->listEndlessMiniFish.size() && assets)
             asset = assets->FindMiniFishAssetFromId(doc->listEndlessMiniFish[i]);
-        if (asset && slot->SetSprite(asset->FishImg))
+        if (asset) {
+            slot->SetSprite(asset->FishImg);
             slot->color = {1, 1, 1, 1};
-        else
+        } else {
             slot->color = {0, 0, 0, 0};
+        }
     }
     SetShown(LeaderboardIcon, false);
 }
