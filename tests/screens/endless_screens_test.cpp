@@ -13,6 +13,7 @@
 #include "screens/endless/end_game_endless.h"
 #include "screens/endless/endless_tutorial.h"
 #include "screens/endless/timeout_popup.h"
+#include "screens/result_ocean_calls.h"
 
 using GFramework::GUI::GUIName;
 using testing_match::MatchWorld;
@@ -253,4 +254,22 @@ TEST_F(EndlessViewsTest, TheResultScreenShowsTheRunHomeAndShopAndTheBackKeyGoesH
     w.Back();
     EXPECT_EQ(homes, 1);
     EXPECT_EQ(continues, 0);
+}
+
+TEST_F(EndlessViewsTest, TheOceanMapOpensWithThePlacementOfTheResultScreenOnView) {
+    EndlessTutorial::CanShowGameOverTutorial(false);
+    // The map the player chose does not decide: the screen the bar sits on does.
+    Doc().MapIdSelected = "default";
+    EndGameEndless::Data endless;
+    w.gui->ShowGUI(GUIName::GUI_EndGameEndlessHandler, {endless});
+    w.Seconds(0.3);
+    EXPECT_EQ(ResultOcean::ResultScreenPlacement(), ResultOcean::EndGame_Endless);
+    w.gui->HideGUI(GUIName::GUI_EndGameEndlessHandler);
+    w.Seconds(0.3);
+
+    Doc().MapIdSelected = "endless";
+    EndGameV2::Data timed;
+    w.gui->ShowGUI(GUIName::GUI_EndGameV2Handler, {timed});
+    w.Seconds(0.3);
+    EXPECT_EQ(ResultOcean::ResultScreenPlacement(), ResultOcean::EndGame);
 }
