@@ -3,6 +3,7 @@
 #include "data/game_play_config.h"
 #include "data/game_pool_manager.h"
 #include "engine/animation/rig_renderer.h"
+#include "engine/core/debug_log.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -28,14 +29,23 @@ float Wrap360(float a) {
     return w < 0 ? w + 360 : w;
 }
 
-const char* ClipOf(FishState state) {
-    switch (state) {
-        case FishState::Idle: return "Idle";
-        case FishState::Move: return "Swim";
-        case FishState::Rush: return "Swim_fast";
-        case FishState::Dead: return "Get_Hit";
-        default: return "Swim";
-    }
+// Each state's trigger, and the clip of the fish's rig that plays it.
+struct StateClip {
+    FishState state;
+    const char* trigger;
+    const char* clip;
+};
+constexpr StateClip kStateClips[] = {
+    {FishState::Idle, "IsIdle", "Idle"},
+    {FishState::Move, "IsMove", "Swim"},
+    {FishState::Rush, "IsRush", "Swim_fast"},
+    {FishState::Dead, "IsDead", "Get_Hit"},
+};
+
+const StateClip& ClipOf(FishState state) {
+    for (const StateClip& c : kStateClips)
+        if (c.state == state) return c;
+    return kStateClips[1];
 }
 
 }  // namespace
@@ -62,7 +72,9 @@ void GoldenFish::SetState(FishState state) {
         animator = GetObject().GetComponentInChildren<engine::RigRenderer>(true);
         if (!animator) return;
     }
-    animator->Play(ClipOf(state), state != FishState::Dead);
+    const StateClip& clip = ClipOf(state);
+    engine::LogDebug("{} {}", GetObject().name, clip.trigger);
+    animator->Play(clip.clip, state != FishState::Dead);
 }
 
 void GoldenFish::Move(glm::vec2 direction, std::optional<float> angle) {

@@ -13,6 +13,8 @@
 #include "screens/endless/endless_view_close.h"
 #include "services/ads/ads_manager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 using GFramework::GUI::GUIName;
@@ -44,7 +46,7 @@ bool BonusMiniFishPopup::Show(const GUIParams& parameters) {
     if (ImgMiniFish && asset) ImgMiniFish->SetSprite(asset->FishImg);
     if (passiveSkillText && passiveSkillText->Localized() && record) {
         int k = BonusLineIndex(occurrences, static_cast<int>(record->ListBonusDescriptionSkills.size()));
-        passiveSkillText->SetKey("ID_MINIFISH_" + record->Id + "_" + std::to_string(k));
+        passiveSkillText->SetKey(fmt::format("ID_MINIFISH_{0}_{1}", record->Id, k));
     }
     if (ContentText) {
         ContentText->GetObject().SetActive(data->IsFirstMiniFish);

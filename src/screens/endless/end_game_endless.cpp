@@ -153,7 +153,9 @@ void EndGameEndless::OnEndShowing() {
     AdsManager::Instance()->ShowBannerAds();
 }
 
-void EndGameEndless::CheckShowIAPPopup() {
+void EndGameEndless::CheckShowIAPPopup() { OnCompleteAnimFragment(); }
+
+void EndGameEndless::OnCompleteAnimFragment() {
     engine::Log::Info("OnCompleted Anim Fragment Callback");
     auto offers = PopupManager::instance();
     if (!offers) return;

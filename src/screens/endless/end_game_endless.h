@@ -42,7 +42,9 @@ public:
     void OnEndShowing() override;
     void OnBackKeyAndroid() override;
     void FinishAnimBeginEndgame() override;
+    // The bar has finished: here only the pack chain follows.
     void CheckShowIAPPopup() override;
+    void OnCompleteAnimFragment();
     void OnClickPlayAgain() override;
     void OnMapOceanClicked() override;
 
