@@ -32,11 +32,13 @@ engine::Routine GamePlayManager::IEndlessStart() {
     if (!IsEndlessMode()) co_return;
     auto users = UserDataService::Instance();
     if (EndlessTutorial::CanShowGamePlayTutorial() && InBuild(GUIName::GUI_EndlessTutorialHandler)) {
-        bool waiting = true;
+        // The wait's flag lives on the driver, not in this routine, so a late answer
+        // never reaches a stopped routine's frame.
+        waitForMiniFishPopup = true;
         EndlessTutorial::Data tutorial;
-        tutorial.OnGamePlayFinished = engine::Callback<>(this, [&waiting] { waiting = false; });
+        tutorial.OnGamePlayFinished = engine::Callback<>(this, [this] { waitForMiniFishPopup = false; });
         ShowView(GUIName::GUI_EndlessTutorialHandler, {EndlessTutorial::State::GamePlay, tutorial});
-        while (waiting) co_await engine::Wait::Frames(1);
+        while (waitForMiniFishPopup) co_await engine::Wait::Frames(1);
     }
     if (IsWaitForMiniFishFirstBonus()) {
         waitForMiniFishPopup = true;

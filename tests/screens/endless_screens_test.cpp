@@ -273,3 +273,30 @@ TEST_F(EndlessViewsTest, TheOceanMapOpensWithThePlacementOfTheResultScreenOnView
     w.Seconds(0.3);
     EXPECT_EQ(ResultOcean::ResultScreenPlacement(), ResultOcean::EndGame);
 }
+
+TEST_F(EndlessViewsTest, QueuedPopupsGetTheirWholeFormAndCloseWithTheQueue) {
+    Doc().listEndlessMiniFish = {"robotfish"};
+    EndlessTutorial::Data tutorial;
+    tutorial.Round = 4;
+    BonusMiniFishPopup::Data companion;
+    companion.FishId = "robotfish";
+    companion.IsFirstMiniFish = true;
+    w.gui->ShowGUIQueue(GUIName::GUI_EndlessTutorialHandler, {EndlessTutorial::State::GameOver, tutorial});
+    w.gui->ShowGUIQueue(GUIName::GUI_BonusMiniFishHandler, {companion});
+    w.Seconds(0.5);
+    EXPECT_TRUE(Shown(GUIName::GUI_EndlessTutorialHandler));
+    EXPECT_FALSE(Shown(GUIName::GUI_BonusMiniFishHandler)) << "it waits its turn";
+    auto* view = w.gui->GetGUI<EndlessTutorial>(GUIName::GUI_EndlessTutorialHandler);
+    view->OnGameOverStep1Finished();
+    view->OnGameOverStep2Finished();
+    w.Seconds(0.5);
+    EXPECT_FALSE(Shown(GUIName::GUI_EndlessTutorialHandler));
+    ASSERT_TRUE(Shown(GUIName::GUI_BonusMiniFishHandler)) << "the queue's hide brings the next one";
+    auto* popup = w.gui->GetGUI<BonusMiniFishPopup>(GUIName::GUI_BonusMiniFishHandler);
+    EXPECT_EQ(popup->passiveSkillText->Key(), "ID_MINIFISH_robotfish_0");
+    EXPECT_TRUE(popup->ContentText->GetObject().ActiveSelf());
+    popup->OnClickClose();
+    w.Seconds(0.5);
+    EXPECT_FALSE(Shown(GUIName::GUI_BonusMiniFishHandler));
+    EXPECT_TRUE(w.gui->popupQueueShowed.empty());
+}
