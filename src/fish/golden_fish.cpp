@@ -87,7 +87,7 @@ void GoldenFish::Move(glm::vec2 direction, std::optional<float> angle) {
 float GoldenFish::NextTimeInterval() { return GetEngine().Random("gameplay").Range(5.0f, 10.0f); }
 
 void GoldenFish::RandomMove() {
-    EnvironmentManager* arena = EnvironmentManager::instance().Get();
+    EnvironmentManager* arena = EnvironmentManager::GetInstance(false).Get();
     if (!arena) return;
     nextPosition = arena->RandomPoint();
     glm::vec2 towards = nextPosition - curPosition;
@@ -103,7 +103,7 @@ void GoldenFish::Update() {
         RandomMove();
         timeIntervalUpdate = NextTimeInterval();
     }
-    EnvironmentManager* arena = EnvironmentManager::instance().Get();
+    EnvironmentManager* arena = EnvironmentManager::GetInstance(false).Get();
     if (arena && arena->IsOutBound(curPosition, 0.2f)) {
         RandomMove();
         timeIntervalUpdate = NextTimeInterval();
@@ -140,7 +140,7 @@ void GoldenFish::LateUpdate() { UpdateSign(); }
 
 void GoldenFish::UpdateSign() {
     engine::Object* sign = SignTran.Get();
-    EnvironmentManager* arena = EnvironmentManager::instance().Get();
+    EnvironmentManager* arena = EnvironmentManager::GetInstance(false).Get();
     if (!sign || !arena) return;
     ViewBound bound = arena->CameraBound();
     glm::vec3 at = GetObject().WorldPosition();

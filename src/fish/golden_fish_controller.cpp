@@ -93,7 +93,7 @@ GoldenFish* GoldenFishController::CreateFish(const std::string& id) {
 }
 
 glm::vec2 GoldenFishController::RandomPosition() {
-    EnvironmentManager* arena = EnvironmentManager::instance().Get();
+    EnvironmentManager* arena = EnvironmentManager::GetInstance(false).Get();
     return arena ? arena->RandomPointNotInCamera() : glm::vec2{0, 0};
 }
 
