@@ -8,7 +8,7 @@
 #include "fish/player_controller.h"
 #include "match/environment_manager.h"
 #include "match/game_play_manager.h"
-#include "match/match_dump_modes.h"
+#include "match/match_dump_endless.h"
 
 #include <nlohmann/json.hpp>
 
@@ -85,7 +85,7 @@ std::optional<std::string> MatchDump::Json(engine::Engine& engine) {
             j["player"]["clearAhead"] = env->FreeRun({p.x, p.y}, {-std::sin(r), std::cos(r)});
         }
     }
-    if (auto endless = MatchDumpModes::Endless(engine, *driver)) j["endless"] = nlohmann::ordered_json::parse(*endless);
-    if (auto golden = MatchDumpModes::GoldenFish(engine)) j["golden"] = nlohmann::ordered_json::parse(*golden);
+    if (auto endless = MatchDumpEndless::Endless(engine, *driver)) j["endless"] = nlohmann::ordered_json::parse(*endless);
+    if (auto golden = MatchDumpEndless::GoldenFish(engine)) j["golden"] = nlohmann::ordered_json::parse(*golden);
     return j.dump();
 }

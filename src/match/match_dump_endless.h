@@ -1,5 +1,5 @@
 #pragma once
-// The match dump's parts of the modes with their own rules, each as JSON text and
+// The match dump's parts of the endless run and of the golden fish, each as JSON text and
 // empty when the match is not of that mode.
 #include <optional>
 #include <string>
@@ -9,7 +9,7 @@ class Engine;
 }
 class GamePlayManager;
 
-namespace MatchDumpModes {
+namespace MatchDumpEndless {
 
 // The endless run: the level being played, the clock's length at that level, the
 // run's points, companions and revives, and whether the run counts as finished.
@@ -18,4 +18,4 @@ std::optional<std::string> Endless(engine::Engine& engine, const GamePlayManager
 // and the meat their remains left.
 std::optional<std::string> GoldenFish(engine::Engine& engine);
 
-}  // namespace MatchDumpModes
+}  // namespace MatchDumpEndless

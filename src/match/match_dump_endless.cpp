@@ -1,4 +1,4 @@
-#include "match/match_dump_modes.h"
+#include "match/match_dump_endless.h"
 
 #include "app/game_mode.h"
 #include "app/game_service.h"
@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace MatchDumpModes {
+namespace MatchDumpEndless {
 
 std::optional<std::string> Endless(engine::Engine& engine, const GamePlayManager& driver) {
     auto* service = engine.FindComponent<GameService>();
@@ -52,4 +52,4 @@ std::optional<std::string> GoldenFish(engine::Engine& engine) {
     return j.dump();
 }
 
-}  // namespace MatchDumpModes
+}  // namespace MatchDumpEndless
