@@ -148,6 +148,7 @@ void Autoplayer::BeforeFrame() {
         FollowPrompts(static_cast<int>(tutorial->curTutorialStep));
         return;
     }
+    if (AnswerSnowBallPopups()) return;
     if (AnswerEndless()) return;
     auto manager = FindManager<GamePlayManager>();
     if (!manager) {
@@ -163,7 +164,10 @@ void Autoplayer::BeforeFrame() {
         LetGo();
         return;
     }
-    PlayMatch(*me);
+    if (IsSnowBallMatch())
+        PlaySnowBall(*me);
+    else
+        PlayMatch(*me);
 }
 
 bool Autoplayer::AnswerPopups() {
