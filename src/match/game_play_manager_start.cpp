@@ -172,11 +172,12 @@ engine::Routine GamePlayManager::IStartGame() {
     if (InMatchBanner()) AdsManager::Instance()->ShowBannerAdsGamePlay();
     co_await engine::Wait::Seconds(0.15);
 
-    // 12 and 14: the offer chain's match counter and the endless pre-match
-    // popups come with the offers and that mode.
+    // 12: the offer chain's match counter comes with the offers.
     // 13. The snowball map's tutorial and blade chooser.
     snowBladeLevel = -1;
     if (CurMapData().MapMode == MapMode::SnowBall) co_await ISnowBallPreMatch();
+    // 14. The endless explanation and the run's first companion.
+    co_await IEndlessStart();
 
     // 15.
     AdsManager::Instance()->StartCount = true;

@@ -8,6 +8,7 @@
 #include "fish/player_controller.h"
 #include "match/environment_manager.h"
 #include "match/game_play_manager.h"
+#include "match/match_dump_endless.h"
 #include "match/match_dump_modes.h"
 #include "match/match_dump_snowball.h"
 
@@ -89,5 +90,7 @@ std::optional<std::string> MatchDump::Json(engine::Engine& engine) {
     if (auto ruins = MatchDumpModes::Ruins(engine)) j["ruins"] = nlohmann::ordered_json::parse(*ruins);
     if (auto events = MatchDumpModes::SkillEvents(engine)) j["events"] = nlohmann::ordered_json::parse(*events);
     if (auto snow = MatchDumpSnowBall::Json(engine, *driver)) j["snowball"] = nlohmann::ordered_json::parse(*snow);
+    if (auto endless = MatchDumpEndless::Endless(engine, *driver)) j["endless"] = nlohmann::ordered_json::parse(*endless);
+    if (auto golden = MatchDumpEndless::GoldenFish(engine)) j["golden"] = nlohmann::ordered_json::parse(*golden);
     return j.dump();
 }
