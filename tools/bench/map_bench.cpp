@@ -1,19 +1,19 @@
 // Measures a whole headless match on each map: the playtest program plays a
 // returning player whose chosen map is the one measured into its match, turns
 // autoplay on (taking every revive, so the player fights the match through) and
-// plays until the outcome is decided, on its virtual clock. The match's virtual
+// plays until the result screen opens, on its virtual clock. The match's virtual
 // seconds against the wall time they took give its speed as a multiple of real
 // time; the playtest's resident memory is sampled every five virtual seconds and
 // its peak over the match is kept.
 //
 // The playtest is driven through its standard input, a command at a time: the
-// bench waits five seconds of play, reads the match's dump and stops once the
-// state is End or Win (or the match is gone), so any map plays as the match
+// bench waits five seconds of play, reads the dump and stops once a result screen
+// is shown (or the match is gone), so any map plays as the match
 // driver plays it, whatever its mode. A match that has not ended after the limit
 // is stopped there and marked so.
 //
-// Prints each map's medians over its runs, then the slowest map and the resident
-// memory of its match. Maps come from the content's map table unless named.
+// Prints each map's medians over its runs, then the busiest map (the most fish at
+// once) with its speed and the resident memory of its match. Maps come from the content's map table unless named.
 #include <nlohmann/json.hpp>
 
 #include <fcntl.h>
@@ -155,21 +155,42 @@ Run PlayOne(const std::string& program, const std::string& map, int seed) {
     auto profile = std::filesystem::temp_directory_path() /
                    ("bladefin_map_bench_" + std::to_string(::getpid()) + "_" + map);
     MakeProfile(profile, map);
+    // Removed once the playtest has gone, however the run ends.
+    struct Remove {
+        std::filesystem::path dir;
+        ~Remove() {
+            std::error_code ignored;
+            std::filesystem::remove_all(dir, ignored);
+        }
+    } remove{profile};
     {
         Playtest p(program, profile, seed);
         if (!p.Running()) return run;
-        const char* into[] = {"until view GUI_ChoseFishHandler 60", "until view GUI_WellcomeNewbiePopupHandler 10",
-                              "tap WellcomeNewbiePopup/OnCloseClicked", "wait 1", "tap ChoseFish/btnPlay",
-                              "until state Playing 90", "autoplay on 1000"};
-        for (const char* command : into) {
-            Json answer = p.Ask(command);
-            if (!answer.value("ok", false)) {
-                std::fprintf(stderr, "%s seed %d: '%s' failed: %s\n", map.c_str(), seed, command, answer.dump().c_str());
-                p.Ask("quit");
-                std::filesystem::remove_all(profile);
-                return run;
+        // Home, then Play once nothing covers it: whatever greets the arrival (the
+        // newbie pack, a map's own notice) is closed first.
+        auto fail = [&](const std::string& command, const Json& answer) {
+            std::fprintf(stderr, "%s seed %d: '%s' failed: %s\n", map.c_str(), seed, command.c_str(), answer.dump().c_str());
+            p.Ask("quit");
+        };
+        if (Json a = p.Ask("until view GUI_ChoseFishHandler 60"); !a.value("ok", false)) return fail("home", a), run;
+        p.Ask("wait 2");
+        bool played = false;
+        for (int attempt = 0; attempt < 6 && !played; ++attempt) {
+            Json dump = p.Ask("dump");
+            std::string close;
+            for (const Json& b : dump.value("buttons", Json::array())) {
+                std::string view = b.value("view", ""), name = b.value("name", ""), action = b.value("action", "");
+                if (view == "ChoseFish" && name == "btnPlay") played = true;
+                if (close.empty() && view != "ChoseFish" &&
+                    (name == "CloseGo" || name == "OkButton" || action.find("Close") != std::string::npos))
+                    close = view + "/" + (name.empty() ? action : name);
             }
+            if (played) break;
+            if (close.empty()) p.Ask("wait 1");
+            else p.Ask("tap " + close), p.Ask("wait 1");
         }
+        for (const char* command : {"tap ChoseFish/btnPlay", "until state Playing 90", "autoplay on 1000"})
+            if (Json a = p.Ask(command); !a.value("ok", false)) return fail(command, a), run;
         auto start = Clock::now();
         const double cpuStart = CpuSeconds(p.Pid());
         while (run.virtualSeconds < kLimit) {
@@ -185,8 +206,12 @@ Run PlayOne(const std::string& program, const std::string& map, int seed) {
             run.mode = match.value("mode", "");
             run.played = match.value("map", "");
             run.fish = std::max(run.fish, static_cast<int>(match.value("fish", Json::array()).size()));
-            std::string state = match.value("state", "");
-            if (state == "End" || state == "Win") {
+            // A death waiting for its revive also reads End, so the outcome is the
+            // result screen's opening, whichever mode's screen it is.
+            bool result = false;
+            for (const Json& view : dump.value("views", Json::array()))
+                result |= view.is_string() && view.get<std::string>().rfind("GUI_EndGame", 0) == 0;
+            if (result) {
                 run.ended = true;
                 break;
             }
@@ -196,7 +221,6 @@ Run PlayOne(const std::string& program, const std::string& map, int seed) {
         run.ok = run.wall > 0 && run.virtualSeconds > 0;
         p.Ask("quit");
     }
-    std::filesystem::remove_all(profile);
     return run;
 }
 
@@ -224,8 +248,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no maps in %s/tables/fish_data_config.json\n", argv[2]);
         return 2;
     }
-    std::string slowest;
-    double slowestMultiple = 0, slowestRss = 0;
+    // The busiest map is the one with the most fish at once (its boss waves, its
+    // mode's own fish); among equals, the slower.
+    std::string busiest;
+    double busiestMultiple = 0, busiestRss = 0;
+    int busiestFish = -1;
     for (const std::string& map : maps) {
         std::vector<double> multiples, micros, cpuMultiples, rss, seconds;
         int ended = 0, fish = 0;
@@ -257,15 +284,16 @@ int main(int argc, char** argv) {
                     map.c_str(), mode.c_str(), Median(multiples), Median(micros), Median(cpuMultiples),
                     multiples.size(), Median(seconds), ended, fish, Median(rss));
         std::fflush(stdout);
-        if (slowest.empty() || Median(multiples) < slowestMultiple) {
-            slowest = map;
-            slowestMultiple = Median(multiples);
-            slowestRss = Median(rss);
+        if (fish > busiestFish || (fish == busiestFish && Median(multiples) < busiestMultiple)) {
+            busiest = map;
+            busiestFish = fish;
+            busiestMultiple = Median(multiples);
+            busiestRss = Median(rss);
         }
     }
-    if (!slowest.empty())
-        std::printf("busiest map: %s, median %.0fx real time (aim: 300x); resident memory in its match %.1f MiB "
-                    "(aim: under 150 MiB)\n",
-                    slowest.c_str(), slowestMultiple, slowestRss);
+    if (!busiest.empty())
+        std::printf("busiest map: %s (up to %d fish), median %.0fx real time (aim: 300x); resident memory in its "
+                    "match %.1f MiB (aim: under 150 MiB)\n",
+                    busiest.c_str(), busiestFish, busiestMultiple, busiestRss);
     return 0;
 }
