@@ -163,4 +163,4 @@ TEST_P(MapLayout, CorridorsAreWideEnoughAndEveryOpenPointIsReachable) {
     engine::NavMesh::Clear();
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, MapLayout, ::testing::Values("default", "atlantic"));
+INSTANTIATE_TEST_SUITE_P(Maps, MapLayout, ::testing::Values("default", "atlantic", "dreamtowers", "lostsector", "midautumn"));

@@ -175,4 +175,4 @@ TEST_P(MapShot, ScenesDrawAroundTheArena) {
     EXPECT_EQ(Faults::Count(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, MapShot, ::testing::Values("default", "atlantic"));
+INSTANTIATE_TEST_SUITE_P(Maps, MapShot, ::testing::Values("default", "atlantic", "dreamtowers", "lostsector", "midautumn"));
