@@ -14,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace {
@@ -73,6 +75,8 @@ std::optional<std::string> MatchDump::Json(engine::Engine& engine) {
                         {"boss", f.Data.IsBoss}});
     }
     j["fish"] = fish;
+    // The bosses on the table at once: the map's own and its waves'.
+    j["bosses"] = std::count_if(fish.begin(), fish.end(), [](const auto& f) { return f["boss"].template get<bool>(); });
     // The player's own figures stay readable after the outcome takes it off the table.
     j["revives"] = driver->totalRevive;
     if (const PlayerController* me = driver->Player.Get()) {
