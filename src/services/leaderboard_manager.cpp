@@ -29,7 +29,9 @@ platform::CloudDatabase* Database() {
 std::int64_t PointOf(const json& record) {
     auto it = record.find(UserPoint::PointPath);
     if (it == record.end()) return INT64_MIN;
-    if (it->is_number_integer()) return it->is_number_unsigned() ? INT64_MAX : it->get<std::int64_t>();
+    if (it->is_number_unsigned())
+        return it->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX) ? INT64_MAX : it->get<std::int64_t>();
+    if (it->is_number_integer()) return it->get<std::int64_t>();
     if (it->is_string()) {
         auto point = UserPoint::CreatePointFromRecord(json{{UserPoint::UIDPath, "-"}, {UserPoint::PointPath, *it}}.dump());
         return point ? point->Point : INT64_MIN;

@@ -9,11 +9,21 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <thread>
 
 using nlohmann::json;
 using servicestest::World;
 
 namespace {
+
+// Frames with a little real time each, so the store's replies can come.
+template <class F> bool RunOnline(World& w, F&& done, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) {
+        w.Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+}
 
 json Record(const std::string& id, json point) {
     return json{{"user_id", id}, {"username", id}, {"fishid", "shark"}, {"point", point}, {"timestamp", 1}};
@@ -29,7 +39,7 @@ json FullList(int size, std::int64_t lowest) {
 
 std::vector<std::string> Ids(const json& list) {
     std::vector<std::string> ids;
-    for (auto& r : list) ids.push_back(r.value("user_id", std::string("?")));
+    for (auto& r : list) ids.push_back(r.is_object() ? r.value("user_id", std::string("?")) : std::string("?"));
     return ids;
 }
 
@@ -56,9 +66,10 @@ TEST(LeaderboardUpload, TheTransactionKeepsTheListBoundedAndNeverLowersAStoredSc
     auto equal = run(full, UserPoint("me", "Me", "nemo", 500, 5), 1000);
     ASSERT_TRUE(equal);
     EXPECT_EQ(equal->size(), 1000u);
-    EXPECT_EQ(Ids(*equal).back(), "me");
-    EXPECT_EQ(std::count(Ids(*equal).begin(), Ids(*equal).end(), "p500"), 0);
-    EXPECT_EQ(std::count(Ids(*equal).begin(), Ids(*equal).end(), "p999"), 1);
+    const std::vector<std::string> equalIds = Ids(*equal);
+    EXPECT_EQ(equalIds.back(), "me");
+    EXPECT_EQ(std::count(equalIds.begin(), equalIds.end(), "p500"), 0);
+    EXPECT_EQ(std::count(equalIds.begin(), equalIds.end(), "p999"), 1);
 
     // A player already on a full list raises their own record in place and evicts
     // nobody else.
@@ -68,7 +79,7 @@ TEST(LeaderboardUpload, TheTransactionKeepsTheListBoundedAndNeverLowersAStoredSc
     ASSERT_TRUE(raised);
     EXPECT_EQ(raised->size(), 1000u);
     EXPECT_EQ((*raised)[10]["point"], 900);
-    EXPECT_EQ(Ids(*raised), [&] { auto ids = Ids(listed); return ids; }());
+    EXPECT_EQ(Ids(*raised), Ids(listed));
 
     // A higher stored score stands.
     EXPECT_FALSE(run(json::array({Record("me", 1000)}), me, 1000));
@@ -130,9 +141,9 @@ TEST(Leaderboard, TwoPlayersUploadsMeetInTheWeeksNodeAndRankByPoints) {
         EditDocument(*w.users).pointHighestEndless = best;
         auto* board = w.engine->CreateObject("LeaderboardManager")->AddComponent<LeaderboardManager>();
         board->UploadMyPoint();
-        EXPECT_TRUE(w.RunUntil([&] { return board->UploadStatus == LeaderboardManager::UploadUserDataStatus::success; }, 20));
+        EXPECT_TRUE(RunOnline(w, [&] { return board->UploadStatus == LeaderboardManager::UploadUserDataStatus::success; }, 20));
         board->RefreshPlayerList();
-        EXPECT_TRUE(w.RunUntil([&] { return !board->IsLoadingDatabase && !board->listUserPoints.empty(); }, 20));
+        EXPECT_TRUE(RunOnline(w, [&] { return !board->IsLoadingDatabase && !board->listUserPoints.empty(); }, 20));
         return std::make_pair(board->GetAllUsersData(), board->GetMyUserRanking());
     };
     auto [first, firstRank] = upload("aaaa1111", 500);
