@@ -219,6 +219,8 @@ public:
     void ResetEndlessdData();
     void CheckEndlessHighestPoint();
     void SyncHighestPoint(std::int64_t point);
+    // The week's best as the leaderboard holds it, when higher than the saved one.
+    void TakeStoredHighestPoint(std::int64_t point, std::int64_t timestamp);
     // The player's leaderboard entry; a best never stamped is stamped now.
     UserPoint GetMyUserPoint();
     // A new leaderboard week: its number is kept and the weekly best starts over.

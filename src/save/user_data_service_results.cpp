@@ -176,6 +176,8 @@ void UserDataService::ResetEndlessdData() {
 }
 
 void UserDataService::CheckEndlessHighestPoint() {
+    // The week rolls over first: a run's points never beat last week's best.
+    if (auto board = LeaderboardManager::instance()) board->RollWeekOver();
     UserData& doc = Doc();
     if (!(doc.pointEndless > doc.pointHighestEndless)) return;
     doc.pointHighestEndless = doc.pointEndless;
@@ -186,6 +188,12 @@ void UserDataService::CheckEndlessHighestPoint() {
 
 void UserDataService::SyncHighestPoint(std::int64_t point) { Doc().pointHighestEndless = static_cast<float>(point); }
 
+void UserDataService::TakeStoredHighestPoint(std::int64_t point, std::int64_t timestamp) {
+    Doc().pointHighestEndless = static_cast<float>(point);
+    Doc().timestampHighestEndless = timestamp;
+    Save(true);
+}
+
 UserPoint UserDataService::GetMyUserPoint() {
     UserData& doc = Doc();
     if (doc.timestampHighestEndless == 0) {
@@ -193,7 +201,7 @@ UserPoint UserDataService::GetMyUserPoint() {
         Save(true);
     }
     return UserPoint(doc.UID, doc.UName, doc.FishIdSelected, static_cast<std::int64_t>(doc.pointHighestEndless),
-                     doc.timestampHighestEndless, "");
+                     doc.timestampHighestEndless);
 }
 
 void UserDataService::UpdateNewWeeklyData() {

@@ -3,6 +3,7 @@
 #include "data/fish_data_config.h"
 #include "data/game_config_manager.h"
 #include "save/user_data_service.h"
+#include "services/date_time_util.h"
 #include "services/leaderboard_manager.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +151,7 @@ TEST_F(ResultsTest, EndlessRunGoesOnUntilFinishedOrCappedAndEndsOnce) {
 }
 
 TEST_F(ResultsTest, HighestEndlessPointsRiseOnlyOnAStrictlyBetterRun) {
+    doc->weekCurrentEndless = DateTimeUtil::WeekOfYear(run.date->now);  // this week's best
     doc->pointEndless = 50;
     doc->pointHighestEndless = 50;
     run.service->CheckEndlessHighestPoint();
@@ -160,22 +162,32 @@ TEST_F(ResultsTest, HighestEndlessPointsRiseOnlyOnAStrictlyBetterRun) {
     EXPECT_GT(doc->timestampHighestEndless, 0);
 }
 
+TEST_F(ResultsTest, ARunInANewWeekIsComparedWithThatWeeksBestNotLastWeeks) {
+    const int week = DateTimeUtil::WeekOfYear(run.date->now);
+    doc->weekCurrentEndless = week - 1;
+    doc->pointHighestEndless = 800;
+    doc->pointEndless = 600;
+    run.service->CheckEndlessHighestPoint();
+    EXPECT_EQ(doc->weekCurrentEndless, week);
+    EXPECT_EQ(doc->pointHighestEndless, 600);
+}
+
 TEST_F(ResultsTest, MyLeaderboardEntryTruncatesTheBestAndStampsItOnce) {
     doc->UID = "u-7";
     doc->UName = "Finn";
     doc->FishIdSelected = "nemo";
     doc->pointHighestEndless = 123.9f;
     UserPoint first = run.service->GetMyUserPoint();
-    EXPECT_EQ(first.point, 123);
-    EXPECT_EQ(first.userId, "u-7");
-    EXPECT_EQ(first.username, "Finn");
-    EXPECT_EQ(first.fishId, "nemo");
-    EXPECT_TRUE(first.otherData.empty());
-    EXPECT_GT(first.timestamp, 0);
-    EXPECT_EQ(first.timestamp, doc->timestampHighestEndless);
+    EXPECT_EQ(first.Point, 123);
+    EXPECT_EQ(first.UID, "u-7");
+    EXPECT_EQ(first.UName, "Finn");
+    EXPECT_EQ(first.FishId, "nemo");
+    EXPECT_TRUE(first.OtherData.empty());
+    EXPECT_GT(first.Timestamp, 0);
+    EXPECT_EQ(first.Timestamp, doc->timestampHighestEndless);
     // A stamped best keeps its time.
     run.date->now += std::chrono::hours(5);
-    EXPECT_EQ(run.service->GetMyUserPoint().timestamp, first.timestamp);
+    EXPECT_EQ(run.service->GetMyUserPoint().Timestamp, first.Timestamp);
 }
 
 TEST_F(ResultsTest, ANewWeekTakesTheLeaderboardsWeekAndStartsTheBestOver) {
