@@ -218,7 +218,7 @@ public:
     virtual void SpawnVacuumAlgae();
     virtual void SpawnFrontShield();
     virtual void SpawnTrailBuffSpeedSelf();
-    virtual void SwapFishBody(const std::string& fishAssetId);
+    virtual void SwapFishBody();
     virtual void CheckVisionOnBladeLevel(int bladeLevel) {}
     virtual void CheckPercentPointOnBladeLevel(int bladeLevel);
     virtual void OnFishGotInk() {}
@@ -247,6 +247,13 @@ public:
     void RemoveSkillEvent(SkillEnum skill);
     void AddSkill(SkillEnum skill, bool checkDuplicate);
     bool HasSkill(SkillEnum skill) const { return Data.FishData.HasSkill(skill); }
+    void RunCheckConditionRemoveSkill(SkillEnum skill);
+    // Asks the bot spawner for a small copy of this boss.
+    void SpawnClone();
+    // The skills' counters of firings and cue turns (the dump and the cues read them).
+    FishSkills& Skills() { return skills_; }
+    const FishSkills& Skills() const { return skills_; }
+    void CountSkillFired(SkillEnum skill) { skills_.CountFired(skill); }
 
     // ---- Non-virtual operations ----------------------------------------------------
     void TeleportFishToPos(glm::vec2 pos);
