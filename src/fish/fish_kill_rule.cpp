@@ -28,7 +28,8 @@ void FishKillRule::BladeTouch(engine::Collider2D& other) {
     }
     if (victim->CanBlockAttack(fish_)) {
         victim->TriggerBreakShield();
-        engine::Log::Error("cant kill {}", victim->GetObject().name);
+        // A shield taking a touch is play, not a fault: noted, not an error.
+        engine::Log::Warn("cant kill {}", victim->GetObject().name);
         return;
     }
     if (!fish_.CanCatchFish(*victim)) return;

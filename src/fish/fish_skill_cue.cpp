@@ -10,6 +10,7 @@
 #include "engine/world/sprite_renderer.h"
 #include "fish/find_manager.h"
 #include "fish/fish_behavior.h"
+#include "fish/fish_match.h"
 #include "fish/fish_services.h"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ bool OnScreen(glm::vec2 at) {
 }
 
 void Show(FishBehavior& fish, const Look& look, SkillEnum skill) {
-    if (!fish.IsAlive() || !fish.GetObject().ActiveInHierarchy()) return;
+    if (!fish.IsAlive()) return;
     float now = static_cast<float>(fish.GetEngine().Time().time);
     if (!fish.Skills().TakeCueTurn(skill, now, kRest)) return;
     bool heard = fish.isPlayer || OnScreen(fish.Position());
@@ -189,7 +190,7 @@ void SkillCueBadge::Show(FishBehavior& fish, const FishSkillCue::Look& look, int
     fish_ = &fish;
     age_ = 0;
     // Badges shown together stand side by side.
-    side_ = static_cast<float>((slot % 3) - (slot % 3 == 2 ? 3 : 0)) * 0.95f;
+    side_ = static_cast<float>((slot % 3) - (slot % 3 == 2 ? 3 : 0)) * 1.3f;
     // Names stay short enough to need no heap copy.
     auto set = [](engine::SpriteRenderer* r, std::string_view name) {
         if (!r) return;
@@ -208,8 +209,12 @@ void SkillCueBadge::Show(FishBehavior& fish, const FishSkillCue::Look& look, int
 
 void SkillCueBadge::Update() {
     FishBehavior* fish = fish_.Get();
-    age_ += static_cast<float>(GetEngine().Time().deltaTime);
-    if (!fish || age_ >= kLife || !fish->GetObject().ActiveInHierarchy()) {
+    // A badge waits while the match stands (loading, pause), so the set-up skills
+    // show when play begins.
+    GameState state = FishMatch::Current().State();
+    bool moving = state == GameState::Tututorial || state == GameState::Playing || state == GameState::End;
+    if (moving) age_ += static_cast<float>(GetEngine().Time().deltaTime);
+    if (!fish || age_ >= kLife || (moving && !fish->GetObject().ActiveInHierarchy())) {
         fish_.Reset();
         FishServices::ReturnToPool(GetObject());
         return;
@@ -217,11 +222,11 @@ void SkillCueBadge::Update() {
     // Above the fish's head whatever its size, rising a little as it fades.
     float size = fish->GetObject().transform.localScale.y;
     glm::vec3 at = fish->GetObject().WorldPosition();
-    at += glm::vec3(side_, 1.35f * size + 0.9f + 0.6f * age_, 0);
+    at += glm::vec3(side_, 1.2f * size + 1.7f + 0.5f * age_, 0);
     GetObject().SetWorldPosition(at);
     float t = std::min(age_ / kPop, 1.0f);
     float pop = t < 1 ? 0.4f + 0.9f * t : 1.3f - 0.3f * std::min((age_ - kPop) / 0.12f, 1.0f);
-    float s = 0.9f * pop;
+    float s = 1.25f * pop;
     GetObject().transform.localScale = {s, s, 1};
     float alpha = std::clamp((kLife - age_) / kFade, 0.0f, 1.0f);
     for (engine::SpriteRenderer* r : {badge.Get(), glyph.Get(), pips.Get()})

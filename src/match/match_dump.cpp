@@ -8,6 +8,7 @@
 #include "fish/player_controller.h"
 #include "match/environment_manager.h"
 #include "match/game_play_manager.h"
+#include "match/match_dump_skills.h"
 
 #include <nlohmann/json.hpp>
 
@@ -68,8 +69,10 @@ std::optional<std::string> MatchDump::Json(engine::Engine& engine) {
                         {"energy", f.CurEnergy},
                         {"dead", f.isDead},
                         {"boss", f.Data.IsBoss}});
+        MatchDumpSkills::AddFish(f, fish.back());
     }
     j["fish"] = fish;
+    MatchDumpSkills::AddMatch(j);
     // The player's own figures stay readable after the outcome takes it off the table.
     j["revives"] = driver->totalRevive;
     if (const PlayerController* me = driver->Player.Get()) {
