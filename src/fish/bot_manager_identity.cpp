@@ -282,9 +282,12 @@ BotController* BotManager::CreateCloneBoss(FishBehavior& boss) {
     else
         base.FishData = boss.Data.FishData.Clone();
     if (!base.FishData.HasSkill(SkillEnum::FishClonePassive)) base.FishData.Skills.push_back(SkillEnum::FishClonePassive);
-    // A clone is a boss too: with its boss's rush clone skill its own rushes would
-    // make clones of clones without end.
-    std::erase(base.FishData.Skills, SkillEnum::RushSpawnClone);
+    // A clone is a boss too: with its boss's clone-making skills its rushes and kills
+    // would make clones of clones without end.
+    std::erase_if(base.FishData.Skills, [](SkillEnum skill) {
+        return skill == SkillEnum::RushSpawnClone || skill == SkillEnum::GainMiniBossPerKill ||
+               skill == SkillEnum::SpawnMiniBoss;
+    });
     base.BladeData = boss.Data.BladeData.Clone();
     base.TrailData = TrailRecord(GamePoolManager::Instance()->GetRandomTrailId());
     base.Name = "Mini " + boss.Data.Name;

@@ -278,7 +278,7 @@ TEST(FishSkills, UnknownSkillNumbersInTheFishTableAreLoggedAndDropped) {
     EXPECT_TRUE(table.MiniFishDatas[0].ListBonusSkills.empty());
 }
 
-TEST(FishSkills, ABossCloneIsSmallAndNeverCarriesTheRushCloneSkill) {
+TEST(FishSkills, ABossCloneIsSmallAndMakesNoClonesOfItsOwn) {
     testing_bots::BotWorld w;
     w.SetState(GameState::Playing);
     FishBase boss = w.Record("900", "mechaBoss");
@@ -292,6 +292,7 @@ TEST(FishSkills, ABossCloneIsSmallAndNeverCarriesTheRushCloneSkill) {
     ASSERT_EQ(clones.size(), 2u);
     for (BotController* clone : clones) {
         EXPECT_FALSE(clone->HasSkill(SkillEnum::RushSpawnClone));
+        EXPECT_FALSE(clone->HasSkill(SkillEnum::SpawnMiniBoss));
         EXPECT_TRUE(clone->HasSkill(SkillEnum::FishClonePassive));
         EXPECT_FLOAT_EQ(clone->CurScale, 0.75f);
         EXPECT_TRUE(clone->Data.IsBoss);
