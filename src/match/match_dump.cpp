@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -53,6 +54,7 @@ std::optional<std::string> MatchDump::Json(engine::Engine& engine) {
     // The clock shows whole seconds.
     j["clock"] = static_cast<int>(driver->TimeGamePlay());
     nlohmann::ordered_json fish = nlohmann::ordered_json::array();
+    std::vector<const FishBehavior*> listed;
     for (const auto& [id, ref] : driver->PlayerList.Entries()) {
         if (!ref) continue;
         const FishBehavior& f = *ref;
@@ -69,10 +71,11 @@ std::optional<std::string> MatchDump::Json(engine::Engine& engine) {
                         {"energy", f.CurEnergy},
                         {"dead", f.isDead},
                         {"boss", f.Data.IsBoss}});
-        MatchDumpSkills::AddFish(f, fish.back());
+        fish.back().update(nlohmann::ordered_json::parse(MatchDumpSkills::FishJson(f)));
+        listed.push_back(&f);
     }
     j["fish"] = fish;
-    MatchDumpSkills::AddMatch(j);
+    j["skillsFired"] = nlohmann::ordered_json::parse(MatchDumpSkills::SumJson(listed));
     // The player's own figures stay readable after the outcome takes it off the table.
     j["revives"] = driver->totalRevive;
     if (const PlayerController* me = driver->Player.Get()) {

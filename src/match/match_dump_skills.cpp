@@ -15,7 +15,8 @@ const char* NameOf(SkillEnum skill) {
 
 namespace MatchDumpSkills {
 
-void AddFish(const FishBehavior& fish, nlohmann::ordered_json& entry) {
+std::string FishJson(const FishBehavior& fish) {
+    nlohmann::ordered_json entry;
     nlohmann::ordered_json skills = nlohmann::ordered_json::array();
     for (SkillEnum skill : fish.Data.FishData.Skills) skills.push_back(NameOf(skill));
     entry["skills"] = skills;
@@ -30,16 +31,17 @@ void AddFish(const FishBehavior& fish, nlohmann::ordered_json& entry) {
         if (int n = fish.Skills().FiredCount(skill)) fired[NameOf(skill)] = n;
     entry["skillsFired"] = fired;
     entry["shield"] = fish.importalTimeout;
+    return entry.dump();
 }
 
-void AddMatch(nlohmann::ordered_json& match) {
+std::string SumJson(const std::vector<const FishBehavior*>& fish) {
     nlohmann::ordered_json total = nlohmann::ordered_json::object();
-    if (match.contains("fish"))
-        for (const auto& fish : match["fish"])
-            if (fish.contains("skillsFired"))
-                for (const auto& [name, n] : fish["skillsFired"].items())
-                    total[name] = total.value(name, 0) + n.get<int>();
-    match["skillsFired"] = total;
+    for (SkillEnum skill : AllSkills()) {
+        int n = 0;
+        for (const FishBehavior* f : fish) n += f->Skills().FiredCount(skill);
+        if (n) total[NameOf(skill)] = n;
+    }
+    return total.dump();
 }
 
 }  // namespace MatchDumpSkills

@@ -1,15 +1,15 @@
 #pragma once
 // The skills' part of the match dump: each fish's skills, its counters, its running
-// timed effects and shield, and what fired on it since its set-up; and the match's
-// sum of the firings of the fish on its table.
-#include <nlohmann/json_fwd.hpp>
+// timed effects and shield, and what fired on it since its set-up; and the sum of
+// the firings over the fish of the match. Each is a JSON object's text.
+#include <string>
+#include <vector>
 
 class FishBehavior;
 
 namespace MatchDumpSkills {
 
-void AddFish(const FishBehavior& fish, nlohmann::ordered_json& entry);
-// Adds "skillsFired" to the match from the fish entries already added.
-void AddMatch(nlohmann::ordered_json& match);
+std::string FishJson(const FishBehavior& fish);
+std::string SumJson(const std::vector<const FishBehavior*>& fish);
 
 }  // namespace MatchDumpSkills
