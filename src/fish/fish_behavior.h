@@ -201,6 +201,8 @@ public:
     virtual bool RunPassiveSkillWhenDie(SkillEnum skill);
     virtual void CheckPassiveSkillWhenLevelUp();
     virtual bool CheckPassiveSkillWhenGetPoint(int point);
+    // No skill answers to points; the trigger is kept for the skills that may.
+    bool RunPassiveSkillWhenGetPoint(SkillEnum skill, int point);
     // True when a break-shield skill keeps the shield.
     virtual bool CheckPassiveSkillWhenBreakShield();
     virtual bool RunPassiveSKillWhenBreakShield(SkillEnum skill);

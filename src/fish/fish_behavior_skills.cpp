@@ -25,7 +25,10 @@ bool FishBehavior::RunPassiveSkillWhenDie(SkillEnum skill) { return skills_.RunP
 void FishBehavior::CheckPassiveSkillWhenLevelUp() { skills_.CheckPassiveSkillWhenLevelUp(); }
 void FishBehavior::RunPassiveSkillWhenLevelUp(SkillEnum skill) { skills_.RunPassiveSkillWhenLevelUp(skill); }
 
-bool FishBehavior::CheckPassiveSkillWhenGetPoint(int) { return false; }
+bool FishBehavior::CheckPassiveSkillWhenGetPoint(int point) { return skills_.CheckPassiveSkillWhenGetPoint(point); }
+bool FishBehavior::RunPassiveSkillWhenGetPoint(SkillEnum skill, int point) {
+    return skills_.RunPassiveSkillWhenGetPoint(skill, point);
+}
 
 bool FishBehavior::CheckPassiveSkillWhenBreakShield() { return skills_.CheckPassiveSkillWhenBreakShield(); }
 bool FishBehavior::RunPassiveSKillWhenBreakShield(SkillEnum skill) { return skills_.RunPassiveSKillWhenBreakShield(skill); }

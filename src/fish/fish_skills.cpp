@@ -88,6 +88,12 @@ void FishSkills::CheckPassiveSkillWhenLevelUp() {
     for (SkillEnum skill : SkillsOf(fish_)) fish_.RunPassiveSkillWhenLevelUp(skill);
 }
 
+bool FishSkills::CheckPassiveSkillWhenGetPoint(int point) {
+    for (SkillEnum skill : SkillsOf(fish_))
+        if (fish_.RunPassiveSkillWhenGetPoint(skill, point)) return true;
+    return false;
+}
+
 bool FishSkills::CheckPassiveSkillWhenBreakShield() {
     for (SkillEnum skill : SkillsOf(fish_))
         if (fish_.RunPassiveSKillWhenBreakShield(skill)) return true;

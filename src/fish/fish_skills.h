@@ -27,6 +27,7 @@ public:
     void CheckPassiveSkillPerKill(const FishBase& fishKilled);
     bool CheckPassiveSkillWhenDie();
     void CheckPassiveSkillWhenLevelUp();
+    bool CheckPassiveSkillWhenGetPoint(int point);
     bool CheckPassiveSkillWhenBreakShield();
     bool CheckPassiveSkillWhenAttacked(FishBehavior& attacker);
     void CheckPassiveSkillWhenRush(float deltaTime);
@@ -42,6 +43,7 @@ public:
     void RunPassiveSkillPerKill(SkillEnum skill, const FishBase& fishKilled);
     bool RunPassiveSkillWhenDie(SkillEnum skill);
     void RunPassiveSkillWhenLevelUp(SkillEnum skill);
+    bool RunPassiveSkillWhenGetPoint(SkillEnum skill, int point) { return false; }
     bool RunPassiveSKillWhenBreakShield(SkillEnum skill);
     bool RunPassiveSKillWhenAttacked(SkillEnum skill, FishBehavior& attacker);
     void RunPassiveSkillWhenRush(SkillEnum skill, float timeDelta);
