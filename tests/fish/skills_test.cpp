@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/world/sprite_renderer.h"
+#include "fish/fish_body.h"
 #include "fish/fish_skill_cue.h"
 
 using testing_fish::FishWorld;
@@ -20,7 +21,12 @@ struct Skilled : FishWorld {
     FishBase victim;
 
     explicit Skilled(std::vector<SkillEnum> skills = {}, bool boss = false) {
-        FishBase record = Record("100");
+        // The match's bot lists, which the body swap draws from.
+        BotAppearContext context;
+        context.fishData = &tables.Fish();
+        context.fishAssets = &tables.Assets();
+        tables.config->BotLevelConfig->RandomBotAppear(11, context);
+        FishBase record = Record("100", boss ? "reefBoss" : "shark");
         record.FishData.Skills = std::move(skills);
         record.IsBoss = boss;
         fish = Spawn("Fish", record, {0, 0});
@@ -303,4 +309,116 @@ TEST(FishSkills, ABossCloneIsSmallAndMakesNoClonesOfItsOwn) {
     auto* small = w.Spawn("Plain", plain, {-10, 10});
     small->CheckPassiveSkillPerKill(w.Record("2", "nemo"));
     EXPECT_EQ(w.Bots().size(), 2u);
+}
+
+namespace {
+
+enum class Moment { SetUp, Algae, Sushi, Kill, BossKill, Death, Rush, RushStart, LevelUp, BreakShield, Attacked, Companion };
+
+struct Row {
+    SkillEnum skill;
+    Moment moment;
+    bool boss = false;   // the fish is a boss
+    int combo = 0;       // the combo each kill is made at (0: as it comes)
+};
+
+// Runs the skill's moment the way the fish's own life does, often enough for any
+// counter of the catalogue.
+void RunMoment(Skilled& w, const Row& row) {
+    FishBehavior& fish = *w.fish;
+    for (int i = 0; i < 25; ++i) {
+        switch (row.moment) {
+            case Moment::SetUp: return;
+            case Moment::Algae: fish.CheckPassiveSkillPerAlgae(); break;
+            case Moment::Sushi: fish.CheckPassiveSkillPerSushi(); break;
+            case Moment::Kill:
+            case Moment::BossKill: {
+                if (row.combo) fish.CurCombo = row.combo;
+                FishBase victim = w.victim;
+                victim.IsBoss = row.moment == Moment::BossKill;
+                w.Kill(victim);
+                break;
+            }
+            case Moment::Death: fish.CheckPassiveSkillWhenDie(); return;
+            case Moment::Rush: fish.CheckPassiveSkillWhenRush(0.125f); break;
+            case Moment::RushStart: fish.RunPassiveSkillWhenStartRush(); return;
+            case Moment::LevelUp:
+                fish.CurBladeLevel = 2;
+                fish.CheckPassiveSkillWhenLevelUp();
+                return;
+            case Moment::BreakShield: EXPECT_TRUE(fish.CheckPassiveSkillWhenBreakShield()); return;
+            case Moment::Attacked: {
+                FishBehavior* attacker = w.Spawn("Attacker", w.Record("102"), {20, 0});
+                fish.CurAngle = 270;
+                attacker->CurAngle = 90;
+                EXPECT_TRUE(fish.CheckPassiveSkillWhenAttacked(*attacker));
+                return;
+            }
+            case Moment::Companion: fish.CheckPassiveSkillMiniFishAtInit(false); return;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(FishSkills, EverySkillOfTheCatalogueFiresAtItsMoment) {
+    using S = SkillEnum;
+    using M = Moment;
+    const std::vector<Row> rows = {
+        {S::EncreaseDoubleEnergyGetShushi, M::SetUp}, {S::Immortal10s, M::SetUp}, {S::StartWith3Horn, M::SetUp},
+        {S::Energy9PointsAddittional, M::SetUp}, {S::Gain4sShieldPerKill, M::Kill}, {S::RushSpawnDart, M::Rush},
+        {S::FireDartPerKill, M::Kill}, {S::ExpandPerKill, M::Kill}, {S::RushSpawnInk, M::Rush},
+        {S::NoStaminaComsume, M::SetUp}, {S::ExpandAtBegin, M::SetUp}, {S::GainSizeAfterEatAlgaes, M::Algae},
+        {S::GainSpeedAfterEatAlgaes, M::Algae}, {S::GainSizeAfterKillEnemies, M::Kill},
+        {S::ResetSizeAfterKillEnemies, M::Kill}, {S::GainShieldAfterKillEnemies, M::Kill},
+        {S::GainShieldAfterKillBoss, M::BossKill}, {S::GainSpeedRushWhenFullEnergy, M::Rush},
+        {S::GainShieldAfterKillEnemies_2, M::Kill}, {S::ReviveOncePerGame, M::Death},
+        {S::GainSpeedAfterEatSushi, M::Sushi}, {S::RushSpawnChillyWave, M::Rush}, {S::RushSpawnClone, M::Rush, true},
+        {S::FishClonePassive, M::SetUp}, {S::RushSpawnTrailBuffSpeed, M::SetUp}, {S::GainScoreAfterLevelUp, M::LevelUp},
+        {S::GainVacuumAlgae, M::SetUp}, {S::GainFrontShield, M::Attacked},
+        {S::TransformToLockedFishAtLevel2, M::LevelUp}, {S::GainVisionPerLevelUp, M::LevelUp},
+        {S::GainSizeAfterEatSushi, M::Sushi}, {S::RushIncreaseBodySize, M::RushStart},
+        {S::RushIncreaseBladeSize, M::RushStart}, {S::Gain10SpeedforComboSkill, M::Kill, false, 2},
+        {S::GainMiniBossPerKill, M::Kill, true}, {S::ImmortalForever, M::SetUp}, {S::GainX2SpeedAndEnergy10s, M::SetUp},
+        {S::GainBlade50Percent10s, M::SetUp}, {S::Gain10GoldWhenGetPentakill, M::Kill, false, 5},
+        {S::RushSpawnGiftBoxTrap, M::Rush}, {S::SpawnMiniBoss, M::Kill, true}, {S::FirstPlayImmortal5s, M::SetUp},
+        {S::DefaultMaxComboBuff, M::Kill}, {S::MiniRobotFish1, M::Kill}, {S::MiniRobotFish2, M::Kill},
+        {S::MiniRobotFish3, M::Kill}, {S::MiniSushiFish1, M::Kill}, {S::MiniFlashFish1, M::Kill},
+        {S::MiniFlashFish2, M::Kill}, {S::MiniFlashFish3, M::Kill}, {S::MiniAthleteFish1, M::Companion},
+        {S::MiniAthleteFish2, M::Companion}, {S::MiniPantheonFish1, M::LevelUp}, {S::MiniChefFish1, M::Companion},
+        {S::MiniChefFish2, M::Companion}, {S::MiniNinjaFish1, M::Rush}, {S::MiniNinjaFish2, M::Rush},
+        {S::MiniNinjaFish3, M::Rush}, {S::MiniSnowFish1, M::Rush}, {S::MiniSnowFish2, M::Rush},
+        {S::MiniSnowFish3, M::Rush}, {S::MiniKnightFish1, M::BreakShield}, {S::MiniAssassinFish1, M::Companion},
+        {S::MiniAssassinFish2, M::Companion}, {S::MiniAssassinFish3, M::Companion}, {S::MiniSumoFish1, M::Kill},
+        {S::MiniSumoFish2, M::Kill}, {S::MiniSumoFish3, M::Kill}, {S::MiniGnomeFish1, M::Kill},
+        {S::MiniGnomeFish2, M::Kill}, {S::MiniGnomeFish3, M::Kill},
+    };
+    // Every skill of the catalogue has its row.
+    for (SkillEnum skill : AllSkills())
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const Row& r) { return r.skill == skill; }))
+            << SkillName(skill) << " has no row";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(SkillName(row.skill));
+        Skilled w({row.skill}, row.boss);
+        RunMoment(w, row);
+        EXPECT_GE(w.fish->Skills().FiredCount(row.skill), 1);
+        // The skill's picture shows over the fish.
+        EXPECT_TRUE(w.pools->Registry().HasPool("skillCue"));
+    }
+}
+
+TEST(FishSkills, TheSwapSkillGivesANewBodyAndRecordAtBladeLevelTwoOnly) {
+    Skilled w({SkillEnum::TransformToLockedFishAtLevel2});
+    w.fish->CurBladeLevel = 3;
+    w.fish->CheckPassiveSkillWhenLevelUp();
+    EXPECT_EQ(w.fish->Data.FishData.Id, "shark");
+    w.fish->CurBladeLevel = 2;
+    w.fish->CheckPassiveSkillWhenLevelUp();
+    const FishData& now = w.fish->Data.FishData;
+    ASSERT_NE(now.Id, "shark");
+    EXPECT_TRUE(w.tables.Fish().GetFishById(now.Id).has_value());
+    EXPECT_FLOAT_EQ(w.fish->CurEnergy, static_cast<float>(now.MaxEnergy));
+    EXPECT_FLOAT_EQ(w.fish->CurSpeed, w.fish->WalkSpeed());
+    ASSERT_TRUE(w.fish->fishRenderer->fishBody);
+    EXPECT_NE(w.fish->fishRenderer->fishBody->GetObject().name.find(now.AssetId), std::string::npos);
 }
