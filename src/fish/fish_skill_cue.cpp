@@ -37,7 +37,6 @@ constexpr std::string_view sShield = "skillShield", sSpeed = "skillSpeed", sGrow
                            sEnergy = "skillEnergy", sPower = "skillPower", sRevive = "skillRevive",
                            sSlow = "skillSlow";
 
-
 bool OnScreen(glm::vec2 at) {
     engine::Camera2D* camera = engine::Camera2D::Main();
     return camera && camera->ViewRect().Contains(at);
