@@ -84,8 +84,3 @@ void FishBehavior::CheckSkillBladeEffect(float) {}  // the relic blade skill's e
 void FishBehavior::StartCheckSkillBlade() {}  // starts the relic blade skill's watch
 void FishBehavior::CheckTimeUseSkill() {}  // the relic blade skill's cooldown
 void FishBehavior::ActiveBladeSkill(SkillsBladeEnum) {}  // sets a relic blade skill off
-void FishBehavior::SpawnSnowBall(bool) {}  // throws a snowball on the snowball map
-void FishBehavior::CheckBuffSnowBall() {}  // the snowball map's buffs
-void FishBehavior::RandomBladeLevelSnowBall() {}  // the snowball map's random blade level
-void FishBehavior::CheckTimeSnowBall() {}  // the snowball throw's cooldown
-void FishBehavior::SnowBall() {}  // the snowball map's throw

@@ -28,7 +28,8 @@ void FishKillRule::BladeTouch(engine::Collider2D& other) {
     }
     if (victim->CanBlockAttack(fish_)) {
         victim->TriggerBreakShield();
-        // A shield taking a touch is play, not a fault: noted, not an error.
+        // A blocked touch is play, not a fault: on the ruins map every bot the big boss
+        // sweeps through makes one, so it is a warning, not an error line.
         engine::Log::Warn("cant kill {}", victim->GetObject().name);
         return;
     }

@@ -51,4 +51,10 @@ public:
     virtual void ResetCameraZoom() = 0;
     virtual void ZoomWithKillSnowBall(int killCount) = 0;
     virtual void SlowdownWorld(float duration, float factor) = 0;
+
+    // The snowball map: the driver's object that flying balls and their bursts go
+    // under (null: the scene root), and the player's ball bar and its full effect.
+    virtual engine::Object* DriverObject() const { return nullptr; }
+    virtual void UpdateSizeBallBar(float current, float max) {}
+    virtual void ShowFullSizeBallEffect() {}
 };

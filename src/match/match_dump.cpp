@@ -8,7 +8,9 @@
 #include "fish/player_controller.h"
 #include "match/environment_manager.h"
 #include "match/game_play_manager.h"
+#include "match/match_dump_modes.h"
 #include "match/match_dump_skills.h"
+#include "match/match_dump_snowball.h"
 
 #include <nlohmann/json.hpp>
 
@@ -90,5 +92,8 @@ std::optional<std::string> MatchDump::Json(engine::Engine& engine) {
             j["player"]["clearAhead"] = env->FreeRun({p.x, p.y}, {-std::sin(r), std::cos(r)});
         }
     }
+    if (auto ruins = MatchDumpModes::Ruins(engine)) j["ruins"] = nlohmann::ordered_json::parse(*ruins);
+    if (auto events = MatchDumpModes::SkillEvents(engine)) j["events"] = nlohmann::ordered_json::parse(*events);
+    if (auto snow = MatchDumpSnowBall::Json(engine, *driver)) j["snowball"] = nlohmann::ordered_json::parse(*snow);
     return j.dump();
 }

@@ -14,11 +14,11 @@
     X(YinYangPopupHandler, PackOfferPopup, "YinYangPopup", "YinYangPopup")                          \
     X(MightyMarinePopupHandler, PackOfferPopup, "MightyMarinePopup", "MightyMarinePopup")           \
     X(VurozurazOfferHandler, PackOfferPopup, "VurozurazOffer", "VurozurazOffer")                    \
-    X(OfferLegendWeaponHandler, QueuedNoticePopup, "OfferLegendWeapon", "OfferLegendWeapon")        \
     X(FirstDiamondGiftHandler, FirstDiamondGift, "FirstDiamondGift", "FirstDiamondGift")            \
     X(DiamondPackOfferHandler, DiamondPackOffer, "DiamondPackOffer", "DiamondPackOffer")            \
     X(EndMidAutumnHandler, QueuedNoticePopup, "EndMidAutumn", "EndMidAutumn")                       \
     X(XmasEventHandler, QueuedNoticePopup, "XmasEvent", "XmasEvent")                                \
+    X(ChoseBladeSnowBallHandler, ChoseBladeSnowBall, "ChoseBladeSnowBall", "ChoseBladeSnowBall")    \
     X(MegaPopupHandler, MegaPopup, "MegaPopup", "MegaPopup")                                        \
     X(MermaidMessageHandler, MermaidMessage, "MermaidMessage", "MermaidMessage")                    \
     X(IAPNoAdsConfirmHandler, IAPNoAdsConfirmPopup, "IAPNoAdsConfirm", "IAPNoAdsConfirm")

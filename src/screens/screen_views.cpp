@@ -8,6 +8,7 @@
 #include "screens/npc_tutorial.h"
 #include "screens/ocean/map_ocean.h"
 #include "screens/ocean/map_relic_message.h"
+#include "screens/ocean/offer_legend_weapon.h"
 #include "screens/offer_progression_popup.h"
 #include "screens/online_offer_popup.h"
 #include "screens/online_tutorial_popup.h"
@@ -19,6 +20,7 @@
 #include "screens/revive_popup.h"
 #include "screens/setting_popup.h"
 #include "screens/shop/shop_screen.h"
+#include "screens/snow_ball_tutorial.h"
 #include "screens/tutorial_coin.h"
 #include "screens/tutorial_try_skin.h"
 

@@ -82,7 +82,7 @@ TEST(OceanMap, EachModeOpensItsOwnChoicePopupAndTheRelicMapQueuesItsMessage) {
     w.t.Frames(30);
     EXPECT_TRUE(w.Shown(GUIName::GUI_MapRelicMessageHandler));
     EXPECT_FALSE(ocean->choseRelicMapPopup->IsShown());
-    ASSERT_TRUE(w.Tap("MapRelicMessage", "OnCloseClicked"));
+    ASSERT_TRUE(w.Tap("MapRelicMessage", "OnClickClose"));
     w.t.Frames(30);
     EXPECT_FALSE(w.Shown(GUIName::GUI_MapRelicMessageHandler));
     EXPECT_TRUE(w.gui->popupQueueShowed.empty()) << "the message leaves the queue when it closes";
