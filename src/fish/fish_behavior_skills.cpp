@@ -71,15 +71,6 @@ void FishBehavior::OnFishGotGiftBoxTrap() { skills_.OnFishGotGiftBoxTrap(); }
 void FishBehavior::InitMiniFish() {}  // builds the fish's companions at spawn
 void FishBehavior::SetNewParentForMinifish(MinifishBehavior&) {}  // takes over a victim's companion
 void FishBehavior::CheckTargetMiniFish(FishBehavior&) {}  // sends the companions after a kill
-void FishBehavior::SpawnDartFloating(bool) {}  // the dart skill's floating darts
-void FishBehavior::SpawnDartForward() {}  // the dart skill's forward dart
-void FishBehavior::SpawnInkFloating() {}  // the ink skill's cloud
-void FishBehavior::SpawnChillyWaveFloating(bool) {}  // the chilly wave skill's wave
-void FishBehavior::SpawnTrailBuffSpeedFloating(bool) {}  // the speed trail left for others
-void FishBehavior::SpawnGiftBoxTrapFloating(bool) {}  // the gift box trap
-void FishBehavior::SpawnVacuumAlgae() {}  // the algae vacuum around the fish
-void FishBehavior::SpawnFrontShield() {}  // the shield before the fish
-void FishBehavior::SpawnTrailBuffSpeedSelf() {}  // the fish's own speed trail
 void FishBehavior::CheckSkillBladeEffect(float) {}  // the relic blade skill's effect over time
 void FishBehavior::StartCheckSkillBlade() {}  // starts the relic blade skill's watch
 void FishBehavior::CheckTimeUseSkill() {}  // the relic blade skill's cooldown

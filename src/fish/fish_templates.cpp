@@ -20,6 +20,7 @@
 #include "fish/fish_renderer.h"
 #include "fish/fish_template_parts.h"
 #include "fish/fish_trail.h"
+#include "fish/golden_fish_templates.h"
 #include "fish/player_controller.h"
 #include "framework/names/tag_name.h"
 
@@ -141,6 +142,7 @@ void Register(TemplateCatalog& catalog) {
     catalog.Register("crown", [](Object& parent) { return BuildCrown(&parent); });
     catalog.Register("player", [](Object& parent) { return BuildPlayer(&parent); });
     catalog.Register("skillCue", [](Object& parent) { return FishSkillCue::Build(&parent); });
+    GoldenFishTemplates::Register(catalog);
 }
 
 }  // namespace FishTemplates

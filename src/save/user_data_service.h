@@ -182,6 +182,8 @@ public:
     void FinishEndlessLevel(bool died);
     // The player left an endless run from the pause menu.
     void LeaveEndlessRun();
+    // An endless level starts: the run counts as finished until the level is cleared.
+    void StartEndlessLevel();
     void CountEndlessRevive();
 
     // Values beside the document

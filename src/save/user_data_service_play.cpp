@@ -249,6 +249,13 @@ void UserDataService::FinishEndlessLevel(bool died) {
     SetDirty();
 }
 
+void UserDataService::StartEndlessLevel() {
+    // Only a cleared level clears it again, so a level left or lost ends the run.
+    Doc().isFinishEndless = true;
+    Doc().isPlayingEndless = false;
+    Save(true);
+}
+
 void UserDataService::LeaveEndlessRun() {
     Doc().isFinishEndless = true;
     SetDirty();
