@@ -1,5 +1,7 @@
 #include "data/game_config_manager.h"
 
+#include "data/fish_skill_check.h"
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/serial/record_json.h"
@@ -68,6 +70,7 @@ bool GameConfigManager::LoadTables(const std::string& folder) {
     ok &= LoadTable(folder, "game_play_config.json", *GamePlayConfig);
     ok &= LoadTable(folder, "bot_level_config.json", *BotLevelConfig);
     ok &= LoadTable(folder, "fish_data_config.json", *FishDataConfig);
+    DropUnknownSkills(*FishDataConfig, "fish_data_config.json");
     ok &= LoadTable(folder, "fish_assets_config.json", *FishAssetsConfig);
     ok &= LoadTable(folder, "flag_asset_config.json", *FlagAssetsConfig);
     ok &= LoadTable(folder, "bot_name_config.json", *BotNameConfig);
@@ -79,7 +82,10 @@ bool GameConfigManager::LoadTables(const std::string& folder) {
 }
 
 void GameConfigManager::LoadGamePlayConfig() { LoadOverride(GamePlayConfigKey, "LoadGamePlayConfig:: ", GamePlayConfig); }
-void GameConfigManager::LoadFishDataConfig() { LoadOverride(FishDataConfigKey, "LoadFishDataConfig:: ", FishDataConfig); }
+void GameConfigManager::LoadFishDataConfig() {
+    LoadOverride(FishDataConfigKey, "LoadFishDataConfig:: ", FishDataConfig);
+    DropUnknownSkills(*FishDataConfig, std::string(FishDataConfigKey));
+}
 void GameConfigManager::SaveGamePlayConfig() { SaveOverride(GamePlayConfigKey, "SaveGamePlayConfig:: ", *GamePlayConfig); }
 void GameConfigManager::SaveFishDataConfig() { SaveOverride(FishDataConfigKey, "SaveFishDataConfig:: ", *FishDataConfig); }
 

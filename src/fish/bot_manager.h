@@ -73,7 +73,7 @@ public:
     // The bounty fish of the skill-event map.
     BotController* CreateBotEvent();
     // A small copy of a boss at its position (the clone skill).
-    BotController* CreateCloneBoss(FishBehavior& boss);
+    BotController* CreateCloneBoss(FishBehavior& bossData);
     // Bookkeeping when a bot leaves the match.
     void BotDead(const std::string& botID);
     // Every bot to a random valid point off screen.

@@ -270,27 +270,33 @@ BotController* BotManager::CreateBotEvent() {
     return bot;
 }
 
-BotController* BotManager::CreateCloneBoss(FishBehavior& boss) {
-    if (!boss.Data.IsBoss) return nullptr;
+BotController* BotManager::CreateCloneBoss(FishBehavior& bossData) {
+    if (!bossData.Data.IsBoss) return nullptr;
     const BotLevelConfig& bots = *Config().BotLevelConfig;
     int r = Random().Range(0, Config().GamePlayConfig->CloneRushSpawnAILevel);
     BotLevelBase level = LevelAt(bots.BotLevels, r);
 
     FishBase base;
-    if (auto record = Config().FishDataConfig->GetBossById(boss.Data.FishData.Id))
+    if (auto record = Config().FishDataConfig->GetBossById(bossData.Data.FishData.Id))
         base.FishData = *record;
     else
-        base.FishData = boss.Data.FishData.Clone();
+        base.FishData = bossData.Data.FishData.Clone();
     if (!base.FishData.HasSkill(SkillEnum::FishClonePassive)) base.FishData.Skills.push_back(SkillEnum::FishClonePassive);
-    base.BladeData = boss.Data.BladeData.Clone();
+    // A clone is a boss too: with its boss's clone-making skills its rushes and kills
+    // would make clones of clones without end.
+    std::erase_if(base.FishData.Skills, [](SkillEnum skill) {
+        return skill == SkillEnum::RushSpawnClone || skill == SkillEnum::GainMiniBossPerKill ||
+               skill == SkillEnum::SpawnMiniBoss;
+    });
+    base.BladeData = bossData.Data.BladeData.Clone();
     base.TrailData = TrailRecord(GamePoolManager::Instance()->GetRandomTrailId());
-    base.Name = "Mini " + boss.Data.Name;
+    base.Name = "Mini " + bossData.Data.Name;
     base.IsBoss = true;
-    base.CountryCode = boss.Data.CountryCode;
+    base.CountryCode = bossData.Data.CountryCode;
 
     int id = botIndex++;
     base.Id = std::to_string(id);
-    BotController* bot = MakeBot(level, base, boss.Position(), id, "CloneSmallBot is nulll !! : bot");
+    BotController* bot = MakeBot(level, base, bossData.Position(), id, "CloneSmallBot is nulll !! : bot");
     if (bot) AddToMatch(*bot);
     return bot;
 }

@@ -71,6 +71,7 @@ void FishBehavior::Init(const FishBase& data, glm::vec2 position) {
     ListSkillEffect.clear();
     ListSkillCount.clear();
     ListSkillBladeEffect.clear();
+    skills_.ResetFired();
 
     GetObject().transform.localPosition = glm::vec3(position, 0);
     rb = GetObject().GetComponent<engine::Rigidbody2D>();

@@ -206,6 +206,8 @@ public:
     virtual bool RunPassiveSkillWhenDie(SkillEnum skill);
     virtual void CheckPassiveSkillWhenLevelUp();
     virtual bool CheckPassiveSkillWhenGetPoint(int point);
+    // No skill answers to points; the trigger is kept for the skills that may.
+    bool RunPassiveSkillWhenGetPoint(SkillEnum skill, int point);
     // True when a break-shield skill keeps the shield.
     virtual bool CheckPassiveSkillWhenBreakShield();
     virtual bool RunPassiveSKillWhenBreakShield(SkillEnum skill);
@@ -223,7 +225,7 @@ public:
     virtual void SpawnVacuumAlgae();
     virtual void SpawnFrontShield();
     virtual void SpawnTrailBuffSpeedSelf();
-    virtual void SwapFishBody(const std::string& fishAssetId);
+    virtual void SwapFishBody();
     virtual void CheckVisionOnBladeLevel(int bladeLevel) {}
     virtual void CheckPercentPointOnBladeLevel(int bladeLevel);
     virtual void OnFishGotInk() {}
@@ -252,6 +254,13 @@ public:
     void RemoveSkillEvent(SkillEnum skill);
     void AddSkill(SkillEnum skill, bool checkDuplicate);
     bool HasSkill(SkillEnum skill) const { return Data.FishData.HasSkill(skill); }
+    void RunCheckConditionRemoveSkill(SkillEnum skill);
+    // Asks the bot spawner for a small copy of this boss.
+    void SpawnClone();
+    // The skills' counters of firings and cue turns (the dump and the cues read them).
+    FishSkills& Skills() { return skills_; }
+    const FishSkills& Skills() const { return skills_; }
+    void CountSkillFired(SkillEnum skill) { skills_.CountFired(skill); }
 
     // ---- Non-virtual operations ----------------------------------------------------
     void TeleportFishToPos(glm::vec2 pos);

@@ -1,3 +1,5 @@
+// The skill machinery: the triggers' walks, counters, the timed effects and the list
+// edits. What each skill does is in the fish_skills_*.cpp files of its moment.
 #include "fish/fish_skills.h"
 
 #include "engine/core/engine.h"
@@ -10,26 +12,50 @@
 
 namespace {
 
-// The list walked by a trigger is a copy: a skill may edit the list it is on.
+// The list walked by a trigger is a copy: a skill may edit the list it is on, and
+// what it adds or removes takes part from the next trigger on.
 std::vector<SkillEnum> SkillsOf(const FishBehavior& fish) { return fish.Data.FishData.Skills; }
 
 }  // namespace
 
-void FishSkills::CheckPassiveSkill() {
-    for (SkillEnum skill : SkillsOf(fish_)) fish_.RunPassiveSkill(skill, true);
+int SkillSlot(SkillEnum skill) {
+    static const std::array<SkillEnum, kSkillCount> all = AllSkills();
+    for (int i = 0; i < kSkillCount; ++i)
+        if (all[i] == skill) return i;
+    return -1;
 }
 
-void FishSkills::RunPassiveSkill(SkillEnum skill, bool isActive) {
-    if (isActive) return;
-    switch (skill) {
-        case SkillEnum::Immortal10s:
-        case SkillEnum::ImmortalForever:
-        case SkillEnum::FirstPlayImmortal5s:
-            fish_.SetShieldActive(false);
-            break;
-        default:
-            break;
-    }
+void FishSkills::CountFired(SkillEnum skill) {
+    int i = SkillSlot(skill);
+    if (i >= 0 && fired_[i] < UINT16_MAX) ++fired_[i];
+}
+
+int FishSkills::FiredCount(SkillEnum skill) const {
+    int i = SkillSlot(skill);
+    return i >= 0 ? fired_[i] : 0;
+}
+
+void FishSkills::ResetFired() {
+    fired_.fill(0);
+    cueRest_.fill(0);
+    lastCue_ = -1;
+}
+
+bool FishSkills::TakeCueTurn(SkillEnum skill, float now, float rest) {
+    int i = SkillSlot(skill);
+    if (i < 0 || now < cueRest_[i]) return false;
+    cueRest_[i] = now + rest;
+    return true;
+}
+
+int FishSkills::NextCueSlot(float now) {
+    cueSlot_ = lastCue_ >= 0 && now - lastCue_ < 0.3f ? cueSlot_ + 1 : 0;
+    lastCue_ = now;
+    return cueSlot_;
+}
+
+void FishSkills::CheckPassiveSkill() {
+    for (SkillEnum skill : SkillsOf(fish_)) fish_.RunPassiveSkill(skill, true);
 }
 
 void FishSkills::CheckPassiveSkillEquip(bool isRevive) {
@@ -58,31 +84,20 @@ bool FishSkills::CheckPassiveSkillWhenDie() {
     return fish_.isActiveBlockDead;
 }
 
-bool FishSkills::RunPassiveSkillWhenDie(SkillEnum skill) {
-    if (skill != SkillEnum::ReviveOncePerGame) return false;
-    // The first death of the match is held off and undone 3 s later; later deaths count.
-    auto [counter, first] = fish_.ListSkillCount.try_emplace(skill, SkillCountBehavior{0, 100});
-    if (!first) {
-        counter->second.Count += 1;
-        return false;
-    }
-    FishBehavior* owner = &fish_;
-    fish_.GetEngine().Delayed().Call(owner, 3, [owner] { owner->ReviveAndResetCurrentBladeProgress(); });
-    return true;
-}
-
 void FishSkills::CheckPassiveSkillWhenLevelUp() {
     for (SkillEnum skill : SkillsOf(fish_)) fish_.RunPassiveSkillWhenLevelUp(skill);
+}
+
+bool FishSkills::CheckPassiveSkillWhenGetPoint(int point) {
+    for (SkillEnum skill : SkillsOf(fish_))
+        if (fish_.RunPassiveSkillWhenGetPoint(skill, point)) return true;
+    return false;
 }
 
 bool FishSkills::CheckPassiveSkillWhenBreakShield() {
     for (SkillEnum skill : SkillsOf(fish_))
         if (fish_.RunPassiveSKillWhenBreakShield(skill)) return true;
     return false;
-}
-
-bool FishSkills::RunPassiveSKillWhenBreakShield(SkillEnum skill) {
-    return skill == SkillEnum::ImmortalForever || skill == SkillEnum::MiniKnightFish1;
 }
 
 bool FishSkills::CheckPassiveSkillWhenAttacked(FishBehavior& attacker) {
@@ -95,27 +110,47 @@ void FishSkills::CheckPassiveSkillWhenRush(float deltaTime) {
     for (SkillEnum skill : SkillsOf(fish_)) fish_.RunPassiveSkillWhenRush(skill, deltaTime);
 }
 
-void FishSkills::RunPassiveSkillWhenStartRush() {
-    const GamePlayConfig& tuning = FishServices::GamePlay();
-    for (SkillEnum skill : SkillsOf(fish_)) {
-        if (skill == SkillEnum::RushIncreaseBodySize) {
-            fish_.plusScale += tuning.RushIncreaseBodySizePercent;
-            fish_.ResetCurScale();
-        } else if (skill == SkillEnum::RushIncreaseBladeSize && fish_.fishRenderer) {
-            fish_.fishRenderer->SetScaleBlade(tuning.RushIncreaseBladeSizePercent);
-        }
-    }
+void FishSkills::CheckPassiveSkillMiniFishAtInit(bool isUpgrade) {
+    for (SkillEnum skill : SkillsOf(fish_)) fish_.RunPassiveSkillMiniFishAtInit(skill, isUpgrade);
 }
 
-void FishSkills::StopPassiveSkillWhenEndRush() {
-    const GamePlayConfig& tuning = FishServices::GamePlay();
-    for (SkillEnum skill : SkillsOf(fish_)) {
-        if (skill == SkillEnum::RushIncreaseBodySize) {
-            fish_.plusScale -= tuning.RushIncreaseBodySizePercent;
-            fish_.ResetCurScale();
-        } else if (skill == SkillEnum::RushIncreaseBladeSize && fish_.fishRenderer) {
-            fish_.fishRenderer->SetScaleBlade(0);
-        }
+bool FishSkills::Count(SkillEnum skill, float maxCount) {
+    auto [it, first] = fish_.ListSkillCount.try_emplace(skill, SkillCountBehavior{0, maxCount});
+    SkillCountBehavior& counter = it->second;
+    // The first event only creates the counter and counts itself.
+    if (first) {
+        counter.Count = 1;
+        return false;
+    }
+    counter.Count += 1;
+    if (counter.Count < counter.MaxCount) return false;
+    counter.Count = 0;
+    return true;
+}
+
+bool FishSkills::StartOrRefresh(SkillEnum key, float seconds, const std::function<void()>& start,
+                                const std::function<void()>& undo) {
+    if (auto it = fish_.ListSkillEffect.find(key); it != fish_.ListSkillEffect.end()) {
+        it->second.SkillDuration = seconds;
+        return false;
+    }
+    start();
+    fish_.ListSkillEffect[key] = SkillEffectBehavior{seconds, engine::Callback<>(&fish_, undo)};
+    return true;
+}
+
+void FishSkills::TakeBack(float& field, float amount) { field = std::max(0.0f, field - amount); }
+
+void FishSkills::Shield(float seconds) {
+    fish_.importalTimeout = std::max(fish_.importalTimeout, seconds);
+    fish_.SetShieldActive(true);
+}
+
+void FishSkills::AddOwnHeads(int count) {
+    for (int i = 0; i < count; ++i) {
+        if (fish_.fishRenderer) fish_.fishRenderer->AddHead(fish_.Data.FishData.AssetId);
+        fish_.CurFishNeedForUpgrade += 1;
+        fish_.CheckUpdateBlade();
     }
 }
 
@@ -137,19 +172,22 @@ void FishSkills::CountDownTimers(float deltaTime) {
 }
 
 void FishSkills::CheckSkillEffect(float deltaTime) {
-    std::vector<SkillEnum> ended;
+    if (fish_.ListSkillEffect.empty()) return;
+    // Keys first: an effect's end may start or end other effects.
+    SkillEnum ended[kSkillCount];
+    int count = 0;
     for (auto& [skill, effect] : fish_.ListSkillEffect) {
-        if (effect.SkillDuration <= 0) continue;
         effect.SkillDuration -= deltaTime;
-        if (effect.SkillDuration <= 0) ended.push_back(skill);
+        if (effect.SkillDuration <= 0 && count < kSkillCount) ended[count++] = skill;
     }
-    for (SkillEnum skill : ended) {
-        auto it = fish_.ListSkillEffect.find(skill);
-        if (it == fish_.ListSkillEffect.end()) continue;
-        it->second.SkillDuration = 0;
+    if (count == 0) return;
+    for (int i = 0; i < count; ++i) {
+        auto it = fish_.ListSkillEffect.find(ended[i]);
+        if (it == fish_.ListSkillEffect.end() || it->second.SkillDuration > 0) continue;
         engine::Callback<> end = it->second.EndDuration;
         end();
     }
+    std::erase_if(fish_.ListSkillEffect, [](const auto& entry) { return entry.second.SkillDuration <= 0; });
 }
 
 void FishSkills::AddSkillEvent(SkillEnum skill, bool checkDuplicate) {
@@ -175,6 +213,9 @@ void FishSkills::RemovePassiveSkill(SkillEnum skill) {
 }
 
 void FishSkills::RemovePassiveSkillTemporary() {
-    for (SkillEnum skill : SkillsOf(fish_))
-        if (skill == SkillEnum::DefaultMaxComboBuff) fish_.RemovePassiveSkill(skill);
+    for (SkillEnum skill : SkillsOf(fish_)) fish_.RunCheckConditionRemoveSkill(skill);
+}
+
+void FishSkills::RunCheckConditionRemoveSkill(SkillEnum skill) {
+    if (skill == SkillEnum::DefaultMaxComboBuff) fish_.RemovePassiveSkill(skill);
 }

@@ -16,6 +16,7 @@
 #include "fish/fish_crown.h"
 #include "fish/fish_look.h"
 #include "fish/fish_name.h"
+#include "fish/fish_skill_cue.h"
 #include "fish/fish_renderer.h"
 #include "fish/fish_template_parts.h"
 #include "fish/fish_trail.h"
@@ -140,6 +141,7 @@ void Register(TemplateCatalog& catalog) {
     catalog.Register("playerName", [](Object& parent) { return BuildNameTag(&parent); });
     catalog.Register("crown", [](Object& parent) { return BuildCrown(&parent); });
     catalog.Register("player", [](Object& parent) { return BuildPlayer(&parent); });
+    catalog.Register("skillCue", [](Object& parent) { return FishSkillCue::Build(&parent); });
     GoldenFishTemplates::Register(catalog);
 }
 

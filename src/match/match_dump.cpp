@@ -10,6 +10,7 @@
 #include "match/game_play_manager.h"
 #include "match/match_dump_endless.h"
 #include "match/match_dump_modes.h"
+#include "match/match_dump_skills.h"
 #include "match/match_dump_snowball.h"
 
 #include <nlohmann/json.hpp>
@@ -17,6 +18,7 @@
 #include <algorithm>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -57,6 +59,7 @@ std::optional<std::string> MatchDump::Json(engine::Engine& engine) {
     // The clock shows whole seconds.
     j["clock"] = static_cast<int>(driver->TimeGamePlay());
     nlohmann::ordered_json fish = nlohmann::ordered_json::array();
+    std::vector<const FishBehavior*> listed;
     for (const auto& [id, ref] : driver->PlayerList.Entries()) {
         if (!ref) continue;
         const FishBehavior& f = *ref;
@@ -73,8 +76,11 @@ std::optional<std::string> MatchDump::Json(engine::Engine& engine) {
                         {"energy", f.CurEnergy},
                         {"dead", f.isDead},
                         {"boss", f.Data.IsBoss}});
+        fish.back().update(nlohmann::ordered_json::parse(MatchDumpSkills::FishJson(f)));
+        listed.push_back(&f);
     }
     j["fish"] = fish;
+    j["skillsFired"] = nlohmann::ordered_json::parse(MatchDumpSkills::SumJson(listed));
     // The bosses on the table at once: the map's own and its waves'.
     j["bosses"] = std::count_if(fish.begin(), fish.end(), [](const auto& f) { return f["boss"].template get<bool>(); });
     // The player's own figures stay readable after the outcome takes it off the table.

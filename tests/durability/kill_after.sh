@@ -26,8 +26,12 @@ awk -v b="$before" -v a="$after" '
   { if (seen) print > a; else print > b }' "$script"
 [ -s "$before" ] && [ -s "$after" ] || { echo "the script needs lines before and after 'kill -9'"; exit 1; }
 
+# A script may name its own seed on a line "# seed: N" (7 otherwise), as journeys do.
+seed=$(sed -n 's/^# seed: \([0-9][0-9]*\)$/\1/p' "$script" | head -n 1)
+seed=${seed:-7}
+
 cd "$work" || exit 1
-coproc GAME { exec "$playtest" --profile profile --seed 7 --date 2026-06-01T10:00:00Z 2> first.log; }
+coproc GAME { exec "$playtest" --profile profile --seed "$seed" --date 2026-06-01T10:00:00Z 2> first.log; }
 pid=$GAME_PID
 out=${GAME[0]} in=${GAME[1]}
 carried=""
@@ -57,4 +61,4 @@ wait "$pid" 2>/dev/null
 echo "killed $pid"
 
 [ -z "$carried" ] || sed -i "$carried" "$after"
-"$playtest" --profile profile --seed 7 --date 2026-06-01T10:00:00Z "$after"
+"$playtest" --profile profile --seed "$seed" --date 2026-06-01T10:00:00Z "$after"

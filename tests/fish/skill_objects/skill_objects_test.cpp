@@ -136,6 +136,22 @@ protected:
     }
     // The objects of a pool that are out in the arena now.
     template <class T> std::vector<T*> Out() { return E().FindComponents<T>(); }
+    // Equipment worn by the test's own fish (the match's bots wear their skills' too).
+    template <class T> std::vector<T*> Worn() {
+        std::vector<T*> out;
+        for (T* t : E().FindComponents<T>())
+            for (engine::Object* at = &t->GetObject(); at; at = at->Parent())
+                if (at == probes) {
+                    out.push_back(t);
+                    break;
+                }
+        return out;
+    }
+    template <class T> T* WornOnly() {
+        auto out = Worn<T>();
+        EXPECT_EQ(out.size(), 1u);
+        return out.empty() ? nullptr : out.front();
+    }
     // The one object of the kind out in the arena.
     template <class T> T* Only() {
         auto out = Out<T>();
@@ -346,9 +362,9 @@ TEST_F(SkillObjectMatch, EquipmentIsWornOnceFollowsItsOwnerAndGoesBackAtItsDeath
     owner->SpawnVacuumAlgae();
     owner->isRushing = true;  // a rush that begins before the streaks' first frame shows
     Frames(1);
-    FishFrontShield* shield = Only<FishFrontShield>();
-    FishTrailBuffSpeedSelf* streaks = Only<FishTrailBuffSpeedSelf>();
-    FishVacuumAlgae* vacuum = Only<FishVacuumAlgae>();
+    FishFrontShield* shield = WornOnly<FishFrontShield>();
+    FishTrailBuffSpeedSelf* streaks = WornOnly<FishTrailBuffSpeedSelf>();
+    FishVacuumAlgae* vacuum = WornOnly<FishVacuumAlgae>();
     ASSERT_TRUE(shield && streaks && vacuum);
     EXPECT_EQ(shield->GetObject().Parent(), owner->GetFishBody()) << "the shield turns with the body";
     EXPECT_EQ(streaks->GetObject().Parent(), &owner->GetObject());
@@ -393,7 +409,7 @@ TEST_F(SkillObjectMatch, AShieldLeftOnAPooledBodyDoesNotShowOnTheBodysNextFish) 
     Frames(2);
     first->SpawnFrontShield();
     Frames(1);
-    FishFrontShield* shield = Only<FishFrontShield>();
+    FishFrontShield* shield = WornOnly<FishFrontShield>();
     ASSERT_TRUE(shield);
     engine::Object* body = first->GetFishBody();
     // The body goes back with the shield on it (as when a fish changes bodies).
@@ -402,7 +418,7 @@ TEST_F(SkillObjectMatch, AShieldLeftOnAPooledBodyDoesNotShowOnTheBodysNextFish) 
     ProbeFish* next = Probe("next", spot + glm::vec2(6, 6));
     Frames(2);
     ASSERT_EQ(next->GetFishBody(), body) << "the same body model, reused";
-    EXPECT_TRUE(Out<FishFrontShield>().empty()) << "without the last fish's shield";
+    EXPECT_TRUE(Worn<FishFrontShield>().empty()) << "without the last fish's shield";
     EXPECT_TRUE(InPool(shield->GetObject()));
 }
 
