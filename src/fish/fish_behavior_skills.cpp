@@ -50,11 +50,8 @@ void FishBehavior::RemovePassiveSkillTemporary() { skills_.RemovePassiveSkillTem
 
 // The fish calls these at their moments; companions, skill objects, snowballs and
 // relic blade skills are not in the game yet, so each does nothing for now.
-void FishBehavior::InitMiniFish() {}  // builds the fish's companions at spawn
 void FishBehavior::CheckPassiveSkillMiniFishAtInit(bool) {}  // gives the companions their skills
 void FishBehavior::RunPassiveSkillMiniFishAtInit(SkillEnum, bool) {}  // one companion skill
-void FishBehavior::SetNewParentForMinifish(MinifishBehavior&) {}  // takes over a victim's companion
-void FishBehavior::CheckTargetMiniFish(FishBehavior&) {}  // sends the companions after a kill
 void FishBehavior::SpawnDartFloating(bool) {}  // the dart skill's floating darts
 void FishBehavior::SpawnDartForward() {}  // the dart skill's forward dart
 void FishBehavior::SpawnInkFloating() {}  // the ink skill's cloud
@@ -69,10 +66,6 @@ void FishBehavior::CheckPercentPointOnBladeLevel(int) {}  // the blade level's p
 void FishBehavior::OnFishGotChillyWave() {}  // slowed by a chilly wave
 void FishBehavior::OnFishGotTrailBuffSpeed() {}  // sped up by a speed trail
 void FishBehavior::OnFishGotGiftBoxTrap() {}  // caught by a gift box trap
-void FishBehavior::CheckSkillBladeEffect(float) {}  // the relic blade skill's effect over time
-void FishBehavior::StartCheckSkillBlade() {}  // starts the relic blade skill's watch
-void FishBehavior::CheckTimeUseSkill() {}  // the relic blade skill's cooldown
-void FishBehavior::ActiveBladeSkill(SkillsBladeEnum) {}  // sets a relic blade skill off
 void FishBehavior::SpawnSnowBall(bool) {}  // throws a snowball on the snowball map
 void FishBehavior::CheckBuffSnowBall() {}  // the snowball map's buffs
 void FishBehavior::RandomBladeLevelSnowBall() {}  // the snowball map's random blade level

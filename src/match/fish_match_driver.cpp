@@ -64,6 +64,13 @@ public:
     void SlowdownWorld(float duration, float factor) override {
         if (auto* time = Find<TimeManager>()) time->StartSlowdownWorld(duration, factor);
     }
+
+    void ZoomCameraOut(float duration, float zoomFactor) override {
+        if (auto* camera = Find<CameraController>()) camera->ZoomCamera(duration, zoomFactor, true);
+    }
+    void PlayerBladeSkillEnded(SkillsBladeEnum skill) override { Driver()->OnPlayerBladeSkillEnded(skill); }
+    bool IsShowRevive() const override { return Driver()->IsShowRevive(); }
+    engine::Object* CompanionLayer() const override { return Driver()->ObjectPtr(); }
 };
 
 }  // namespace
