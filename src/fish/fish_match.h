@@ -58,6 +58,8 @@ public:
     virtual void ZoomCameraOut(float duration, float zoomFactor) {}
     // The local player's blade skill ran out: the display starts the cooldown.
     virtual void PlayerBladeSkillEnded(SkillsBladeEnum skill) {}
+    // The display's skill timer (in use, cooling down); false when there is none.
+    virtual bool PlayerSkillTimer(bool& isActive, bool& isCountDown) const { return false; }
     // Whether the player's death now will be answered with a revive offer.
     virtual bool IsShowRevive() const { return false; }
     // Where companions swim (beside the fish); null: beside their fish.

@@ -10,6 +10,7 @@
 #include "match/time_manager.h"
 #include "match/ui/ui_game_play.h"
 #include "match/ui/ui_name.h"
+#include "match/ui/ui_time_skill_blade.h"
 
 namespace {
 
@@ -69,6 +70,14 @@ public:
         if (auto* camera = Find<CameraController>()) camera->ZoomCamera(duration, zoomFactor, true);
     }
     void PlayerBladeSkillEnded(SkillsBladeEnum skill) override { Driver()->OnPlayerBladeSkillEnded(skill); }
+    bool PlayerSkillTimer(bool& isActive, bool& isCountDown) const override {
+        UIGamePlay* hud = Driver()->UIGame.Get();
+        UITimeSkillBlade* timer = hud ? hud->timeSkillBlade.Get() : nullptr;
+        if (!timer) return false;
+        isActive = timer->isActive;
+        isCountDown = timer->isCountDown;
+        return true;
+    }
     bool IsShowRevive() const override { return Driver()->IsShowRevive(); }
     engine::Object* CompanionLayer() const override { return Driver()->ObjectPtr(); }
 };

@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "fish/fish_behavior.h"
 #include "fish/player_controller.h"
+#include "match/match_dump_blade_skills.h"
 #include "match/environment_manager.h"
 #include "match/game_play_manager.h"
 
@@ -84,5 +85,6 @@ std::optional<std::string> MatchDump::Json(engine::Engine& engine) {
             j["player"]["clearAhead"] = env->FreeRun({p.x, p.y}, {-std::sin(r), std::cos(r)});
         }
     }
+    DumpBladeSkills(*driver, j);
     return j.dump();
 }
