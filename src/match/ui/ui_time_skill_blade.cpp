@@ -8,6 +8,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/xml/binder.h"
 #include "match/game_play_manager.h"
+#include "match/ui/hud_match.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,12 +32,7 @@ void UITimeSkillBlade::Listen(GamePlayManager& driver) {
     });
 }
 
-float UITimeSkillBlade::Cooldown() const {
-    // Never makes a driver: the display can outlive the match by a frame.
-    if (!GamePlayManager::IsInstanceValid()) return 0.0f;
-    auto driver = GamePlayManager::GetInstance(false);
-    return driver ? driver->cooldownBladeSkill : 0.0f;
-}
+float UITimeSkillBlade::Cooldown() const { return HudMatch::Current().CooldownBladeSkill(); }
 
 void UITimeSkillBlade::Init() {
     curSlider = TimeSlider;
