@@ -70,8 +70,8 @@ glm::vec2 Flat(glm::vec3 p) { return {p.x, p.y}; }
 
 engine::Object* MinifishBehavior::Build(const std::string& templateId, engine::Object& parent) {
     using namespace FishTemplateParts;
-    // "minifish_robotfish" swims with the rig of "fish_robotfish".
-    std::string rigName = "fish_" + templateId.substr(std::string("minifish_").size());
+    // "minifish_fish_robotfish" swims with the rig "fish_robotfish".
+    std::string rigName = templateId.substr(std::string("minifish_").size());
     if (!RigExists(rigName)) {
         engine::Log::Error("companion model {} is missing", rigName);
         return nullptr;

@@ -36,7 +36,7 @@ public:
     // The record's id, or empty without a record.
     std::string MiniFishID;
 
-    // A companion model for the rig (the "minifish_" templates of the pools).
+    // A companion model for a rig: the template "minifish_" + the rig's name.
     static engine::Object* Build(const std::string& templateId, engine::Object& parent);
 
     void Init(FishBehavior& fish, const std::string& id);

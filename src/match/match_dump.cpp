@@ -85,6 +85,6 @@ std::optional<std::string> MatchDump::Json(engine::Engine& engine) {
             j["player"]["clearAhead"] = env->FreeRun({p.x, p.y}, {-std::sin(r), std::cos(r)});
         }
     }
-    DumpBladeSkills(*driver, j);
+    j.update(nlohmann::ordered_json::parse(DumpBladeSkills(*driver)));
     return j.dump();
 }

@@ -9,7 +9,10 @@
 #include "match/ui/ui_game_play.h"
 #include "match/ui/ui_time_skill_blade.h"
 
-void DumpBladeSkills(const GamePlayManager& driver, nlohmann::ordered_json& match) {
+#include <nlohmann/json.hpp>
+
+std::string DumpBladeSkills(const GamePlayManager& driver) {
+    nlohmann::ordered_json match = nlohmann::ordered_json::object();
     nlohmann::ordered_json fish = nlohmann::ordered_json::array();
     for (const auto& [id, ref] : driver.PlayerList.Entries()) {
         if (!ref) continue;
@@ -32,11 +35,12 @@ void DumpBladeSkills(const GamePlayManager& driver, nlohmann::ordered_json& matc
     match["bladeSkills"] = fish;
     const UIGamePlay* hud = driver.UIGame.Get();
     const UITimeSkillBlade* timer = hud ? hud->timeSkillBlade.Get() : nullptr;
-    if (!timer || !hud->activeSkillBtn) return;
+    if (!timer || !hud->activeSkillBtn) return match.dump();
     const engine::Button* button = hud->activeSkillBtn->GetComponent<engine::Button>();
     match["skillButton"] = {{"shown", hud->activeSkillBtn->ActiveInHierarchy()},
                             {"active", timer->isActive},
                             {"countDown", timer->isCountDown},
                             {"left", timer->curTime.value_or(0.0f)},
                             {"usable", button && button->interactable}};
+    return match.dump();
 }
