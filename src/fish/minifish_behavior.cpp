@@ -18,8 +18,9 @@
 
 namespace {
 
-// A companion is drawn at about half a fish's size.
-constexpr float kModelScale = 0.55f;
+// The companion rigs are drawn small already: at their own size they are about
+// half a fish.
+constexpr float kModelScale = 1.0f;
 
 float PingPong(float v, float length) {
     float m = std::fmod(v, 2 * length);
