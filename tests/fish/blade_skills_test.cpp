@@ -217,6 +217,26 @@ TEST(BladeSkills, ABotFiresTwoToEightSecondsInThenAgainAfterEachCooldown) {
     EXPECT_FALSE(bot->isCoolDownSkillBlade);
 }
 
+TEST(BladeSkills, AFishSetUpAgainWaitsForItsOpeningUseInsteadOfFiringAtOnce) {
+    Relic w;
+    FishBase record = w.Armed("100", "plasma");
+    auto* bot = w.Spawn("Bot", record, {0, 0});
+    w.Seconds(8.2);
+    ASSERT_TRUE(bot->useSkillBladeFirtTime);
+    // Its last life ends in a cooldown already run out, with a use armed.
+    bot->CheckSkillBladeEffect(1000);
+    bot->timeUseSkillInterval = -1;
+    bot->Init(record, {10, 0});
+    w.Seconds(1.9);
+    EXPECT_TRUE(bot->ListSkillBladeEffect.empty()) << "no firing in the first two seconds of a life";
+    bool fired = false;
+    for (int i = 0; i < 60 * 6.2 && !fired; ++i) {
+        w.Frames(1);
+        fired = !bot->ListSkillBladeEffect.empty();
+    }
+    EXPECT_TRUE(fired) << "the opening use comes 2-8 s into the new life";
+}
+
 TEST(BladeSkills, NoScheduleForABladeWithoutASkillOrOffTheRelicSea) {
     Relic w;
     auto* plain = w.Spawn("Plain", w.Armed("100", "steel"), {0, 0});
