@@ -186,7 +186,8 @@ void FishBehavior::CheckSkillBladeEffect(float deltaTime) {
         engine::Callback<> end = it->second.EndDuration;
         end();
         BladeSkillEnded(skill);
-        timeUseSkillInterval = static_cast<float>(GetEngine().Random("bots").Range(2, 5));
+        // The bots' cooldown is drawn on their stream; the player's (unused) elsewhere.
+        timeUseSkillInterval = static_cast<float>(GetEngine().Random(isPlayer ? "gameplay" : "bots").Range(2, 5));
     }
     for (auto it = ListSkillBladeEffect.begin(); it != ListSkillBladeEffect.end();)
         it = it->second.SkillDuration <= 0 ? ListSkillBladeEffect.erase(it) : std::next(it);
@@ -237,6 +238,8 @@ engine::Routine FishBehavior::CheckUseBladeSkillWhenBegin() {
 
 engine::Routine FishBehavior::SkillDemon() {
     co_await engine::Wait::Seconds(0.7);
+    // A fish killed in the meantime strikes nobody.
+    if (isDead || !isInited) co_return;
     engine::Object* body = GetFishBody();
     float bodyScale = body ? body->transform.localScale.x : 1.0f;
     range = bodyScale * BladeLevelPick(CurBladeLevel, 8, 11, 13);
