@@ -24,6 +24,7 @@
 #include "save/player_prefs_helper.h"
 
 #include <chrono>
+#include <future>
 #include <filesystem>
 
 namespace bladefin {
@@ -77,6 +78,8 @@ bool Game::Boot() {
     saveNotice_ = std::make_unique<SaveFailureNotice>(*engine_, *prefs_);
     services_ = std::make_unique<platform::Services>(*engine_, options_.profileDir);
     InstallServiceHooks();
+    // The atlas indexes are read while the window and its GL driver open.
+    auto atlases = std::async(std::launch::async, &engine::Sprites::ReadFolder, options_.contentDir + "/art");
     try {
         engine::WindowOptions w;
         w.width = options_.width;
@@ -96,7 +99,7 @@ bool Game::Boot() {
         engine::Log::Error("No screen to draw on: {}", e.what());
         return false;
     }
-    engine::Sprites::Get().LoadFolder(options_.contentDir + "/art");
+    engine::Sprites::Get().Add(atlases.get());
     InstallUi();
     engine::RegisterSceneFolder(*engine_, options_.contentDir + "/scenes");
     engine_->LoadScene("Main");

@@ -88,6 +88,8 @@ public:
     engine::Routine ICheckInitFirebase();
     // Waits (at most 3 s) for world time, then sets the idle-coin clock. Nothing starts it.
     engine::Routine ICheckEvent();
+    // Whether start-up ends on the home screen (a player past the tutorial matches).
+    bool GoesHome();
     void FinalBranch();
 
     // The play entry of the home screen and of every view that plays a chosen map.

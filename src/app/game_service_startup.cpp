@@ -22,6 +22,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/open_url.h"
+#include "engine/ui/ui_system.h"
 #include "framework/bus/message_bus.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
@@ -41,9 +42,8 @@ bool NetworkReachable() {
     return !platform::Services::HasCurrent() || platform::Services::Current().Reachability().IsReachable();
 }
 
-engine::WaitAwaiter Done(engine::Engine& e, engine::RoutineHandle routine) {
-    return engine::Wait::Until([&e, routine] { return !e.Routines().IsRunning(routine.id); });
-}
+// A step waits for another object's routine without losing a frame at the hand-over.
+engine::RoutineAwaiter Done(engine::Engine&, engine::RoutineHandle routine) { return engine::Wait::Ended(routine); }
 
 }  // namespace
 
@@ -160,6 +160,8 @@ engine::Routine GameService::IServiceProcessing() {
         auto google = GoogleAdsManager::Instance();
         co_await Done(e, google->Start(&GoogleAdsManager::IShowAppOpenAd));
     }
+    // The home screen's pictures are read during the last pause, so it shows at once.
+    if (GoesHome()) engine::UiSystem::Get(e).PrepareAtlases({"home", "ui"});
     co_await engine::Wait::Seconds(waits.beforeHomeWait);
 
     // 18. Home for a player past the tutorial; otherwise the next tutorial match,
@@ -168,8 +170,10 @@ engine::Routine GameService::IServiceProcessing() {
     DebugLogService::LogError("Gameservice: loading game success !!");
 }
 
+bool GameService::GoesHome() { return IsFinishTutorial() && TutorialSession() < 1; }
+
 void GameService::FinalBranch() {
-    if (!IsFinishTutorial() || TutorialSession() >= 1) {
+    if (!GoesHome()) {
         RestartGamePlayWithNewSkin();
         return;
     }

@@ -91,7 +91,7 @@ void FishBehavior::Init(const FishBase& data, glm::vec2 position) {
     if (agent) agent->Warp(position);
 
     if (CurrentMapMode() == MapMode::SnowBall) {
-        CheckBuffSnowBall();
+        SetUpSnowBall();
         // Blades do not kill on the snowball map; a bot reused from another map must
         // not keep the handler it was given there.
         fishRenderer->OnBladeCollider2D.Reset();

@@ -42,6 +42,7 @@ class FishRenderer;
 class Collectable;
 class GoldenFish;
 class MinifishBehavior;
+class SnowBallBase;
 
 class FishBehavior : public engine::Component {
 public:
@@ -89,6 +90,10 @@ public:
     bool isUseBuffSnowLv1 = false;
     float minScaleBall = 0;
     bool isDelayPushBall = false;
+    // The balls this fish object pushed and the heads they collected, for the match
+    // dump (revives included; the player's fish is made anew for each match).
+    int snowBallsPushed = 0;
+    int snowBallHeads = 0;
     // Relic blade skills.
     bool isUseEngineHeart = false;
     engine::TweenRef tween;  // the blade spin of CircleOfDeath
@@ -285,6 +290,10 @@ public:
     void RandomBladeLevelSnowBall();
     void CheckTimeSnowBall();
     void SnowBall();
+    // The set-up of a life on the snowball map: the buff draw and the ball's tuning.
+    void SetUpSnowBall();
+    // The ball being rolled on this fish's blade (armed, not yet pushed), if any.
+    SnowBallBase* CarriedSnowBall() const;
 
     glm::vec2 Position() const;
 

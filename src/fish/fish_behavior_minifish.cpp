@@ -32,7 +32,8 @@ void FishBehavior::InitMiniFish() {
         return;
     }
     GamePoolManager* pools = FishServices::Pools();
-    engine::Object* layer = FishMatch::Current().CompanionLayer();
+    // Companions swim under the match driver, beside the fish.
+    engine::Object* layer = FishMatch::Current().DriverObject();
     if (!layer) layer = GetObject().Parent();
     engine::RandomStream& cosmetic = GetEngine().Random("cosmetic");
     for (std::size_t row = 0; row < Data.ListMiniFishId.size(); ++row) {

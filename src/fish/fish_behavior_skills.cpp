@@ -66,8 +66,3 @@ void FishBehavior::CheckPercentPointOnBladeLevel(int) {}  // the blade level's p
 void FishBehavior::OnFishGotChillyWave() {}  // slowed by a chilly wave
 void FishBehavior::OnFishGotTrailBuffSpeed() {}  // sped up by a speed trail
 void FishBehavior::OnFishGotGiftBoxTrap() {}  // caught by a gift box trap
-void FishBehavior::SpawnSnowBall(bool) {}  // throws a snowball on the snowball map
-void FishBehavior::CheckBuffSnowBall() {}  // the snowball map's buffs
-void FishBehavior::RandomBladeLevelSnowBall() {}  // the snowball map's random blade level
-void FishBehavior::CheckTimeSnowBall() {}  // the snowball throw's cooldown
-void FishBehavior::SnowBall() {}  // the snowball map's throw

@@ -28,7 +28,9 @@ void FishKillRule::BladeTouch(engine::Collider2D& other) {
     }
     if (victim->CanBlockAttack(fish_)) {
         victim->TriggerBreakShield();
-        engine::Log::Error("cant kill {}", victim->GetObject().name);
+        // A blocked touch is play, not a fault: on the ruins map every bot the big boss
+        // sweeps through makes one, so it is a warning, not an error line.
+        engine::Log::Warn("cant kill {}", victim->GetObject().name);
         return;
     }
     if (!fish_.CanCatchFish(*victim)) return;

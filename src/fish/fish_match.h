@@ -62,6 +62,9 @@ public:
     virtual bool PlayerSkillTimer(bool& isActive, bool& isCountDown) const { return false; }
     // Whether the player's death now will be answered with a revive offer.
     virtual bool IsShowRevive() const { return false; }
-    // Where companions swim (beside the fish); null: beside their fish.
-    virtual engine::Object* CompanionLayer() const { return nullptr; }
+    // The snowball map: the driver's object that flying balls and their bursts go
+    // under (null: the scene root), and the player's ball bar and its full effect.
+    virtual engine::Object* DriverObject() const { return nullptr; }
+    virtual void UpdateSizeBallBar(float current, float max) {}
+    virtual void ShowFullSizeBallEffect() {}
 };

@@ -19,6 +19,7 @@
 #include "fish/fish_name.h"
 #include "fish/fish_services.h"
 #include "fish/fish_trail.h"
+#include "fish/snow_ball_base.h"
 
 namespace {
 
@@ -193,8 +194,7 @@ void FishRenderer::CreateCrown(int rank) {
     made->SetActive(true);
 }
 
-// The ball is placed on the blade; arming it for its owner comes with the snowball
-// map's ball itself.
+// The ball is placed on the blade's snowball point and armed for the owner.
 void FishRenderer::CreateSnowBall() {
     if (FishMatch::Current().Mode() != MapMode::SnowBall || !fishBody) return;
     GamePoolManager* pools = FishServices::Pools();
@@ -206,6 +206,13 @@ void FishRenderer::CreateSnowBall() {
     engine::Object* spot = blade ? blade->posSpawnSnowBall.Get() : nullptr;
     engine::Object* parent = fishBody->GetBladeParent() ? fishBody->GetBladeParent() : &fishBody->GetObject();
     PlaceUnder(*made, parent, spot ? spot->transform.localPosition : glm::vec3(0, 0, 0));
+    auto* ball = made->GetComponent<SnowBallBase>();
+    if (!ball || !Owner) {
+        engine::Log::Error("snowBall = null");
+        FishServices::ReturnToPool(*made);
+        return;
+    }
+    ball->Init(*Owner);
     made->SetActive(true);
 }
 

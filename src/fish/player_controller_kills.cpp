@@ -16,6 +16,7 @@
 #include "fish/fish_services.h"
 #include "fish/golden_fish.h"
 #include "fish/fish_templates.h"
+#include "fish/snow_ball_base.h"
 #include "framework/names/sound_name.h"
 #include "framework/names/sound_name_custom.h"
 #include "save/player_prefs_helper.h"
@@ -103,6 +104,8 @@ void PlayerController::CloneFish() {
     SetShieldActive(false);
     DestroyClone();
     if (!fishRenderer || !fishRenderer->fishBody) return;
+    // The ball being rolled goes back to its pool first: the copy shows the fish alone.
+    if (SnowBallBase* ball = CarriedSnowBall()) ball->ReturnToPool();
     engine::Object* copy = FishTemplates::CopyBody(*fishRenderer, GetObject().Parent());
     if (!copy) return;
     copy->transform.localPosition = kClonePark;

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "match/environment_manager.h"
 
 #include <string>
 
@@ -32,4 +33,8 @@ glm::vec3 EnvironmentRuins::RandomCouplePoint(glm::vec2 playerPos) {
     int pick = GetEngine().Random("gameplay").Range(1, 3);
     engine::Ref<engine::Object>& point = pick == 1 ? *lane : *second;
     return point ? point->WorldPosition() : glm::vec3(0, 0, 0);
+}
+
+void Link::OnCreated() {
+    if (!env) env = GetEngine().FindComponent<EnvironmentManager>();
 }

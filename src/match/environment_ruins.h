@@ -2,6 +2,7 @@
 // The ruins map's entry points and warning signs for the big boss's crossing: three
 // lanes of two entry points, one warning sign a lane, and the lane last chosen.
 #include "engine/core/ref.h"
+#include "engine/core/component.h"
 #include "framework/singleton/singleton_mono.h"
 
 #include <glm/vec2.hpp>
@@ -10,6 +11,7 @@
 namespace engine {
 class Object;
 }
+class EnvironmentManager;
 
 class EnvironmentRuins : public SingletonMono<EnvironmentRuins> {
 public:
@@ -25,6 +27,16 @@ public:
     // middle) gets its warning flag; one of its two entry points is returned.
     glm::vec3 RandomCouplePoint(glm::vec2 playerPos);
 
+    void OnCreated() override;
+    bool WantsUpdate() const override { return false; }
+};
+
+// The ruins scene's holder of its arena: a reference and nothing more.
+class Link : public engine::Component {
+public:
+    engine::Ref<EnvironmentManager> env;
+
+    // The arena of the loaded scenes, when not set in code.
     void OnCreated() override;
     bool WantsUpdate() const override { return false; }
 };

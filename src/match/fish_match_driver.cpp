@@ -5,9 +5,11 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/ui/slider.h"
 #include "match/camera_controller.h"
 #include "match/game_play_manager.h"
 #include "match/time_manager.h"
+#include "match/ui/snow_ball_bar.h"
 #include "match/ui/ui_game_play.h"
 #include "match/ui/ui_name.h"
 #include "match/ui/ui_time_skill_blade.h"
@@ -79,7 +81,15 @@ public:
         return true;
     }
     bool IsShowRevive() const override { return Driver()->IsShowRevive(); }
-    engine::Object* CompanionLayer() const override { return Driver()->ObjectPtr(); }
+    engine::Object* DriverObject() const override { return Driver()->ObjectPtr(); }
+    void UpdateSizeBallBar(float current, float max) override {
+        if (UIGamePlay* hud = Driver()->UIGame.Get()) hud->UpdateSizeBallBar(current, max);
+    }
+    void ShowFullSizeBallEffect() override {
+        UIGamePlay* hud = Driver()->UIGame.Get();
+        if (!hud || !hud->snowBar) return;
+        if (auto* bar = hud->snowBar->GetObject().GetComponent<SnowBallBar>()) bar->ShowFullEffect();
+    }
 };
 
 }  // namespace

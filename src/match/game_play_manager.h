@@ -163,6 +163,12 @@ public:
     bool isShowEndGameEffect = false;
     std::string tryFishId;
 
+    // The snowball map: the blade level the chooser gave the player (0 without a
+    // buff, -1 before the chooser answered or off that map); sets the level's blade,
+    // buff and kill sound on the player's fish (0: no buff).
+    int snowBladeLevel = -1;
+    void SetPlayerSnowBlade(int level);
+
     // The longest wait for an interstitial's report before the results go on.
     static constexpr double kFullAdsWait = 30.0;
     // Real seconds the match waits for the skipped revive popup to finish closing.
@@ -174,6 +180,8 @@ private:
     engine::Routine IShowFullAds();
     engine::Routine ITimedOutcome(bool isDead);
     engine::Routine ILoseEndless(bool isDead);
+    // The snowball map's tutorial and blade chooser, awaited by the match start.
+    engine::Routine ISnowBallPreMatch();
     void FindSceneParts();
     void SetMatchClock();
     void CreateEnergy();

@@ -172,8 +172,11 @@ engine::Routine GamePlayManager::IStartGame() {
     if (InMatchBanner()) AdsManager::Instance()->ShowBannerAdsGamePlay();
     co_await engine::Wait::Seconds(0.15);
 
-    // 12-14: the offer chain's match counter, and the snowball and endless
-    // pre-match popups, come with the offers and those modes.
+    // 12 and 14: the offer chain's match counter and the endless pre-match
+    // popups come with the offers and that mode.
+    // 13. The snowball map's tutorial and blade chooser.
+    snowBladeLevel = -1;
+    if (CurMapData().MapMode == MapMode::SnowBall) co_await ISnowBallPreMatch();
 
     // 15.
     AdsManager::Instance()->StartCount = true;

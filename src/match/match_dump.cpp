@@ -9,6 +9,8 @@
 #include "match/match_dump_blade_skills.h"
 #include "match/environment_manager.h"
 #include "match/game_play_manager.h"
+#include "match/match_dump_modes.h"
+#include "match/match_dump_snowball.h"
 
 #include <nlohmann/json.hpp>
 
@@ -86,5 +88,8 @@ std::optional<std::string> MatchDump::Json(engine::Engine& engine) {
         }
     }
     j.update(nlohmann::ordered_json::parse(DumpBladeSkills(*driver)));
+    if (auto ruins = MatchDumpModes::Ruins(engine)) j["ruins"] = nlohmann::ordered_json::parse(*ruins);
+    if (auto events = MatchDumpModes::SkillEvents(engine)) j["events"] = nlohmann::ordered_json::parse(*events);
+    if (auto snow = MatchDumpSnowBall::Json(engine, *driver)) j["snowball"] = nlohmann::ordered_json::parse(*snow);
     return j.dump();
 }

@@ -14,6 +14,7 @@
 #include "match/environment_ruins.h"
 #include "match/game_play_manager.h"
 #include "match/map_ruins_mode.h"
+#include "match/map_skill_event_manager.h"
 #include "match/sushi_collect.h"
 #include "match/time_manager.h"
 #include "match/treasure_collect.h"
@@ -69,7 +70,9 @@ void RegisterMatchComponents(engine::ComponentRegistry& registry) {
     registry.Register<EnvironmentManager>("EnvironmentManager", ConfigureArena);
     registry.Register<EnvironmentRuins>("EnvironmentRuins", NoSettings<EnvironmentRuins>("EnvironmentRuins"));
     registry.Register<GamePlayManager>("GamePlayManager", NoSettings<GamePlayManager>("GamePlayManager"));
+    registry.Register<Link>("Link", NoSettings<Link>("Link"));
     registry.Register<MapRuinsMode>("MapRuinsMode", NoSettings<MapRuinsMode>("MapRuinsMode"));
+    registry.Register<MapSkillEventManager>("MapSkillEventManager", NoSettings<MapSkillEventManager>("MapSkillEventManager"));
     registry.Register<SushiCollect>("SushiCollect", NoSettings<SushiCollect>("SushiCollect"));
     registry.Register<TimeManager>("TimeManager", NoSettings<TimeManager>("TimeManager"));
     registry.Register<TreasureCollect>("TreasureCollect", NoSettings<TreasureCollect>("TreasureCollect"));

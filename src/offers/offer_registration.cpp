@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_registry.h"
 #include "engine/ui/xml/view_registry.h"
+#include "offers/chose_blade_snow_ball.h"
 #include "offers/currency_pack_offer.h"
 #include "offers/first_diamond_gift.h"
 #include "offers/iap_no_ads_confirm_popup.h"
@@ -21,4 +22,5 @@ void RegisterOfferClasses(engine::ComponentRegistry& scene) {
     GFRAMEWORK_REGISTER_VIEWS(OFFER_VIEWS)
     engine::ViewRegistry::Register<StoreSheet>("StoreSheet");
     engine::ViewRegistry::Register<InstantUnlock>("InstantUnlock");
+    engine::ViewRegistry::Register<SnowBallButtonControl>("SnowBallButtonControl");
 }

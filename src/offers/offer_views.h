@@ -19,6 +19,7 @@
     X(DiamondPackOfferHandler, DiamondPackOffer, "DiamondPackOffer", "DiamondPackOffer")            \
     X(EndMidAutumnHandler, QueuedNoticePopup, "EndMidAutumn", "EndMidAutumn")                       \
     X(XmasEventHandler, QueuedNoticePopup, "XmasEvent", "XmasEvent")                                \
+    X(ChoseBladeSnowBallHandler, ChoseBladeSnowBall, "ChoseBladeSnowBall", "ChoseBladeSnowBall")    \
     X(MegaPopupHandler, MegaPopup, "MegaPopup", "MegaPopup")                                        \
     X(MermaidMessageHandler, MermaidMessage, "MermaidMessage", "MermaidMessage")                    \
     X(IAPNoAdsConfirmHandler, IAPNoAdsConfirmPopup, "IAPNoAdsConfirm", "IAPNoAdsConfirm")

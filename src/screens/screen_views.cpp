@@ -19,6 +19,7 @@
 #include "screens/revive_popup.h"
 #include "screens/setting_popup.h"
 #include "screens/shop/shop_screen.h"
+#include "screens/snow_ball_tutorial.h"
 #include "screens/tutorial_coin.h"
 #include "screens/tutorial_try_skin.h"
 

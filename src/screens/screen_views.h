@@ -13,6 +13,7 @@
     X(TutorialTrySkinHandler, TutorialTrySkin, "TutorialTrySkin", "TutorialTrySkin")                  \
     X(OnlineTutorialHandler, OnlineTutorialPopup, "OnlineTutorial", "OnlineTutorialPopup")            \
     X(PauseGameHandler, PauseGame, "PauseGame", "PauseGame")                                          \
+    X(SnowBallTutorialHandler, SnowBallTutorial, "SnowBallTutorial", "SnowBallTutorial")              \
     X(RandomNationalityHandler, RandomNationality, "RandomNationality", "RandomNationality")          \
     X(ReviveHandler, RevivePopup, "RevivePopup", "RevivePopup")                                       \
     X(EndGameV2Handler, EndGameV2, "EndGameV2", "EndGameV2")                                          \

@@ -36,7 +36,7 @@ struct CompanionShot : testing_fish::FishWorld {
         camera = eye->AddComponent<engine::Camera2D>();
         camera->orthographicSize = 9;
         camera->backgroundColor = {0.16f, 0.45f, 0.78f, 1};
-        match.companionLayer = E().CreateObject("Driver");
+        match.driverObject = E().CreateObject("Driver");
         RemoteValues::Use(&remote);
     }
     ~CompanionShot() { RemoteValues::Use(nullptr); }

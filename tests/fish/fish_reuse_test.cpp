@@ -37,7 +37,9 @@ TEST(FishReuse, ABotReusedOnTheSnowballMapHasNoKillingBlade) {
 TEST(FishReuse, APooledBladeDrawsItsHeadsAgainAfterTheSnowballMap) {
     FishWorld w;
     w.match.mode = MapMode::SnowBall;
-    FishBehavior* fish = w.Spawn("Fish", w.Record("100"), {0, 0});
+    // The player's fish: bots draw their blade level on the snowball map, the
+    // player starts there at level 1, the level it has on the next map too.
+    FishBehavior* fish = w.Spawn<PlayerController>("Fish", w.Record("100"), {0, 0});
     Blade* blade = fish->fishRenderer->blade.Get();
     fish->fishRenderer->AddHead("nemo");
     EXPECT_EQ(blade->headList.front()->transform.localScale.x, 0);

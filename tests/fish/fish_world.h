@@ -59,13 +59,13 @@ struct TestMatch final : FishMatch {
 
     // The blade skills' and companions' questions and reports.
     bool showRevive = false;
-    engine::Object* companionLayer = nullptr;
+    engine::Object* driverObject = nullptr;
     int zoomsOut = 0;
     std::vector<SkillsBladeEnum> playerSkillsEnded;
     void ZoomCameraOut(float, float) override { ++zoomsOut; }
     void PlayerBladeSkillEnded(SkillsBladeEnum skill) override { playerSkillsEnded.push_back(skill); }
     bool IsShowRevive() const override { return showRevive; }
-    engine::Object* CompanionLayer() const override { return companionLayer; }
+    engine::Object* DriverObject() const override { return driverObject; }
 };
 
 // The world's pictures are the built content's atlases.

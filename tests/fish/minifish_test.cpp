@@ -22,7 +22,7 @@ struct Companions : FishWorld {
     FirebaseConfig remote;
     Companions() {
         layer = tables.t->CreateObject("Driver");
-        match.companionLayer = layer;
+        match.driverObject = layer;
         RemoteValues::Use(&remote);
     }
     ~Companions() { RemoteValues::Use(nullptr); }

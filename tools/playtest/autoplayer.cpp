@@ -148,6 +148,7 @@ void Autoplayer::BeforeFrame() {
         FollowPrompts(static_cast<int>(tutorial->curTutorialStep));
         return;
     }
+    if (AnswerSnowBallPopups()) return;
     auto manager = FindManager<GamePlayManager>();
     if (!manager) {
         LetGo();
@@ -162,7 +163,10 @@ void Autoplayer::BeforeFrame() {
         LetGo();
         return;
     }
-    PlayMatch(*me);
+    if (IsSnowBallMatch())
+        PlaySnowBall(*me);
+    else
+        PlayMatch(*me);
 }
 
 bool Autoplayer::AnswerPopups() {

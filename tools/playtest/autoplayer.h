@@ -62,6 +62,10 @@ private:
     };
 
     void PlayMatch(PlayerController& me);
+    // The snowball map (autoplayer_snowball.cpp): its pre-match popups, and its play.
+    bool IsSnowBallMatch();
+    bool AnswerSnowBallPopups();
+    void PlaySnowBall(PlayerController& me);
     // Notices its own death and logs how it came about, from its last look.
     void WatchLife(const PlayerController& me, float clock);
     // Answers the popups a death brings (the revive offer, the no-video notice);
@@ -87,6 +91,10 @@ private:
     // second (negative inside it); above the safe figure when its own blade takes
     // that fish first.
     float Clearance(const SeenFish& me, const std::vector<Moment>& path, const SeenFish& other) const;
+    // The ruins map: the crossing big boss seen as a fish, and while a lane is warned
+    // the point out of its band (none when clear of it or on another map).
+    void WatchRuins(std::vector<SeenFish>& others);
+    std::optional<glm::vec2> RuinsEscape(const SeenFish& me, const std::vector<SeenFish>& others);
     // The first step towards a point over the walkable area (round walls, not into them).
     glm::vec2 WayTo(glm::vec2 from, glm::vec2 to) const;
     // Open water out of the way of the boss and the crowd.
@@ -143,6 +151,9 @@ private:
     int rushes_ = 0;
     int revivesAsked_ = 0;
     int revivesSkipped_ = 0;
+    int snowPopupSince_ = -1;  // the frame a snowball popup came up
+    int snowRollSince_ = -1;   // the frame the present roll began
+    int snowNextRoll_ = 0;     // no new roll before this frame
 };
 
 }  // namespace bladefin

@@ -76,11 +76,16 @@ void Autoplayer::PlayMatch(PlayerController& me) {
         if (glm::distance(other->Position(), self.at) > kSightRange) continue;
         others.push_back(sight_.Look(*other, id, frame_));
     }
+    WatchRuins(others);
     sight_.ForgetBefore(frame_ - 30);
 
     float energy = EnergyFraction(me);
     const SeenFish* prey = nullptr;
     std::optional<glm::vec2> goal = ChooseGoal(self, energy, others, prey);
+    if (auto escape = RuinsEscape(self, others)) {
+        goal = escape;
+        prey = nullptr;
+    }
     std::optional<glm::vec2> way;
     if (goal) way = WayTo(self.at, *goal);
     Move move = ChooseMove(self, me.WalkSpeed(), me.RushSpeed(), energy, others, way, prey);

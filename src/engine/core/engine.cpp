@@ -278,6 +278,9 @@ void Engine::ProcessLoads() {
                 while (!s->roots.empty()) Destroy(s->roots.back().get());
             }
             std::erase_if(scenes_, [](auto& s) { return !s->persistent; });
+            // A scene of its own starts on a fresh fixed step, so what it plays does
+            // not follow how many frames went before it.
+            fixedAccumulator_ = 0;
         }
         auto scene = std::make_unique<Scene>();
         scene->name = op->scene;

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 
@@ -17,7 +19,7 @@ Sprites& Sprites::Get() {
     return sprites;
 }
 
-int Sprites::LoadFolder(const std::string& artDir) {
+std::vector<Sprites::AtlasIndex> Sprites::ReadFolder(const std::string& artDir) {
     std::error_code ec;
     std::vector<fs::path> files;
     for (auto& entry : fs::directory_iterator(artDir, ec)) {
@@ -26,22 +28,35 @@ int Sprites::LoadFolder(const std::string& artDir) {
         if (entry.is_regular_file() && entry.path().extension() == ".json" && !rig) files.push_back(entry.path());
     }
     if (ec) {
-        Log::Error("Couldn't read the art folder {}: {}", artDir, ec.message());
-        return 0;
+        AtlasIndex failed;
+        failed.path = artDir;
+        failed.error = "couldn't read the art folder: " + ec.message();
+        return {std::move(failed)};
     }
     std::sort(files.begin(), files.end());
-    int loaded = 0;
-    for (auto& f : files) loaded += LoadAtlas(f.string()) ? 1 : 0;
-    return loaded;
+    // A few threads, each taking the next file: the indexes are many and small.
+    std::vector<AtlasIndex> read(files.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < files.size(); i = next++) read[i] = ReadAtlas(files[i].string());
+    };
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+    return read;
 }
 
-bool Sprites::LoadAtlas(const std::string& jsonPath) {
+Sprites::AtlasIndex Sprites::ReadAtlas(const std::string& jsonPath) {
+    AtlasIndex out;
+    out.path = jsonPath;
     fs::path path(jsonPath);
     std::ifstream in(path);
     nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
     if (doc.is_discarded() || !doc.contains("pages") || !doc.contains("sprites")) {
-        Log::Error("{}: not an atlas index", jsonPath);
-        return false;
+        out.error = "not an atlas index";
+        return out;
     }
     try {
         // A page may be shrunk only as far as its coarsest picture allows: the least scale on it.
@@ -51,17 +66,14 @@ bool Sprites::LoadAtlas(const std::string& jsonPath) {
             float scale = s.value("scale", 1.0f);
             if (page < detail.size() && scale > 0 && (detail[page] == 0 || scale < detail[page])) detail[page] = scale;
         }
-        std::vector<TextureId> pages;
         for (std::size_t p = 0; p < detail.size(); ++p)
-            pages.push_back(Textures::AddFile((path.parent_path() / doc["pages"][p].at("file").get<std::string>()).string(),
-                                              detail[p] > 0 ? detail[p] : 1));
-        std::map<std::string, SpriteRef, std::less<>> sprites;
+            out.pages.emplace_back((path.parent_path() / doc["pages"][p].at("file").get<std::string>()).string(),
+                                   detail[p] > 0 ? detail[p] : 1);
         for (auto& [name, s] : doc["sprites"].items()) {
             std::size_t page = s.at("page").get<std::size_t>();
-            if (page >= pages.size()) throw std::runtime_error("sprite " + name + " names a missing page");
+            if (page >= out.pages.size()) throw std::runtime_error("sprite " + name + " names a missing page");
             auto uv = s.at("uv"), border = s.at("border"), rect = s.at("rect");
             SpriteRef ref;
-            ref.texture = pages[page];
             ref.uv = {uv[0].get<float>(), uv[1].get<float>(), uv[2].get<float>(), uv[3].get<float>()};
             ref.size = {rect[2].get<float>(), rect[3].get<float>()};
             ref.border = {border[0].get<float>(), border[1].get<float>(), border[2].get<float>(), border[3].get<float>()};
@@ -69,15 +81,43 @@ bool Sprites::LoadAtlas(const std::string& jsonPath) {
             ref.sourceSize = ref.size;
             if (auto trim = s.find("trim"); trim != s.end()) ref.trimOffset = {(*trim)[0].get<float>(), (*trim)[1].get<float>()};
             if (auto src = s.find("source"); src != s.end()) ref.sourceSize = {(*src)[0].get<float>(), (*src)[1].get<float>()};
-            sprites[name] = ref;
+            out.sprites.push_back({name, page, ref});
         }
-        atlases_[path.stem().string()] = std::move(sprites);
     } catch (const std::exception& e) {
-        Log::Error("{}: {}", jsonPath, e.what());
-        return false;
+        out.error = e.what();
+        out.pages.clear();
+        out.sprites.clear();
     }
-    RebuildBareNames();
-    return true;
+    return out;
+}
+
+int Sprites::Add(std::vector<AtlasIndex> atlases) {
+    int added = 0;
+    for (auto& atlas : atlases) {
+        if (!atlas.error.empty()) {
+            Log::Error("{}: {}", atlas.path, atlas.error);
+            continue;
+        }
+        std::vector<TextureId> pages;
+        for (auto& [file, detail] : atlas.pages) pages.push_back(Textures::AddFile(file, detail));
+        std::map<std::string, SpriteRef, std::less<>> sprites;
+        for (auto& entry : atlas.sprites) {
+            entry.ref.texture = pages[entry.page];
+            sprites[entry.name] = entry.ref;
+        }
+        atlases_[fs::path(atlas.path).stem().string()] = std::move(sprites);
+        ++added;
+    }
+    if (added > 0) RebuildBareNames();
+    return added;
+}
+
+int Sprites::LoadFolder(const std::string& artDir) { return Add(ReadFolder(artDir)); }
+
+bool Sprites::LoadAtlas(const std::string& jsonPath) {
+    std::vector<AtlasIndex> one;
+    one.push_back(ReadAtlas(jsonPath));
+    return Add(std::move(one)) == 1;
 }
 
 void Sprites::Clear() {

@@ -17,8 +17,28 @@ class Sprites {
 public:
     static Sprites& Get();
 
-    // Indexes every `*.json` atlas in `artDir`; returns how many were read. An atlas
-    // of a name loaded before replaces the old one.
+    // One atlas index as read from its file, before any of its pages is known to
+    // the texture store.
+    struct AtlasIndex {
+        std::string path;
+        std::string error;  // why it is not an atlas index; empty when it is
+        std::vector<std::pair<std::string, float>> pages;  // file, least scale on it
+        struct Entry {
+            std::string name;
+            std::size_t page = 0;  // into `pages`
+            SpriteRef ref;         // with no texture yet
+        };
+        std::vector<Entry> sprites;
+    };
+    // Reads every `*.json` atlas index in `artDir` (on threads of its own; touches
+    // nothing shared, so it may run while the window opens). Sorted by name.
+    static std::vector<AtlasIndex> ReadFolder(const std::string& artDir);
+    static AtlasIndex ReadAtlas(const std::string& jsonPath);
+    // Takes atlases read before; returns how many were whole. An atlas of a name
+    // loaded before replaces the old one.
+    int Add(std::vector<AtlasIndex> atlases);
+
+    // Indexes every `*.json` atlas in `artDir`; returns how many were read.
     int LoadFolder(const std::string& artDir);
     bool LoadAtlas(const std::string& jsonPath);
     void Clear();

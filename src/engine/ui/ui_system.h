@@ -107,6 +107,10 @@ public:
     void ShowWhenPagesIn(Object& root, float fadeSeconds = 0.15f, float longestSeconds = 1.0f);
     // Whether `root` is still left out or fading in.
     bool HoldsBack(const Object& root) const;
+    // Starts reading every page of the named atlases for a view about to be shown,
+    // so that it has nothing left to wait for when it comes (nothing without a
+    // renderer that draws every frame).
+    void PrepareAtlases(const std::vector<std::string>& atlases);
 
     // Views and templates of the engine's content folder.
     UiLibrary& Library();

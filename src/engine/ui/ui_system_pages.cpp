@@ -2,6 +2,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/render/graphics.h"
+#include "engine/render/sprites.h"
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
@@ -29,6 +30,18 @@ void UiSystem::ShowWhenPagesIn(Object& root, float fadeSeconds, float longestSec
 }
 
 bool UiSystem::HoldsBack(const Object& root) const { return HeldSlot(&root) != 0; }
+
+void UiSystem::PrepareAtlases(const std::vector<std::string>& atlases) {
+    if (!graphics_ || !graphics_->DrawsEveryFrame()) return;
+    const Sprites& sprites = Sprites::Get();
+    std::vector<TextureId> pages;
+    for (const std::string& atlas : atlases)
+        for (const std::string& name : sprites.Names(atlas))
+            if (const SpriteRef* s = sprites.Find(atlas + "/" + name);
+                s && std::find(pages.begin(), pages.end(), s->texture) == pages.end())
+                pages.push_back(s->texture);
+    graphics_->Prepare(pages);
+}
 
 int UiSystem::HeldSlot(const Object* o) const {
     for (std::size_t i = 0; i < held_.size(); ++i)

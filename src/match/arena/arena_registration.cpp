@@ -1,5 +1,6 @@
 #include "match/arena/arena_registration.h"
 
+#include "fish/snow_ball_base.h"
 #include "framework/utils/field_attributes.h"
 #include "match/arena/envir_element.h"
 #include "match/arena/envir_moving.h"
@@ -15,4 +16,8 @@ void RegisterArenaComponents(engine::ComponentRegistry& registry) {
     GFramework::RegisterWithFields<MovingFishBG>(registry, "MovingFishBG");
     GFramework::RegisterWithFields<ParallaxMap>(registry, "ParallaxMap");
     GFramework::RegisterWithFields<PooledEffect>(registry, "PooledEffect");
+    // The snowball map's ball, its collider and its burst, authored in the arena templates.
+    registry.Register<SnowBallBase>("SnowBallBase");
+    registry.Register<SnowBallTrigger>("SnowBallTrigger");
+    registry.Register<SnowExplosion>("SnowExplosion");
 }

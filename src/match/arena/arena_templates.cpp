@@ -15,6 +15,8 @@ const std::vector<std::string>& Names() {
         "fishMeat1", "fishMeat2", "fishMeat3", "sharkBone", "redBossBone",
         // effects
         "killBurst", "collectEnergy", "collectCoin",
+        // the snowball map's ball and its burst
+        "snowBall", "explosionSnow",
         // the result screen's effects
         "resultHeadBurst", "offerSparkle",
     };

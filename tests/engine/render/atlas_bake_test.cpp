@@ -178,10 +178,17 @@ TEST(Sprites, RejectsAnIndexThatIsNotAnAtlas) {
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "broken.json") << "{\"pages\": [], \"sprites\": {\"x\": {\"page\": 3}}}";
     std::ofstream(dir / "junk.json") << "not json";
+    // A whole atlas among them still loads: each index is read on its own.
+    std::filesystem::copy_file(kArt + "/packtest.json", dir / "packtest.json",
+                               std::filesystem::copy_options::overwrite_existing);
     Sprites sprites;
     Log::SetQuiet(true);
-    EXPECT_EQ(sprites.LoadFolder(dir.string()), 0);
+    const int errors = Log::ErrorCount();
+    EXPECT_EQ(sprites.LoadFolder(dir.string()), 1);
+    EXPECT_EQ(Log::ErrorCount() - errors, 2);
     Log::SetQuiet(false);
     EXPECT_EQ(sprites.Find("x"), nullptr);
+    EXPECT_NE(sprites.Find("packtest/gem"), nullptr);
+    EXPECT_NE(sprites.Find("gem"), nullptr);
     std::filesystem::remove_all(dir);
 }

@@ -8,13 +8,31 @@
 #include "engine/ui/sprite_source.h"
 #include "match/environment_manager.h"
 
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace arena_test {
 
 inline const std::string kContent = BLADEFIN_CONTENT_DIR;
+
+// Every map of the shipped map table whose scene has been built, in table order.
+inline std::vector<std::string> BuiltMaps() {
+    std::ifstream in(kContent + "/tables/fish_data_config.json");
+    nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
+    std::vector<std::string> maps;
+    if (table.is_discarded()) return maps;
+    for (const auto& row : table["MapDatas"]) {
+        const std::string scene = row.value("AssetId", "");
+        if (std::filesystem::exists(kContent + "/scenes/" + scene + ".xml")) maps.push_back(scene);
+    }
+    return maps;
+}
 
 class AtlasSprites final : public engine::SpriteSource {
 public:

@@ -67,7 +67,7 @@ struct Map {
     }
 };
 
-class MapLayout : public ::testing::TestWithParam<const char*> {};
+class MapLayout : public ::testing::TestWithParam<std::string> {};
 
 }  // namespace
 
@@ -163,4 +163,4 @@ TEST_P(MapLayout, CorridorsAreWideEnoughAndEveryOpenPointIsReachable) {
     engine::NavMesh::Clear();
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, MapLayout, ::testing::Values("default", "atlantic"));
+INSTANTIATE_TEST_SUITE_P(Maps, MapLayout, ::testing::ValuesIn(arena_test::BuiltMaps()));

@@ -113,7 +113,7 @@ struct Shots {
     }
 };
 
-class MapShot : public ::testing::TestWithParam<const char*> {};
+class MapShot : public ::testing::TestWithParam<std::string> {};
 
 }  // namespace
 
@@ -175,4 +175,4 @@ TEST_P(MapShot, ScenesDrawAroundTheArena) {
     EXPECT_EQ(Faults::Count(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, MapShot, ::testing::Values("default", "atlantic"));
+INSTANTIATE_TEST_SUITE_P(Maps, MapShot, ::testing::ValuesIn(arena_test::BuiltMaps()));
