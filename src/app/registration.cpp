@@ -23,6 +23,7 @@
 #include "fish/bot_manager.h"  // layering: the registration list names every folder's classes
 #include "fish/fish_templates.h"  // layering: the registration list names every folder's classes
 #include "fish/particle_system_reset_per_enable.h"  // layering: the registration list names every folder's classes
+#include "fish/skill_objects/skill_object_registration.h"  // layering: the registration list names every folder's classes
 #include "framework/bus/message_bus.h"
 #include "match/match_registration.h"  // layering: the registration list names every folder's classes
 #include "match/arena/arena_registration.h"  // layering: the registration list names every folder's classes
@@ -73,6 +74,7 @@ void RegisterGameClasses() {
     ArenaTemplates::Register(GamePoolManager::Templates());
     FishTemplates::Register(GamePoolManager::Templates());
     BotController::RegisterTemplate(GamePoolManager::Templates());
+    SkillObjects::Register(scene, GamePoolManager::Templates());
     scene.Register<BotManager>("BotManager");
     scene.Register<ParticleSystemResetPerEnable>("ParticleSystemResetPerEnable");
     scene.Register<AudioController>("AudioController");

@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "fish/bot_controller.h"
 #include "fish/find_manager.h"
+#include "fish/golden_fish_controller.h"
 #include "fish/player_controller.h"
 #include "framework/names/sound_name.h"
 #include "match/environment_manager.h"  // layering: the spawner places bots in the arena
@@ -100,6 +101,11 @@ void BotManager::OnGameStateChanged(GameState state) {
     if (mode != GameMode::Multiplayer) {
         IsBotWithMiniFish = mode == GameMode::EndlessOnline || mode == GameMode::EndlessOffline;
         InitBotWithRandomStar(6);
+    }
+    if (CurrentMapData && CurrentMapData->MapMode == MapMode::GoldenFish) {
+        auto* golden = GetObject().GetComponent<GoldenFishController>();
+        if (!golden) golden = GetObject().AddComponent<GoldenFishController>();
+        golden->Init(*CurrentMapData);
     }
     // The map's boss comes at its intervals.
     if (CurrentMapData && !CurrentMapData->BossAppearInterval.empty()) Start(&BotManager::IBossAppear);

@@ -52,15 +52,6 @@ void FishBehavior::RemovePassiveSkillTemporary() { skills_.RemovePassiveSkillTem
 // relic blade skills are not in the game yet, so each does nothing for now.
 void FishBehavior::CheckPassiveSkillMiniFishAtInit(bool) {}  // gives the companions their skills
 void FishBehavior::RunPassiveSkillMiniFishAtInit(SkillEnum, bool) {}  // one companion skill
-void FishBehavior::SpawnDartFloating(bool) {}  // the dart skill's floating darts
-void FishBehavior::SpawnDartForward() {}  // the dart skill's forward dart
-void FishBehavior::SpawnInkFloating() {}  // the ink skill's cloud
-void FishBehavior::SpawnChillyWaveFloating(bool) {}  // the chilly wave skill's wave
-void FishBehavior::SpawnTrailBuffSpeedFloating(bool) {}  // the speed trail left for others
-void FishBehavior::SpawnGiftBoxTrapFloating(bool) {}  // the gift box trap
-void FishBehavior::SpawnVacuumAlgae() {}  // the algae vacuum around the fish
-void FishBehavior::SpawnFrontShield() {}  // the shield before the fish
-void FishBehavior::SpawnTrailBuffSpeedSelf() {}  // the fish's own speed trail
 void FishBehavior::SwapFishBody(const std::string&) {}  // takes another fish's body
 void FishBehavior::CheckPercentPointOnBladeLevel(int) {}  // the blade level's point bonus
 void FishBehavior::OnFishGotChillyWave() {}  // slowed by a chilly wave

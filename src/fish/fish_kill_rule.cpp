@@ -50,7 +50,9 @@ void FishKillRule::DartTouch(engine::Collider2D& collision, float& dartCurrentTi
 }
 
 void FishKillRule::TouchGoldenFish(engine::Object& touched) {
-    if (auto* golden = touched.GetComponent<GoldenFish>()) fish_.OnCollideGoldenFish(*golden);
+    // The body sits under the golden fish's turned parts.
+    for (engine::Object* o = &touched; o; o = o->Parent())
+        if (auto* golden = o->GetComponent<GoldenFish>()) return fish_.OnCollideGoldenFish(*golden);
 }
 
 void FishKillRule::Die(FishBehavior* killer) {

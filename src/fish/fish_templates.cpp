@@ -20,6 +20,7 @@
 #include "fish/fish_template_parts.h"
 #include "fish/fish_trail.h"
 #include "fish/minifish_behavior.h"
+#include "fish/golden_fish_templates.h"
 #include "fish/player_controller.h"
 #include "framework/names/tag_name.h"
 
@@ -143,6 +144,7 @@ void Register(TemplateCatalog& catalog) {
     catalog.Register("playerName", [](Object& parent) { return BuildNameTag(&parent); });
     catalog.Register("crown", [](Object& parent) { return BuildCrown(&parent); });
     catalog.Register("player", [](Object& parent) { return BuildPlayer(&parent); });
+    GoldenFishTemplates::Register(catalog);
 }
 
 }  // namespace FishTemplates

@@ -182,6 +182,8 @@ private:
     engine::Routine ILoseEndless(bool isDead);
     // The snowball map's tutorial and blade chooser, awaited by the match start.
     engine::Routine ISnowBallPreMatch();
+    // The endless explanation and first companion before play (game_play_manager_endless.cpp).
+    engine::Routine IEndlessStart();
     void FindSceneParts();
     void SetMatchClock();
     void CreateEnergy();

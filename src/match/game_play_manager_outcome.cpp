@@ -16,6 +16,7 @@
 #include "match/game_play_manager.h"
 #include "save/player_prefs_helper.h"
 #include "screens/revive_popup.h"
+#include "screens/endless/endless_tutorial.h"
 #include "save/user_data_service.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytic_service.h"
@@ -51,12 +52,6 @@ void GamePlayManager::EndPlayerBladeEffects() {
     // The skill timer is reset whether or not an effect was running, so the skill
     // is ready again after a revive.
     OnSkillTimerReady.Invoke();
-}
-
-void GamePlayManager::ShowMiniFishBonus(engine::Callback<> onClose) {
-    // The companion bonus popup comes with the endless mode; until it exists the
-    // level goes on at once.
-    onClose();
 }
 
 void GamePlayManager::WaitingContinue() {
@@ -222,6 +217,7 @@ engine::Routine GamePlayManager::ILoseEndless(bool isDead) {
     users->CheckEndlessHighestPoint();
     users->FinishEndlessLevel(isDead);
     if (isDead) {
+        EndlessTutorial::SetPlayerDead();
         users->FireEndEndlessEvent();
         if (PlayerPrefsHelper::GetInt("FirstTimeEndlessEnd", 0) == 0) {
             AnalyticService::Instance()->LogEvent("endless_first_end", ANALYTIC_MODULE::FIREBASE);

@@ -112,12 +112,6 @@ void GamePlayManager::ShowEndGame(bool isWin) {
     ShowView(GUIName::GUI_EndGameV2Handler, {data});
 }
 
-void GamePlayManager::ShowEndgameEndless(bool isDead) {
-    // The endless result screen comes with the endless mode; until then the timed
-    // result screen shows the level's outcome with the same ways on.
-    ShowEndGame(!isDead);
-}
-
 bool GamePlayManager::IsShowAds() {
     auto ads = AdsManager::instance();
     return ads && ads->CooldownIntervalAds > static_cast<float>(Remote().AdsInterval) &&

@@ -31,6 +31,23 @@ using GFramework::GUI::GUIName;
 
 namespace {
 
+// The scene a map row names, or the starting map's own when the row names a scene
+// that is not in the build: the mistake is the table's, and the match still plays.
+std::string ArenaSceneOf(const MapData& map) {
+    static const std::string fallback = "default";
+    engine::Engine& e = engine::Engine::Current();
+    if (e.HasScene(map.AssetId) || !e.HasScene(fallback)) return map.AssetId;
+    int row = -1;
+    if (auto tables = GameConfigManager::Instance(); tables && tables->FishDataConfig) {
+        const auto& rows = tables->FishDataConfig->MapDatas;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].Id == map.Id) row = static_cast<int>(i);
+    }
+    engine::Log::Warn("tables/fish_data_config.json: MapDatas row {} (map '{}') names the scene '{}', which does not exist; the match plays on '{}'",
+                      row, map.Id, map.AssetId, fallback);
+    return fallback;
+}
+
 const char* ModeName(GameMode m) {
     switch (m) {
         case GameMode::Online: return "Online";
@@ -96,7 +113,7 @@ engine::Routine GamePlayManager::IStartGame() {
     if (auto* popups = e.FindComponent<PopupManager>()) popups->CountMatchStart();
 
     // 2. The map's own scene, beside this one.
-    std::string assetId = CurMapData().AssetId;
+    std::string assetId = ArenaSceneOf(CurMapData());
     auto load = e.LoadScene(assetId, engine::LoadMode::Additive);
     while (load && !load->done && !load->failed) co_await engine::Wait::EndOfFrame();
     if (!load || load->failed) {
@@ -172,11 +189,12 @@ engine::Routine GamePlayManager::IStartGame() {
     if (InMatchBanner()) AdsManager::Instance()->ShowBannerAdsGamePlay();
     co_await engine::Wait::Seconds(0.15);
 
-    // 12 and 14: the offer chain's match counter and the endless pre-match
-    // popups come with the offers and that mode.
+    // 12: the offer chain's match counter comes with the offers.
     // 13. The snowball map's tutorial and blade chooser.
     snowBladeLevel = -1;
     if (CurMapData().MapMode == MapMode::SnowBall) co_await ISnowBallPreMatch();
+    // 14. The endless explanation and the run's first companion.
+    co_await IEndlessStart();
 
     // 15.
     AdsManager::Instance()->StartCount = true;

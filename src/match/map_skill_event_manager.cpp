@@ -82,7 +82,7 @@ engine::Routine MapSkillEventManager::IEventRoutine() {
             SkillEventData row = EventList[curEventCount];
 
             isEventRunning = true;
-            auto& random = GetEngine().Random("gameplay");
+            auto& random = GetEngine().Random("events");
             int pick = random.Range(0, static_cast<int>(curMapSkillList.size()));
             MapSkillEventEnum event = curMapSkillList[pick];
             curMapSkillList.erase(curMapSkillList.begin() + pick);

@@ -9,10 +9,13 @@
 #include "match/match_dump_blade_skills.h"
 #include "match/environment_manager.h"
 #include "match/game_play_manager.h"
+#include "match/match_dump_endless.h"
 #include "match/match_dump_modes.h"
 #include "match/match_dump_snowball.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -73,6 +76,8 @@ std::optional<std::string> MatchDump::Json(engine::Engine& engine) {
                         {"boss", f.Data.IsBoss}});
     }
     j["fish"] = fish;
+    // The bosses on the table at once: the map's own and its waves'.
+    j["bosses"] = std::count_if(fish.begin(), fish.end(), [](const auto& f) { return f["boss"].template get<bool>(); });
     // The player's own figures stay readable after the outcome takes it off the table.
     j["revives"] = driver->totalRevive;
     if (const PlayerController* me = driver->Player.Get()) {
@@ -91,5 +96,7 @@ std::optional<std::string> MatchDump::Json(engine::Engine& engine) {
     if (auto ruins = MatchDumpModes::Ruins(engine)) j["ruins"] = nlohmann::ordered_json::parse(*ruins);
     if (auto events = MatchDumpModes::SkillEvents(engine)) j["events"] = nlohmann::ordered_json::parse(*events);
     if (auto snow = MatchDumpSnowBall::Json(engine, *driver)) j["snowball"] = nlohmann::ordered_json::parse(*snow);
+    if (auto endless = MatchDumpEndless::Endless(engine, *driver)) j["endless"] = nlohmann::ordered_json::parse(*endless);
+    if (auto golden = MatchDumpEndless::GoldenFish(engine)) j["golden"] = nlohmann::ordered_json::parse(*golden);
     return j.dump();
 }

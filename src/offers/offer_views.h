@@ -14,7 +14,6 @@
     X(YinYangPopupHandler, PackOfferPopup, "YinYangPopup", "YinYangPopup")                          \
     X(MightyMarinePopupHandler, PackOfferPopup, "MightyMarinePopup", "MightyMarinePopup")           \
     X(VurozurazOfferHandler, PackOfferPopup, "VurozurazOffer", "VurozurazOffer")                    \
-    X(OfferLegendWeaponHandler, QueuedNoticePopup, "OfferLegendWeapon", "OfferLegendWeapon")        \
     X(FirstDiamondGiftHandler, FirstDiamondGift, "FirstDiamondGift", "FirstDiamondGift")            \
     X(DiamondPackOfferHandler, DiamondPackOffer, "DiamondPackOffer", "DiamondPackOffer")            \
     X(EndMidAutumnHandler, QueuedNoticePopup, "EndMidAutumn", "EndMidAutumn")                       \

@@ -84,7 +84,7 @@ void CurlHttp::Fail(HttpOutcome outcome, std::string error, Done done) {
 
 void CurlHttp::Send(const HttpRequest& request, Done done) {
     if (!reach_.IsReachable()) return Fail(HttpOutcome::NoNetwork, "NotReachable", std::move(done));
-    if (request.method != "GET" && request.method != "POST")
+    if (request.method != "GET" && request.method != "POST" && request.method != "PUT")
         return Fail(HttpOutcome::Failed, "unsupported method " + request.method, std::move(done));
 
     auto t = std::make_unique<Transfer>();
@@ -110,7 +110,8 @@ void CurlHttp::Send(const HttpRequest& request, Done done) {
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
     curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
-    if (request.method == "POST") {
+    if (request.method == "POST" || request.method == "PUT") {
+        if (request.method == "PUT") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PUT");
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
         curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
         if (!request.contentType.empty())

@@ -22,10 +22,10 @@ struct HttpReply {
 };
 
 struct HttpRequest {
-    std::string method = "GET";  // "GET" or "POST"
+    std::string method = "GET";  // "GET", "POST" or "PUT"
     std::string url;
-    std::string body;            // POST only
-    std::string contentType;     // POST only
+    std::string body;            // POST and PUT only
+    std::string contentType;     // POST and PUT only
     double timeoutSeconds = 0;   // 0: the client's default
 };
 

@@ -11,6 +11,7 @@
 #include "platform/local_remote_config.h"
 #include "platform/local_review.h"
 #include "platform/local_store.h"
+#include "platform/store_database.h"
 
 #include <filesystem>
 
@@ -41,6 +42,7 @@ Services::Services(engine::Engine& engine, std::string profileDir, platform::Set
                                                  static_cast<std::uintmax_t>(settings_.analyticsMaxBytes),
                                                  settings_.analyticsUrl);
     review_ = std::make_unique<LocalReview>(*queue_, *reach_);
+    database_ = std::make_unique<StoreDatabase>(*queue_, *http_, settings_.storeUrl, file("store"));
     // Events phase: it runs first in every frame, suspended or not.
     engine_.AddSystem(engine::Phase::Events, this, [this] { Pump(); });
     previous_ = gCurrent;

@@ -18,6 +18,7 @@ class Engine;
 namespace platform {
 
 class AdNetwork;
+class CloudDatabase;
 class Analytics;
 class Consent;
 class FrameQueue;
@@ -53,6 +54,7 @@ public:
     platform::Analytics& Analytics() { return *analytics_; }
     platform::Geo& Geo() { return *geo_; }
     platform::Review& Review() { return *review_; }
+    platform::CloudDatabase& Database() { return *database_; }
 
     // Work waiting for a later frame (replies, ad timelines, time-outs).
     std::size_t Pending() const;
@@ -73,6 +75,7 @@ private:
     std::unique_ptr<platform::Store> store_;
     std::unique_ptr<platform::Analytics> analytics_;
     std::unique_ptr<platform::Review> review_;
+    std::unique_ptr<platform::CloudDatabase> database_;
     Services* previous_ = nullptr;
 };
 

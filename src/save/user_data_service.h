@@ -159,6 +159,22 @@ public:
     void SetEventRoadPosition(MapEvent mapevent, const ProgressionUserInfo& info);
     // The relic map's bookkeeping after a match on `mapId` played with `bladeId`.
     void BookRelicMatch(const std::string& mapId, const std::string& bladeId);
+    // The relic message's writes to the relic record (user_data_service_relic.cpp).
+    // A trial of three relic matches with `bladeId`, granted by a rewarded video
+    // and recorded as the blade to play (on disk when the call returns).
+    void GrantRelicTrial(const std::string& bladeId);
+    // A cell's trial video: a running trial is replaced (its blade counts as tried),
+    // then `bladeId` gets three matches (on disk within a second, or with the match start).
+    void StartRelicCellTrial(const std::string& bladeId);
+    // The running trial's blade chosen again in a cell.
+    void ChooseRelicTrialBlade(const std::string& bladeId);
+    // The blade a relic match is started with from the message; a trial blade is
+    // recorded as tried, an owned one clears the ended-trial offer.
+    void RecordRelicPlayBlade(const std::string& bladeId, bool isTrial);
+    // Every unowned legend blade has been tried: the try offers start over.
+    void ClearRelicTriedBlades();
+    // The ended-trial offer goes (the message's look without legend weapon).
+    void ClearRelicEndedTrial();
     // A match's coins, doubled while the battle pass's coin boost lasts (one match used).
     int ApplyMatchCoinBoost(int coins);
     void SetEndlessPoint(float point);
@@ -166,6 +182,8 @@ public:
     void FinishEndlessLevel(bool died);
     // The player left an endless run from the pause menu.
     void LeaveEndlessRun();
+    // An endless level starts: the run counts as finished until the level is cleared.
+    void StartEndlessLevel();
     void CountEndlessRevive();
 
     // Values beside the document

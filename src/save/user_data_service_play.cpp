@@ -214,9 +214,10 @@ void UserDataService::BookRelicMatch(const std::string& mapId, const std::string
         else
             relic.SessionTutorialCount -= 1;
         relic.lastMapIdSelected = "default";
-        if (bladeId == relic.bladeTryId) {
-            relic.TryMatchCount = std::max(0, relic.TryMatchCount - 1);
-            if (relic.TryMatchCount <= 0 && relic.isTryLegendWeapon && relic.bladeIdPlayInGame == relic.bladeTryId) {
+        if (!bladeId.empty() && bladeId == relic.bladeTryId) relic.TryMatchCount -= 1;
+        if (relic.TryMatchCount <= 0) {
+            relic.TryMatchCount = 0;
+            if (relic.isTryLegendWeapon && !relic.bladeTryId.empty() && relic.bladeIdPlayInGame == relic.bladeTryId) {
                 relic.bladeTriedId = relic.bladeTryId;
                 relic.bladeTryId = "";
                 relic.isHasTriedLegendWeapon = true;
@@ -246,6 +247,13 @@ void UserDataService::FinishEndlessLevel(bool died) {
     doc.isFinishEndless = died;
     if (died) doc.isPlayingEndless = true;
     SetDirty();
+}
+
+void UserDataService::StartEndlessLevel() {
+    // Only a cleared level clears it again, so a level left or lost ends the run.
+    Doc().isFinishEndless = true;
+    Doc().isPlayingEndless = false;
+    Save(true);
 }
 
 void UserDataService::LeaveEndlessRun() {

@@ -139,6 +139,13 @@ void UserDataService::AddEndlessMiniFish(const std::string& id) {
 void UserDataService::CheckEndlessData() {
     UserData& doc = Doc();
     int cap = GameConfigManager::Instance()->GamePlayConfig->EndlessCapLevel;
+    // A stored level outside the run's range (a hand-edited or damaged document)
+    // would give the clock a negative or endless length: bring it back in.
+    if (doc.levelEndless < 0 || doc.levelEndless > cap) {
+        int clamped = std::clamp(doc.levelEndless, 0, cap);
+        engine::Log::Warn("prefs.json: levelEndless {} is outside 0..{}; using {}", doc.levelEndless, cap, clamped);
+        doc.levelEndless = clamped;
+    }
     if (!doc.isFinishEndless && doc.levelEndless < cap) {
         Save(true);
         return;

@@ -64,11 +64,12 @@ const UserData* Doc() {
 
 void EndGameV2::Bind(engine::Binder& bind) {
     bind.Field("UserInputCanvas", UserInputCanvas).Field("retryTxt", retryTxt).Field("iap_NoAds", iap_NoAds);
-    bind.Field("btnPlay", btnPlay).Field("homeGo", homeGo).Field("shopGo", shopGo);
+    // The endless result screen, built on this one, has neither btnPlay nor christmasGo.
+    bind.Optional("btnPlay", btnPlay).Field("homeGo", homeGo).Field("shopGo", shopGo);
     bind.Field("winGo", winGo).Field("gameoverGo", gameoverGo).Field("NewbieButtonEffect", NewbieButtonEffect);
     bind.Field("reviveButton", reviveButton).Field("InstanceBuyGo", InstanceBuyGo).Field("NativeAdGo", NativeAdGo);
     bind.Field("itemClone", itemClone).Field("ContentProgression", ContentProgression);
-    bind.Field("christmasGo", christmasGo).Field("MidAutumnIconButton", MidAutumnIconButton);
+    bind.Optional("christmasGo", christmasGo).Field("MidAutumnIconButton", MidAutumnIconButton);
     bind.Field("NewbieButton", NewbieButton).Field("NoSlotEffect", NoSlotEffect);
     bind.Field("ScrollViewItemWaiting", ScrollViewItemWaiting).Field("InstUnlock", InstUnlock);
     bind.Field("SwitchProgression", SwitchProgression);

@@ -58,16 +58,17 @@ public:
     void OnEndShowing() override;
     void OnBackKeyAndroid() override;
 
-    void FinishAnimBeginEndgame();
+    // The endless result screen builds on this one and changes these four.
+    virtual void FinishAnimBeginEndgame();
     // The tutorials and offers after the bar, queued in their fixed order.
-    void CheckShowIAPPopup();
+    virtual void CheckShowIAPPopup();
 
     void OnClickHome();
-    void OnClickPlayAgain();
+    virtual void OnClickPlayAgain();
     void OnClickShop();
     void OnClickNoAds();
     void OnClickSetting();
-    void OnMapOceanClicked();
+    virtual void OnMapOceanClicked();
     void OnChrismasEventClicked();
     void OnClickMidAutumn();
     void OnNewbiePackClicked();

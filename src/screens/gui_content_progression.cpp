@@ -299,9 +299,9 @@ void GUI_ContentProgression::ReachedMapStep(bool fromHeads) {
 void GUI_ContentProgression::OpenOceanMapTutorial() {
     if (auto ads = AdsManager::instance()) ads->HideBannerAds();
     CheckAndShowOtherPopup(true);
-    UserDataService* users = Users();
-    bool endless = users && users->userData->MapIdSelected == "endless";
-    ResultOcean::Open(endless ? ResultOcean::EndGame_Endless : ResultOcean::EndGame);
+    // By the screen the bar sits on, so the map's tutorial points at that screen's
+    // buttons: every way to a map step (heads, double prize, companions) comes here.
+    ResultOcean::Open(ResultOcean::ResultScreenPlacement());
 }
 
 void GUI_ContentProgression::ShowOfferItem() {
@@ -384,7 +384,7 @@ void GUI_ContentProgression::CloseOffer() {
 
 void GUI_ContentProgression::OnClickMapOcean() {
     if (GameService* game = FindService<GameService>()) game->PlayBtnPress();
-    ResultOcean::Open(ResultOcean::EndGame);
+    ResultOcean::Open(ResultOcean::ResultScreenPlacement());
 }
 
 void GUI_ContentProgression::SetButtonsInteractable(bool on) {

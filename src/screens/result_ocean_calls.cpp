@@ -1,5 +1,6 @@
 #include "screens/result_ocean_calls.h"
 
+#include "framework/gui/gui_handler_base.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
 #include "screens/ocean/map_ocean.h"
@@ -19,6 +20,14 @@ bool Open(Placement placement) {
     // The map takes its placement as its number.
     GUIManagerBase::instance()->ShowGUI(GUIName::GUI_MapOceanHandler, {static_cast<int>(placement)});
     return true;
+}
+
+Placement ResultScreenPlacement() {
+    auto gui = GUIManagerBase::instance();
+    auto* handler = gui ? gui->Handler(GUIName::GUI_EndGameEndlessHandler) : nullptr;
+    bool endless = handler && (handler->status == GFramework::GUI::GUIStatus::Showing ||
+                               handler->status == GFramework::GUI::GUIStatus::Showed);
+    return endless ? EndGame_Endless : EndGame;
 }
 
 bool IsFinishTutorial() {

@@ -13,6 +13,10 @@ enum Placement { Home = 0, EndGame = 1, EndGame_Endless = 2, Minigame = 3 };
 bool InBuild();
 // Opens the ocean map when it is in the build; false when it is not.
 bool Open(Placement placement);
+// The placement of the result screen on view: the endless one while the endless
+// result screen shows (its tutorial points at that screen's buttons and answers
+// its back key), else the timed one's.
+Placement ResultScreenPlacement();
 // The map tutorial of the newest unlocked map is done.
 bool IsFinishTutorial();
 // The event tutorial of a map is due, and marking it done.

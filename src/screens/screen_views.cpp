@@ -5,9 +5,11 @@
 #include "screens/chose_fish.h"
 #include "screens/end_game_gui.h"
 #include "screens/end_game_v2.h"
+#include "screens/endless/endless_views.h"
 #include "screens/npc_tutorial.h"
 #include "screens/ocean/map_ocean.h"
 #include "screens/ocean/map_relic_message.h"
+#include "screens/ocean/offer_legend_weapon.h"
 #include "screens/offer_progression_popup.h"
 #include "screens/online_offer_popup.h"
 #include "screens/online_tutorial_popup.h"
@@ -23,7 +25,10 @@
 #include "screens/tutorial_coin.h"
 #include "screens/tutorial_try_skin.h"
 
-void RegisterScreenViews() { GFRAMEWORK_REGISTER_VIEWS(SCREEN_VIEWS) }
+void RegisterScreenViews() {
+    GFRAMEWORK_REGISTER_VIEWS(SCREEN_VIEWS)
+    RegisterEndlessViews();
+}
 
 void LinkOffersToScreens() {
     OfferScreens::openShopPacks = [] {

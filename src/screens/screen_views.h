@@ -24,6 +24,7 @@
     X(ShopHandler, ShopScreen, "Shop", "ShopScreen")                                                  \
     X(MapOceanHandler, MapOcean, "MapOcean", "MapOcean")                                              \
     X(MapRelicMessageHandler, MapRelicMessage, "MapRelicMessage", "MapRelicMessage")                  \
+    X(OfferLegendWeaponHandler, OfferLegendWeapon, "OfferLegendWeapon", "OfferLegendWeapon")          \
     X(RatingHandler, Rating, "Rating", "Rating")                                                      \
     X(RequestNotificationHandler, RequestNotificationPopup, "RequestNotificationPopup", "RequestNotificationPopup")
 

@@ -13,6 +13,7 @@
 #include <cctype>
 #include <fstream>
 #include <map>
+#include <vector>
 #include <set>
 #include <sstream>
 
@@ -250,6 +251,7 @@ TEST_F(ContentRows, TheRoadFollowsItsRules) {
     EXPECT_TRUE(road[0].type == "fish" || road[0].type == "blade" || road[0].type == "trail");
     std::map<std::string, int> onRoad;
     int coinsBeforeSix = 0;
+    std::vector<std::pair<std::string, int>> mapNodes;
     for (std::size_t i = 0; i < road.size(); ++i) {
         const auto& n = road[i];
         EXPECT_GE(n.fragmentRequire, 1) << i;
@@ -259,8 +261,9 @@ TEST_F(ContentRows, TheRoadFollowsItsRules) {
         else if (n.type == "blade") EXPECT_TRUE(Fish().GetBladeShopById(n.id)) << n.id;
         else if (n.type == "trail") EXPECT_TRUE(Fish().GetTrailShopById(n.id)) << n.id;
         else if (n.type == "map") {
-            EXPECT_EQ(n.id, "atlantic");
-            EXPECT_EQ(Fish().GetMapById(n.id)->ShopData.UnlockType, MapUnlockType::ProgressionSkipReward);
+            ASSERT_TRUE(Fish().GetMapById(n.id)) << n.id;
+            EXPECT_EQ(Fish().GetMapById(n.id)->ShopData.UnlockType, MapUnlockType::ProgressionSkipReward) << n.id;
+            mapNodes.emplace_back(n.id, static_cast<int>(i));
         } else if (n.type == "coin") {
             EXPECT_TRUE(Assets().FindCoinAssetById(n.id)) << n.id;
             EXPECT_GT(n.coinProgression, 0) << i;
@@ -269,7 +272,21 @@ TEST_F(ContentRows, TheRoadFollowsItsRules) {
             ADD_FAILURE() << "node " << i << " has the type " << n.type;
         }
     }
-    EXPECT_EQ(onRoad["map:atlantic"], 1);
+    // Every map meets the player on the road, in the ocean map's order, a new one every
+    // five to eight nodes; the starting map and the pass's map stay off it.
+    const std::vector<std::string> order = {"atlantic", "endless", "relic", "xmas", "dreamtowers",
+                                            "halloween", "laboratory", "lostsector", "ruins"};
+    ASSERT_EQ(mapNodes.size(), order.size());
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        EXPECT_EQ(mapNodes[k].first, order[k]) << "map node " << k;
+        if (k > 0) {
+            int gap = mapNodes[k].second - mapNodes[k - 1].second;
+            EXPECT_GE(gap, 5) << order[k];
+            EXPECT_LE(gap, 8) << order[k];
+        }
+    }
+    EXPECT_EQ(onRoad["map:default"], 0);
+    EXPECT_EQ(onRoad["map:midautumn"], 0);
     // The coin tutorial at road index 6 asks for the coin fish.
     EXPECT_GE(coinsBeforeSix, Fish().GetFishShopById("sailfish")->ShopData.ValueRequireUnlock);
     auto once = [&](const std::string& key) { EXPECT_EQ(onRoad[key], 1) << key << " should be on the road once"; };

@@ -14,6 +14,8 @@
 #include "engine/animation/particle_system.h"
 #include "match/effect_wow_controller.h"
 #include "match/floating_text.h"
+#include "data/fish_data_config.h"
+#include "data/game_config_manager.h"
 #include "match/game_play_manager.h"
 #include "match/match_dump.h"
 #include "match/ui/ui_game_play.h"
@@ -229,5 +231,31 @@ TEST(Launch, ACombosBurstIsTheOneForItsStepAndHigherCombosReplayTheLast) {
     EXPECT_EQ(wow->Shown(), 4);
     EXPECT_FALSE(wow->listWowEffect[0]->GetObject().ActiveSelf());
     EXPECT_TRUE(wow->listWowEffect[4]->isPlaying());
+    EXPECT_EQ(engine::Faults::Count(), 0);
+}
+
+TEST(Launch, AMapRowNamingAMissingSceneIsLoggedWithItsRowAndTheMatchPlaysOnTheStartingMapsScene) {
+    LaunchWorld w("missingscene", 5, true);
+    ASSERT_TRUE(w.booted);
+    w.Seconds(10);
+    MapData* row = GameConfigManager::Instance()->FishDataConfig->GetMapById("lostsector");
+    ASSERT_TRUE(row);
+    row->AssetId = "nosuchscene";
+    std::vector<std::string> warnings;
+    engine::Log::SetListener([&warnings](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
+    });
+    w.Service().PlayGame("Finn", "shark", "steel", "lostsector");
+    // Past the tutorial, Play goes through matchmaking first.
+    bool playing = w.Until(GameState::Playing, 60);
+    engine::Log::SetListener({});
+    ASSERT_TRUE(playing) << "the match starts without the map's own scene";
+    bool named = false;
+    for (const std::string& line : warnings)
+        named |= line.find("fish_data_config.json") != std::string::npos && line.find("row 8") != std::string::npos &&
+                 line.find("nosuchscene") != std::string::npos;
+    EXPECT_TRUE(named) << "the warning names the table, the row and the scene";
+    EXPECT_TRUE(engine::Engine::Current().FindObject("Arena")) << "the starting map's arena stands in";
+    EXPECT_EQ(GamePlayManager::Instance()->CurMapData().Id, "lostsector") << "the map's own rules still hold";
     EXPECT_EQ(engine::Faults::Count(), 0);
 }

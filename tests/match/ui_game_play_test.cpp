@@ -151,6 +151,17 @@ TEST_F(HudTest, HomeFromThePauseEndsTheMatchOnce) {
     EXPECT_FALSE(w.Data().isFinishEndless) << "only an endless run is closed by going home";
 }
 
+TEST_F(HudTest, HomeFromThePauseClosesASuspendedEndlessRun) {
+    w.coordinator->GameplayMode = GameMode::EndlessOffline;
+    w.Data().isFinishEndless = false;
+    w.Data().levelEndless = 3;
+    ASSERT_TRUE(w.Tap("UIGamePlay", "btnPause"));
+    w.Seconds(0.5);
+    w.SetTutorialSession(0);
+    w.gui->GetGUI<PauseGame>(GUIName::GUI_PauseGameHandler)->OnHomeClicked();
+    EXPECT_TRUE(w.Data().isFinishEndless) << "the next endless start begins a new run";
+}
+
 TEST_F(HudTest, ShownValues) {
     struct Clock {
         float time;

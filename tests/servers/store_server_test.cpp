@@ -1,6 +1,6 @@
 // The store as a player's game meets it: the real program on a free loopback port,
 // spoken to over HTTP, ended by its process id.
-#include "../support/server_process.h"
+#include "platform/server_process.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -10,11 +10,24 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 namespace {
 
 using nlohmann::json;
-using testing_servers::ServerProcess;
+// The real program, started as the game starts it.
+class RunningServer {
+public:
+    RunningServer(const std::string& program, const std::vector<std::string>& args) {
+        std::string error;
+        EXPECT_TRUE(process_.Start(program, args, 20, error)) << error;
+    }
+    int Port() const { return process_.Port(); }
+    int Stop() { return process_.Stop(); }
+
+private:
+    platform::ServerProcess process_;
+};
 
 const std::string kProgram = BLADEFIN_STORE_PROGRAM;
 const std::string kNode = "/nodes/leaderboard_week__51_2026";
@@ -80,7 +93,7 @@ void RaceOnOneNode(const std::vector<int>& ports, int threads, int each) {
 
 TEST(StoreServer, KeepsANodeExactlyAndRefusesAWriteFromAStaleVersion) {
     std::string data = Scratch("exact");
-    ServerProcess store(kProgram, {"--data", data});
+    RunningServer store(kProgram, {"--data", data});
     ASSERT_GT(store.Port(), 0);
     httplib::Client client("127.0.0.1", store.Port());
 
@@ -107,7 +120,7 @@ TEST(StoreServer, KeepsANodeExactlyAndRefusesAWriteFromAStaleVersion) {
 
     // Kept across a restart of the program.
     EXPECT_EQ(store.Stop(), 0);
-    ServerProcess again(kProgram, {"--data", data});
+    RunningServer again(kProgram, {"--data", data});
     httplib::Client second("127.0.0.1", again.Port());
     auto kept = second.Get(kNode.c_str());
     ASSERT_TRUE(kept);
@@ -118,7 +131,7 @@ TEST(StoreServer, KeepsANodeExactlyAndRefusesAWriteFromAStaleVersion) {
 
 TEST(StoreServer, RefusesWhatIsNotALeaderboardNodeOrRecordAndKeepsTheNode) {
     std::string data = Scratch("refuse");
-    ServerProcess store(kProgram, {"--data", data});
+    RunningServer store(kProgram, {"--data", data});
     ASSERT_GT(store.Port(), 0);
     httplib::Client client("127.0.0.1", store.Port());
     json good = json::array({Record("a1", 10)});
@@ -195,7 +208,7 @@ TEST(StoreServer, RefusesWhatIsNotALeaderboardNodeOrRecordAndKeepsTheNode) {
 
 TEST(StoreServer, ClientsRacingOnOneNodeOverSqliteLoseNoUpdate) {
     std::string data = Scratch("race");
-    ServerProcess store(kProgram, {"--data", data});
+    RunningServer store(kProgram, {"--data", data});
     ASSERT_GT(store.Port(), 0);
     RaceOnOneNode({store.Port()}, 12, 20);
     EXPECT_EQ(store.Stop(), 0);
@@ -246,8 +259,8 @@ private:
 TEST(StoreServer, TwoProcessesOverOnePostgresRaceOnOneNodeAndLoseNoUpdate) {
     PostgresCluster cluster;
     ASSERT_TRUE(cluster.Running()) << "PostgreSQL did not start";
-    ServerProcess one(kProgram, {"--postgres", cluster.Conninfo(), "--connections", "4"});
-    ServerProcess two(kProgram, {"--postgres", cluster.Conninfo(), "--connections", "4"});
+    RunningServer one(kProgram, {"--postgres", cluster.Conninfo(), "--connections", "4"});
+    RunningServer two(kProgram, {"--postgres", cluster.Conninfo(), "--connections", "4"});
     ASSERT_GT(one.Port(), 0);
     ASSERT_GT(two.Port(), 0);
     RaceOnOneNode({one.Port(), two.Port()}, 12, 20);

@@ -149,6 +149,7 @@ void Autoplayer::BeforeFrame() {
         return;
     }
     if (AnswerSnowBallPopups()) return;
+    if (AnswerEndless()) return;
     auto manager = FindManager<GamePlayManager>();
     if (!manager) {
         LetGo();

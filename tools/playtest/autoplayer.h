@@ -50,6 +50,9 @@ public:
     int RevivesAsked() const { return revivesAsked_; }
     int RevivesSkipped() const { return revivesSkipped_; }
     int Deaths() const { return deaths_; }
+    // Endless levels it went on from, companions it took (autoplayer_endless.cpp).
+    int EndlessContinues() const { return endlessContinues_; }
+    int CompanionsTaken() const { return companionsTaken_; }
     // Seconds it spent alive in play (the match running), to a few frames.
     double PlaySeconds() const { return playFrames_ / 60.0; }
 
@@ -71,6 +74,11 @@ private:
     // Answers the popups a death brings (the revive offer, the no-video notice);
     // true while one of them is on screen.
     bool AnswerPopups();
+    // The endless mode's explanations, companions and result screen; true while
+    // one of them is answered here.
+    bool AnswerEndless();
+    // A golden fish within reach of a chase, where it will be when caught up with.
+    std::optional<glm::vec2> GoldenFishGoal(glm::vec2 from, float within) const;
     // step: the first match's tutorial step on screen.
     void FollowPrompts(int step);
 
@@ -154,6 +162,9 @@ private:
     int snowPopupSince_ = -1;  // the frame a snowball popup came up
     int snowRollSince_ = -1;   // the frame the present roll began
     int snowNextRoll_ = 0;     // no new roll before this frame
+    int endlessSince_ = -1;  // the frame an endless popup or result came up
+    int endlessContinues_ = 0;
+    int companionsTaken_ = 0;
 };
 
 }  // namespace bladefin

@@ -157,6 +157,11 @@ std::optional<glm::vec2> Autoplayer::ChooseGoal(const SeenFish& me, float energy
     glm::vec2 food;
     // Out of breath: eat first, unless the prey is nearly taken.
     if (energy < 0.3f && preyDistance > 6 && NearestPickup(me.at, 25, others, food)) return food;
+    // A golden fish cannot fight back: worth a chase before any rival.
+    if (auto golden = GoldenFishGoal(me.at, 30)) {
+        prey = nullptr;
+        return golden;
+    }
     if (prey) {
         // Where it will be by the time I get there, as near as I can tell.
         float t = std::clamp(preyDistance / 12.0f, 0.0f, 1.0f);

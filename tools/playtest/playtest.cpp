@@ -1,6 +1,7 @@
 #include "playtest.h"
 
 #include "expectation.h"
+#include "relic_dump.h"
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
@@ -369,6 +370,7 @@ std::string Playtest::Dump() {
     if (auto save = world_.SaveDumpJson()) j["save"] = Json::parse(*save);
     if (auto bar = world_.ResultBarJson()) j["result"] = Json::parse(*bar);
     if (auto fish = world_.HomeCarouselFish()) j["home"] = Json{{"fish", *fish}};
+    if (auto relic = RelicDumpJson(world_.GetEngine())) j["relic"] = Json::parse(*relic);
     return Text(j);
 }
 

@@ -37,6 +37,8 @@ StoreServer::StoreServer(Nodes& nodes) : impl_(std::make_unique<Impl>(nodes)) {
     http.set_read_timeout(5, 0);
     http.set_write_timeout(5, 0);
     http.set_keep_alive_max_count(1000);
+    // An idle connection is let go after a second, so stopping never waits longer.
+    http.set_keep_alive_timeout(1);
 
     http.Get(R"(/nodes/([^/]+))", [&store](const httplib::Request& req, httplib::Response& res) {
         const std::string name = req.matches[1];

@@ -76,7 +76,7 @@ struct ViewFixture {
         Write(GUIName::GUI_ShopHandler, "Zoomer", R"(order="150" )"
               R"(animType="Scripting" show="Zoom" showCurve="0 0.5, 0.3 1" hide="Zoom" hideCurve="0 1, 0.3 0.5")");
         Write(GUIName::GUI_LuckydrawHandler, "Dropper", R"(order="120" hideAction="Destroy")");
-        Write(GUIName::GUI_TimeoutHandler, "Quiet", R"(order="400" processBackKey="false")");
+        Write(GUIName::GUI_WaitingToPlayHandler, "Quiet", R"(order="400" processBackKey="false")");
         t->SetContentDir(dir.string());
         auto& ui = engine::UiSystem::Get(*t.engine);
         ui.SetLibrary(std::make_unique<engine::UiLibrary>(dir.string()));

@@ -14,7 +14,7 @@ constexpr int Lower = GUIName::GUI_HomeHandler;
 constexpr int Upper = GUIName::GUI_RatingHandler;
 constexpr int Zoomer = GUIName::GUI_ShopHandler;
 constexpr int Dropper = GUIName::GUI_LuckydrawHandler;
-constexpr int Quiet = GUIName::GUI_TimeoutHandler;
+constexpr int Quiet = GUIName::GUI_WaitingToPlayHandler;
 }  // namespace
 
 TEST(ViewFramework, ShowAndHideRunTheirNotificationsInOrderAndIsShowedWaitsForTheAnimation) {

@@ -36,7 +36,12 @@ TEST(OceanMap, MarksTheChosenMapAndLocksTheMapsNotYetOpenWithTheirRoadLevel) {
     EXPECT_TRUE(relic->LockGo->ActiveSelf());
     EXPECT_FLOAT_EQ(relic->OceanIconImage->color.r, 0.5f);
     EXPECT_FLOAT_EQ(relic->OceanNameText->color.g, 0.5f);
-    EXPECT_FALSE(relic->LevelUnlock->GetObject().ActiveSelf()) << "a map off the road shows no level";
+    // The relic is the road's sixteenth step.
+    EXPECT_TRUE(relic->LevelUnlock->GetObject().ActiveSelf());
+    EXPECT_EQ(relic->LevelUnlock->Text(), "Level 16");
+    OceanChild* pass = w.Card("midautumn");
+    EXPECT_TRUE(pass->LockGo->ActiveSelf());
+    EXPECT_FALSE(pass->LevelUnlock->GetObject().ActiveSelf()) << "a map off the road shows no level";
 
     // The starting map is never locked, though no list names it.
     OceanChild* start = w.Card("default");
@@ -82,7 +87,7 @@ TEST(OceanMap, EachModeOpensItsOwnChoicePopupAndTheRelicMapQueuesItsMessage) {
     w.t.Frames(30);
     EXPECT_TRUE(w.Shown(GUIName::GUI_MapRelicMessageHandler));
     EXPECT_FALSE(ocean->choseRelicMapPopup->IsShown());
-    ASSERT_TRUE(w.Tap("MapRelicMessage", "OnCloseClicked"));
+    ASSERT_TRUE(w.Tap("MapRelicMessage", "OnClickClose"));
     w.t.Frames(30);
     EXPECT_FALSE(w.Shown(GUIName::GUI_MapRelicMessageHandler));
     EXPECT_TRUE(w.gui->popupQueueShowed.empty()) << "the message leaves the queue when it closes";
