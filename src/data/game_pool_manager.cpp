@@ -115,7 +115,7 @@ void GamePoolManager::CreatePool(const PoolSession& session) {
             if (const BladeAsset* blade = assets.FindBladeAssetById(id)) addBlade(*blade);
     if (map && map->MapMode == MapMode::Endless)
         for (const MiniFishAsset& mini : assets.MiniFishAssets)
-            if (!mini.FishBody.empty()) wanted.push_back({mini.Id + "_Asset", mini.FishBody, 2});
+            if (!mini.FishBody.empty()) wanted.push_back({mini.Id + "_Asset", "minifish_" + mini.FishBody, 2});
     for (ItemRate rate : kRates)
         for (const std::string& id : TrailCustomSpawnList[rate])
             if (const TrailAsset* trail = assets.FindTrailAssetById(id); trail && !trail->Trail.empty())
@@ -175,7 +175,9 @@ engine::Object* GamePoolManager::GetMiniFishPooledObject(const std::string& mini
     const MiniFishAsset* asset = Config().FishAssetsConfig->FindMiniFishAssetFromId(miniFishAssetId);
     std::string name = miniFishAssetId + "_Asset";
     if (!registry_.HasPool(name) && !asset) return nullptr;
-    return GetOnDemand(name, asset ? asset->FishBody : std::string(), activateObject);
+    // A companion is its rig made into a companion model (the "minifish_" templates).
+    return GetOnDemand(name, asset && !asset->FishBody.empty() ? "minifish_" + asset->FishBody : std::string(),
+                       activateObject);
 }
 
 engine::Object* GamePoolManager::GetGoldenFishPooledObject(const std::string& goldenFishAssetId, bool activateObject) {

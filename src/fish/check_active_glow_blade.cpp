@@ -22,9 +22,11 @@ template <class T> T* InParents(engine::Object& from) {
 
 }  // namespace
 
-// The head-up display's cooldown button is not built yet; until it is, the player's
-// own skill flags stand for what that button shows.
+// The head-up display's skill timer tells; without one (a preview, a test's match)
+// the player's own skill flags stand for it.
 CheckActiveGlowBlade::PlayerSkillView CheckActiveGlowBlade::PlayerSkill(const PlayerController& fish) {
+    PlayerSkillView view;
+    if (FishMatch::Current().PlayerSkillTimer(view.isActive, view.isCountDown)) return view;
     return {fish.isActiveSkillBlade, fish.isCoolDownSkillBlade};
 }
 

@@ -67,6 +67,13 @@ void FishBehavior::Init(const FishBase& data, glm::vec2 position) {
     rushSkillTime = 0;
     latencySpeed = latencyTime = 0;
     isActiveBlockDead = false;
+    // Every life begins idle with the bots' 2-8 s opening blade skill ahead: a pooled
+    // bot must not fire at once on its last life's cooldown or armed use.
+    isStartBladeSkill = true;
+    useSkillBladeFirtTime = false;
+    timeUseSkillInterval = 0;
+    UseSkillBlade.Reset();
+    isActiveSkillBlade = isCoolDownSkillBlade = false;
 
     ListSkillEffect.clear();
     ListSkillCount.clear();

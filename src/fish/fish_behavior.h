@@ -12,6 +12,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
+#include "engine/routine/routine.h"
 #include "engine/tween/tweens.h"
 #include "fish/fish_blade_progress.h"
 #include "fish/fish_feeding.h"
@@ -319,6 +320,27 @@ protected:
     void OnTouchGoldenFish(engine::Object& touched);
     // Sends this fish's companions after the fish it killed.
     void CheckTargetMiniFish(FishBehavior& fishKilled);
+    // A companion stops following and goes back to its pool, hidden.
+    void RecycleMiniFish(MinifishBehavior& minifish);
+
+    // Relic blade skills (fish_behavior_blade_skills.cpp): the blade id's skill for
+    // the bots' schedule, the bot's opening use, the DemonBlood strike, and the end
+    // of each skill, which undoes what its firing changed.
+    void CheckTrueSkill();
+    engine::Routine CheckUseBladeSkillWhenBegin();
+    engine::Routine SkillDemon();
+    void EndBladeSkill(SkillsBladeEnum skill);
+    void SpinBladePivot(float fromAngle);
+    // After a skill's end: a bot starts its cooldown; the local player's display does.
+    virtual void BladeSkillEnded(SkillsBladeEnum skill);
+    void ShowBladeSkillAura(SkillsBladeEnum skill);
+    void HideBladeSkillAura();
+    void ShowDemonStrike(float radius);
+    // What a running skill changed, kept to be given back at its end.
+    float bladeSkillMoveSpeed_ = 0;
+    glm::vec3 bladeMountPosition_{0, 0, 0};
+    engine::Ref<engine::Object> bladeMount_, bladePivot_;
+    engine::Ref<engine::Object> bladeSkillAura_;
 
 private:
     // The collaborators ask the match through the fish, as the fish itself does.

@@ -65,13 +65,3 @@ void FishBehavior::CheckPercentPointOnBladeLevel(int bladeLevel) { skills_.Check
 void FishBehavior::OnFishGotChillyWave() { skills_.OnFishGotChillyWave(); }
 void FishBehavior::OnFishGotTrailBuffSpeed() { skills_.OnFishGotTrailBuffSpeed(); }
 void FishBehavior::OnFishGotGiftBoxTrap() { skills_.OnFishGotGiftBoxTrap(); }
-
-// The fish calls these at their moments; companions, skill objects, snowballs and
-// relic blade skills are not in the game yet, so each does nothing for now.
-void FishBehavior::InitMiniFish() {}  // builds the fish's companions at spawn
-void FishBehavior::SetNewParentForMinifish(MinifishBehavior&) {}  // takes over a victim's companion
-void FishBehavior::CheckTargetMiniFish(FishBehavior&) {}  // sends the companions after a kill
-void FishBehavior::CheckSkillBladeEffect(float) {}  // the relic blade skill's effect over time
-void FishBehavior::StartCheckSkillBlade() {}  // starts the relic blade skill's watch
-void FishBehavior::CheckTimeUseSkill() {}  // the relic blade skill's cooldown
-void FishBehavior::ActiveBladeSkill(SkillsBladeEnum) {}  // sets a relic blade skill off

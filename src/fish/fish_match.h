@@ -4,6 +4,7 @@
 // head-up display figures, the ranking, the loss and the skill revive, the camera.
 // The running match driver answers by default; tests and previews install their own.
 #include "data/match_enums.h"
+#include "data/skill_enum.h"
 
 #include <glm/glm.hpp>
 
@@ -52,6 +53,15 @@ public:
     virtual void ZoomWithKillSnowBall(int killCount) = 0;
     virtual void SlowdownWorld(float duration, float factor) = 0;
 
+    // The relic blade skills and the companions (a test's match may leave them be).
+    // The camera eases out by 1 / zoomFactor and back over the duration.
+    virtual void ZoomCameraOut(float duration, float zoomFactor) {}
+    // The local player's blade skill ran out: the display starts the cooldown.
+    virtual void PlayerBladeSkillEnded(SkillsBladeEnum skill) {}
+    // The display's skill timer (in use, cooling down); false when there is none.
+    virtual bool PlayerSkillTimer(bool& isActive, bool& isCountDown) const { return false; }
+    // Whether the player's death now will be answered with a revive offer.
+    virtual bool IsShowRevive() const { return false; }
     // The snowball map: the driver's object that flying balls and their bursts go
     // under (null: the scene root), and the player's ball bar and its full effect.
     virtual engine::Object* DriverObject() const { return nullptr; }

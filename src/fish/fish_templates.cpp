@@ -20,6 +20,7 @@
 #include "fish/fish_renderer.h"
 #include "fish/fish_template_parts.h"
 #include "fish/fish_trail.h"
+#include "fish/minifish_behavior.h"
 #include "fish/golden_fish_templates.h"
 #include "fish/player_controller.h"
 #include "framework/names/tag_name.h"
@@ -135,6 +136,9 @@ void Register(TemplateCatalog& catalog) {
     catalog.RegisterFamily("fish_", [](const std::string& id, Object& parent) {
         bool head = id.size() > 5 && id.compare(id.size() - 5, 5, "/head") == 0;
         return head ? BuildHead(id, &parent) : BuildBody(id, &parent);
+    });
+    catalog.RegisterFamily("minifish_", [](const std::string& id, Object& parent) {
+        return MinifishBehavior::Build(id, parent);
     });
     catalog.RegisterFamily("blade_", [](const std::string& id, Object& parent) { return BuildBlade(id, &parent); });
     catalog.RegisterFamily("trail_", [](const std::string& id, Object& parent) { return BuildTrail(id, &parent); });

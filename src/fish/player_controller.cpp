@@ -128,7 +128,33 @@ void PlayerController::SpawnSnowBall(bool isActive) {
 }
 
 void PlayerController::ActiveBladeSkill(SkillsBladeEnum skill) {
-    if (isInited && !isDead) FishBehavior::ActiveBladeSkill(skill);
+    if (!isInited || isDead) return;
+    bool fresh = ListSkillBladeEffect.count(skill) == 0;
+    FishBehavior::ActiveBladeSkill(skill);
+    // A skill fired anew (not one whose time was only set back) is heard here, and
+    // the demon's strike pulls this device's camera out to show its reach.
+    if (!fresh || !ListSkillBladeEffect.count(skill) || !CanUpdateManager()) return;
+    switch (skill) {
+        case SkillsBladeEnum::DemonBlood: {
+            float zoom = CurBladeLevel >= 3 ? 0.6f : CurBladeLevel == 2 ? 0.7f : 0.75f;
+            FishMatch::Current().ZoomCameraOut(2, zoom);
+            isZoomCameraBySkill = true;
+            PlaySound(SoundName::DemonSkillSFX);
+            break;
+        }
+        case SkillsBladeEnum::CircleOfDeath: PlaySound(SoundName::CinderSkillSFX); break;
+        case SkillsBladeEnum::DragonBless: PlaySound(SoundName::DragonSkillSFX); break;
+        case SkillsBladeEnum::EngineHeart: PlaySound(SoundName::EngineSkillSFX); break;
+        case SkillsBladeEnum::PlasmaStrike: PlaySound(SoundName::PlasmaSkillSFX); break;
+        default: break;
+    }
+}
+
+void PlayerController::BladeSkillEnded(SkillsBladeEnum skill) {
+    if (CanUpdateManager())
+        FishMatch::Current().PlayerBladeSkillEnded(skill);
+    else
+        FishBehavior::BladeSkillEnded(skill);
 }
 
 void PlayerController::UpdateEnergy(float value) {

@@ -65,6 +65,7 @@ public:
     void OnFishGotInk() override;
     void ReturnToPool() override;
     void ActiveBladeSkill(SkillsBladeEnum skill) override;
+    void BladeSkillEnded(SkillsBladeEnum skill) override;
     // False for fish of this kind that another device steers (the online player).
     virtual bool CanUpdateManager() const { return true; }
 

@@ -12,6 +12,7 @@
 #include "match/ui/snow_ball_bar.h"
 #include "match/ui/ui_game_play.h"
 #include "match/ui/ui_name.h"
+#include "match/ui/ui_time_skill_blade.h"
 
 namespace {
 
@@ -67,6 +68,19 @@ public:
         if (auto* time = Find<TimeManager>()) time->StartSlowdownWorld(duration, factor);
     }
 
+    void ZoomCameraOut(float duration, float zoomFactor) override {
+        if (auto* camera = Find<CameraController>()) camera->ZoomCamera(duration, zoomFactor, true);
+    }
+    void PlayerBladeSkillEnded(SkillsBladeEnum skill) override { Driver()->OnPlayerBladeSkillEnded(skill); }
+    bool PlayerSkillTimer(bool& isActive, bool& isCountDown) const override {
+        UIGamePlay* hud = Driver()->UIGame.Get();
+        UITimeSkillBlade* timer = hud ? hud->timeSkillBlade.Get() : nullptr;
+        if (!timer) return false;
+        isActive = timer->isActive;
+        isCountDown = timer->isCountDown;
+        return true;
+    }
+    bool IsShowRevive() const override { return Driver()->IsShowRevive(); }
     engine::Object* DriverObject() const override { return Driver()->ObjectPtr(); }
     void UpdateSizeBallBar(float current, float max) override {
         if (UIGamePlay* hud = Driver()->UIGame.Get()) hud->UpdateSizeBallBar(current, max);

@@ -94,6 +94,9 @@ public:
     void OnRushAction(bool isActive);
     void OnPushAction(bool isActive);
     void OnSkillBladeAction();
+    // The player's blade skill ran out: the skill button's cooldown starts, and the
+    // energy bar comes back after the engine heart.
+    void OnPlayerBladeSkillEnded(SkillsBladeEnum skill);
     // Pointer steering, for a browser build on a computer only: the phone build
     // never turns it on, and then the joystick steers.
     bool IsUseMouseControl = false;

@@ -11,6 +11,8 @@
 #include "match/camera_controller.h"
 #include "match/environment_manager.h"
 #include "match/game_play_manager.h"
+#include "match/ui/ui_time_skill_blade.h"
+#include "match/ui/ui_game_play.h"
 #include "save/user_data_service.h"
 #include "services/analytics/analytic_service.h"
 #include "services/locale/location_service.h"
@@ -101,4 +103,17 @@ void GamePlayManager::OnSkillBladeAction() {
     if (!Player) return;
     Player->ActiveBladeSkill(skillBlade);
     if (skillBlade == SkillsBladeEnum::EngineHeart) HudShowSkillBar();
+}
+
+void GamePlayManager::OnPlayerBladeSkillEnded(SkillsBladeEnum skill) {
+    if (!UIGame) return;
+    if (UITimeSkillBlade* timer = UIGame->timeSkillBlade.Get()) {
+        timer->isCountDown = true;
+        timer->isActive = false;
+        timer->Init();
+    }
+    if (skill == SkillsBladeEnum::EngineHeart) {
+        if (UIGame->energyPart) UIGame->energyPart->SetActive(true);
+        if (UIGame->skillBar) UIGame->skillBar->SetActive(false);
+    }
 }

@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "fish/fish_behavior.h"
 #include "fish/player_controller.h"
+#include "match/match_dump_blade_skills.h"
 #include "match/environment_manager.h"
 #include "match/game_play_manager.h"
 #include "match/match_dump_endless.h"
@@ -97,6 +98,7 @@ std::optional<std::string> MatchDump::Json(engine::Engine& engine) {
             j["player"]["clearAhead"] = env->FreeRun({p.x, p.y}, {-std::sin(r), std::cos(r)});
         }
     }
+    j.update(nlohmann::ordered_json::parse(DumpBladeSkills(*driver)));
     if (auto ruins = MatchDumpModes::Ruins(engine)) j["ruins"] = nlohmann::ordered_json::parse(*ruins);
     if (auto events = MatchDumpModes::SkillEvents(engine)) j["events"] = nlohmann::ordered_json::parse(*events);
     if (auto snow = MatchDumpSnowBall::Json(engine, *driver)) j["snowball"] = nlohmann::ordered_json::parse(*snow);

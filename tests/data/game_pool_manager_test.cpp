@@ -88,7 +88,7 @@ struct PoolRig {
         for (const std::string id : {"shark.body", "shark.head", "nemo.body", "nemo.head", "orca.body", "squid.body",
                                      "squid.head", "hammerBoss.body", "hammerBoss.head", "steel.1", "steel.2", "steel.3",
                                      "katana.1", "katana.2", "demon.1", "demon.2", "demon.3", "bubbles.trail",
-                                     "skull.trail", "golden.body", "robot.body", "fx.energy"})
+                                     "skull.trail", "golden.body", "minifish_robot.body", "fx.energy"})
             templates.Register(id, [this, id](engine::Object& parent) {
                 ++made[id];
                 return parent.GetEngine().CreateObject(id, &parent);

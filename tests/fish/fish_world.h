@@ -56,6 +56,16 @@ struct TestMatch final : FishMatch {
     void ResetCameraZoom() override {}
     void ZoomWithKillSnowBall(int) override {}
     void SlowdownWorld(float, float) override {}
+
+    // The blade skills' and companions' questions and reports.
+    bool showRevive = false;
+    engine::Object* driverObject = nullptr;
+    int zoomsOut = 0;
+    std::vector<SkillsBladeEnum> playerSkillsEnded;
+    void ZoomCameraOut(float, float) override { ++zoomsOut; }
+    void PlayerBladeSkillEnded(SkillsBladeEnum skill) override { playerSkillsEnded.push_back(skill); }
+    bool IsShowRevive() const override { return showRevive; }
+    engine::Object* DriverObject() const override { return driverObject; }
 };
 
 // The world's pictures are the built content's atlases.

@@ -27,6 +27,8 @@ struct FakeMatch final : HudMatch {
     int DiamondPriceForRevive() const override { return price; }
     int PlayerRanking() const override { return ranking; }
     void KillPlayer() override { ++kills; }
+    float cooldownBladeSkill = 0;
+    float CooldownBladeSkill() const override { return cooldownBladeSkill; }
 };
 
 // Stands the fake match in before the views are built and takes it away after

@@ -6,6 +6,8 @@
 #include "engine/ui/sprite_source.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace engine {
 
@@ -56,6 +58,9 @@ void Image::Draw(const UiDrawContext& ctx) {
         uv.z = uv.x + (uv.z - uv.x) * f;
         break;
     }
+    case ImageType::FilledRadial:
+        DrawRadial(ctx, r, tex, uv, c);
+        return;
     case ImageType::Simple:
         if (preserveAspect && sprite_ && sprite_->size.x > 0 && sprite_->size.y > 0) {
             glm::vec2 size = r.Size();
@@ -67,6 +72,42 @@ void Image::Draw(const UiDrawContext& ctx) {
         break;
     }
     DrawSimple(ctx, r, tex, uv, c);
+}
+
+void Image::DrawRadial(const UiDrawContext& ctx, const engine::Rect& r, TextureId tex, glm::vec4 uv, glm::vec4 c) {
+    float f = std::clamp(fillAmount, 0.0f, 1.0f);
+    if (f <= 0) return;
+    // A fan from the middle: the picture's share swept clockwise from the top, its
+    // rim walked along the rectangle's edge so the picture is cut, not squeezed.
+    constexpr int kSteps = 48;
+    int steps = std::max(1, static_cast<int>(std::ceil(kSteps * f)));
+    glm::vec2 centre = r.Center();
+    glm::vec2 half = r.Size() * 0.5f;
+    auto vertex = [&](glm::vec2 local) {
+        glm::vec2 t = (local - r.min) / r.Size();  // 0..1, y up
+        glm::vec2 at{uv.x + (uv.z - uv.x) * t.x, uv.w + (uv.y - uv.w) * t.y};
+        return DrawVertex{ctx.ToWindow(local), c, at};
+    };
+    std::vector<DrawVertex> vertices;
+    std::vector<int> indices;
+    vertices.reserve(steps + 2);
+    indices.reserve(steps * 3);
+    vertices.push_back(vertex(centre));
+    constexpr float kTurn = 6.2831853f;
+    for (int i = 0; i <= steps; ++i) {
+        float a = kTurn * f * static_cast<float>(i) / static_cast<float>(steps);
+        glm::vec2 dir{std::sin(a), std::cos(a)};
+        // Out to the rectangle's edge along dir.
+        float k = std::min(std::fabs(dir.x) > 1e-6f ? half.x / std::fabs(dir.x) : 1e9f,
+                           std::fabs(dir.y) > 1e-6f ? half.y / std::fabs(dir.y) : 1e9f);
+        vertices.push_back(vertex(centre + dir * k));
+        if (i > 0) {
+            indices.push_back(0);
+            indices.push_back(i);
+            indices.push_back(i + 1);
+        }
+    }
+    ctx.list->AddTriangles(ctx.key, tex, vertices, indices);
 }
 
 void Image::DrawSimple(const UiDrawContext& ctx, const engine::Rect& r, TextureId tex, glm::vec4 uv, glm::vec4 c) {

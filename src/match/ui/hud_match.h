@@ -31,4 +31,6 @@ public:
     virtual void KillPlayer() = 0;
     // The player's fish, for the result screens (its heads, coins and body copy).
     virtual PlayerController* ResultPlayer() const { return nullptr; }
+    // Seconds the relic blade's skill button cools down after its skill ends.
+    virtual float CooldownBladeSkill() const { return 0; }
 };

@@ -49,6 +49,10 @@ public:
         GamePlayManager* d = Driver();
         return d ? d->Player.Get() : nullptr;
     }
+    float CooldownBladeSkill() const override {
+        GamePlayManager* d = Driver();
+        return d ? d->cooldownBladeSkill : 0.0f;
+    }
 };
 
 }  // namespace

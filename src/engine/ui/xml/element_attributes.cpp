@@ -142,8 +142,10 @@ void ElementBuilder::ApplyImage(AttrSet& a, Image& image) {
             image.type = ImageType::Sliced;
         else if (type->value == "filled")
             image.type = ImageType::FilledHorizontal;
+        else if (type->value == "radial")
+            image.type = ImageType::FilledRadial;
         else
-            Error(type->Where(), fmt::format("image type is simple, sliced or filled, not '{}'", type->value));
+            Error(type->Where(), fmt::format("image type is simple, sliced, filled or radial, not '{}'", type->value));
     }
     Float(a.Take("fill"), image.fillAmount);
     Bool(a.Take("preserveAspect"), image.preserveAspect);
