@@ -31,7 +31,9 @@ if [ "$1" = --one ]; then
         echo "expect views has GUI_EndGameV2Handler"
         echo "quit"
     } > "$dir/script"
-    if SDL_AUDIODRIVER=dummy "$playtest" --profile "$dir/profile" --seed 7 --date 2026-06-01T10:00:00Z \
+    # On this seed the player is caught half a minute into play, past the ads'
+    # cooldown, so the interstitial comes between the revive and the result.
+    if SDL_AUDIODRIVER=dummy "$playtest" --profile "$dir/profile" --seed 3 --date 2026-06-01T10:00:00Z \
         "$dir/script" > "$dir/out" 2> "$dir/err"; then
         echo "$way $k ok"
     else
