@@ -189,7 +189,16 @@ Run PlayOne(const std::string& program, const std::string& map, int seed) {
             if (close.empty()) p.Ask("wait 1");
             else p.Ask("tap " + close), p.Ask("wait 1");
         }
-        for (const char* command : {"tap ChoseFish/btnPlay", "until state Playing 90", "autoplay on 1000"})
+        // The autoplayer answers what a mode shows before play (an explanation, a
+        // chooser), so it starts with the tap on Play.
+        // Over the home screen the relic sea's legend-weapon offer puts its own Play
+        // where the home's stands, and then lends one of its blades for the match.
+        if (!p.Ask("tap ChoseFish/btnPlay").value("ok", false)) {
+            if (Json a = p.Ask("tap OfferLegendWeapon/btnPlayHome"); !a.value("ok", false)) return fail("play", a), run;
+            p.Ask("wait 2");
+            if (Json a = p.Ask("tap OfferLegendWeapon/btnEquip1"); !a.value("ok", false)) return fail("lend", a), run;
+        }
+        for (const char* command : {"autoplay on 1000", "until state Playing 90"})
             if (Json a = p.Ask(command); !a.value("ok", false)) return fail(command, a), run;
         auto start = Clock::now();
         const double cpuStart = CpuSeconds(p.Pid());
