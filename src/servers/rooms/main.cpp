@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
     app.add_option("--max-clients", options.maxClients, "connections to accept at once")->check(CLI::Range(1, 4000));
     app.add_option("--redis", redis, "share the room list, codes and presence with other processes in this Redis (HOST:PORT)");
     app.add_option("--advertise", options.advertise, "the host other processes send clients to (the listening host by default)");
+    app.add_option("--hello-seconds", options.helloSeconds, "drop a client that has not said hello by then")
+        ->check(CLI::Range(0.1, 600.0));
     CLI11_PARSE(app, argc, argv);
     if (!redis.empty()) {
         auto colon = redis.rfind(':');

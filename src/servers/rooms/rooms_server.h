@@ -19,6 +19,7 @@ public:
         std::string advertise;  // the host other processes send clients to; the listening host by default
         std::string redisHost;  // empty: this process keeps its rooms to itself
         int redisPort = 6379;
+        double helloSeconds = 10;
     };
     // Serves until Stop; `ready` gets the bound port. False when it could not start.
     bool Serve(const Options& options, const std::function<void(int)>& ready);
