@@ -376,13 +376,19 @@ TEST(RoomsServer, EventsReachEachReceiverGroupInOneOrderForEveryone) {
 
 // The master switches and departures a member hears, in order, with the actor each names.
 using Seen = std::vector<std::pair<std::uint8_t, std::uint16_t>>;
+// Waits up to `seconds` for a departure, then a little more for anything after it.
 Seen SwitchAndLeave(Client& c, double seconds) {
     Seen seen;
-    for (auto& f : c.Drain(seconds))
-        if (f.type == kMasterSwitched || f.type == kMemberLeft) {
-            In in = f.Body();
-            seen.emplace_back(f.type, in.U16());
-        }
+    bool left = false;
+    for (double waited = 0; waited < seconds && !left; waited += 0.1)
+        for (auto& f : c.Drain(0.1))
+            if (f.type == kMasterSwitched || f.type == kMemberLeft) {
+                In in = f.Body();
+                seen.emplace_back(f.type, in.U16());
+                left = left || f.type == kMemberLeft;
+            }
+    for (auto& f : c.Drain(0.1))
+        if (f.type == kMasterSwitched || f.type == kMemberLeft) seen.emplace_back(f.type, f.Body().U16());
     return seen;
 }
 
@@ -414,10 +420,11 @@ TEST(RoomsServer, TheNewMasterIsInPlaceBeforeMemberLeftIsSent) {
         In in = f.Body();
         EXPECT_EQ(in.U16(), 3);
     }
-    // A master that vanishes without a word: its peers hear the switch first as well.
-    room[2].Quit();
+    // A master that vanishes without a word, as a crashed game does: once the
+    // connection times out its peers hear the switch first as well.
+    room[2].Vanish();
     for (std::size_t k : {1u, 3u}) {
-        EXPECT_EQ(SwitchAndLeave(room[k], 0.5), (Seen{{kMasterSwitched, 2}, {kMemberLeft, 3}})) << k;
+        EXPECT_EQ(SwitchAndLeave(room[k], 15), (Seen{{kMasterSwitched, 2}, {kMemberLeft, 3}})) << k;
     }
     EXPECT_EQ(s.process.Stop(), 0);
 }

@@ -137,9 +137,11 @@ void RoomService::Tick(double now) {
         for (auto& [id, client] : clients_)
             if (client.inLobby) dirtyRegions_.insert(client.region);
     }
-    for (const auto& region : dirtyRegions_)
+    for (const auto& region : dirtyRegions_) {
+        auto entries = ListEntries(region);
         for (auto& [id, client] : clients_)
-            if (client.inLobby && client.region == region) SendRoomList(id, region);
+            if (client.inLobby && client.region == region) SendRoomList(id, entries);
+    }
     dirtyRegions_.clear();
 }
 
@@ -219,7 +221,7 @@ Code RoomService::OnJoinLobby(Context& c) {
     w.U8(kProtocolVersion).U8(static_cast<std::uint8_t>(Tell::LobbyJoined)).U32(c.request);
     Send(c.id, w.Take());
     lastList_.erase(c.id);
-    SendRoomList(c.id, c.client.region);
+    SendRoomList(c.id, ListEntries(c.client.region));
     return Code::Ok;
 }
 
@@ -241,8 +243,7 @@ std::string RoomService::Entry(const Room& room) const {
     return std::string(bytes.begin(), bytes.end());
 }
 
-void RoomService::SendRoomList(ClientId id, const std::string& region) {
-    // One entry: code, players, max players, flags, the lobby-listed properties.
+std::vector<std::string> RoomService::ListEntries(const std::string& region) {
     std::vector<std::string> entries;
     for (auto& [key, room] : rooms_)
         if (room->region == region && (room->flags & kFlagVisible)) entries.push_back(Entry(*room));
@@ -250,6 +251,11 @@ void RoomService::SendRoomList(ClientId id, const std::string& region) {
         bool down = false;
         for (auto& e : shared_->Listed(region, down)) entries.push_back(std::move(e));
     }
+    return entries;
+}
+
+void RoomService::SendRoomList(ClientId id, const std::vector<std::string>& entries) {
+    // One entry: code, players, max players, flags, the lobby-listed properties.
     Writer w;
     std::size_t count = std::min(entries.size(), kMaxListedRooms);
     w.U8(kProtocolVersion).U8(static_cast<std::uint8_t>(Tell::RoomList)).U32(0).U16(static_cast<std::uint16_t>(count));

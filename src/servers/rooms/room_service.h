@@ -118,7 +118,9 @@ private:
     void Send(ClientId to, std::vector<std::uint8_t> frame, bool reliable = true) { out_.Send(to, std::move(frame), reliable); }
     void PublishRoom(Room& room);
     std::string Entry(const Room& room) const;
-    void SendRoomList(ClientId id, const std::string& region);
+    // Lobby entries of a region's visible rooms, this process's and the others'.
+    std::vector<std::string> ListEntries(const std::string& region);
+    void SendRoomList(ClientId id, const std::vector<std::string>& entries);
     Room* FindRoom(const std::string& region, const std::string& code);
     bool IsMaster(const Client& c) const { return c.room && c.room->master == c.actor; }
     std::string NewUserId();
