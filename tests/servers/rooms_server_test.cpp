@@ -16,6 +16,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -643,6 +644,28 @@ TEST(RoomsServer, RefusesMalformedAndOversizedFramesAndGoesOn) {
     EXPECT_EQ(ParseEvent(still).values[0], Val(std::string("still here")));
     auto fresh = Greeted(s, "fresh");
     EXPECT_EQ(fresh->Join("123456").type, kJoined);
+
+    // Thousands of frames of every type with random bodies, from a greeted client
+    // inside a room and from one outside: the server answers and stays up.
+    {
+        std::mt19937 random(16);
+        Client outsider(s.Port());
+        ASSERT_FALSE(outsider.Hello("outsider").empty());
+        for (int i = 0; i < 4000; ++i) {
+            Client& from = i % 2 ? outsider : *fresh;
+            Bytes frame{1, static_cast<std::uint8_t>(1 + random() % 22), 0, 0, 0, 0};
+            for (std::size_t n = random() % 48; n > 0; --n) frame.push_back(static_cast<std::uint8_t>(random()));
+            from.SendRaw(frame, i % 7 != 0);
+            if (i % 200 == 0) from.Drain(0.01);
+        }
+        outsider.Drain(0.3);
+    }
+    auto after = Greeted(s, "after");
+    ASSERT_EQ(after->Create("777777").type, kJoined);
+    auto partner = Greeted(s, "partner");
+    ASSERT_EQ(partner->Join("777777").type, kJoined);
+    after->Raise(9, kOthers, {std::string("after the storm")});
+    EXPECT_EQ(partner->Take(kEvent).type, kEvent);
     EXPECT_EQ(s.process.Stop(), 0);
 }
 

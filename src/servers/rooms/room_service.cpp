@@ -36,6 +36,8 @@ Table Listed(const Table& props, const std::vector<std::string>& keys) {
     return out;
 }
 
+constexpr int kLoggedRefusals = 5;
+
 void Log(const std::string& line) { fmt::print(stderr, "bladefin-rooms: {}\n", line); }
 
 }  // namespace
@@ -113,6 +115,11 @@ void RoomService::Received(ClientId id, const std::uint8_t* data, std::size_t si
 }
 
 void RoomService::Refuse(ClientId id, std::uint32_t request, Code code) {
+    // Logged, but only the first few of each client, so a flood cannot fill the log.
+    if (auto it = clients_.find(id); it != clients_.end() && ++it->second.refusals <= kLoggedRefusals)
+        Log(fmt::format("refused client {}{}: {} ({}){}", id, it->second.userId.empty() ? "" : " " + it->second.userId,
+                        CodeName(code), static_cast<int>(code),
+                        it->second.refusals == kLoggedRefusals ? "; its further refusals go unlogged" : ""));
     Writer w;
     w.U8(kProtocolVersion).U8(static_cast<std::uint8_t>(Tell::Refused)).U32(request).U16(static_cast<std::uint16_t>(code));
     Send(id, w.Take());

@@ -74,6 +74,7 @@ private:
         Table props;
         Room* room = nullptr;
         std::uint16_t actor = 0;
+        int refusals = 0;
     };
     struct Context {
         ClientId id;
