@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <iterator>
 #include <algorithm>
 #include <map>
 #include <string>
@@ -246,6 +247,13 @@ public:
         auto until = Clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
         while (Clock::now() < until) Service(5);
         std::vector<Frame> out(inbox_.begin(), inbox_.end());
+        inbox_.clear();
+        return out;
+    }
+    // Services every client once without waiting; returns what this one holds and clears it.
+    std::vector<Frame> Poll() {
+        Service(0);
+        std::vector<Frame> out(std::make_move_iterator(inbox_.begin()), std::make_move_iterator(inbox_.end()));
         inbox_.clear();
         return out;
     }
