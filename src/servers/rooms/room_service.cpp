@@ -532,9 +532,11 @@ Writer RoomService::Ordered(Room& room, Tell type) {
     return w;
 }
 
-void RoomService::ToRoom(Room& room, const std::vector<std::uint8_t>& frame, ClientId except) {
+void RoomService::ToRoom(Room& room, const std::vector<std::uint8_t>& frame, ClientId except, bool reliable) {
+    std::vector<ClientId> to;
     for (auto& [actor, member] : room.members)
-        if (member != except) Send(member, frame);
+        if (member != except) to.push_back(member);
+    out_.SendEach(to, frame, reliable);
 }
 
 }  // namespace rooms

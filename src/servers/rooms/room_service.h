@@ -21,6 +21,8 @@ public:
     virtual ~Outbox() = default;
     // `reliable` frames arrive whole and in the order they were sent.
     virtual void Send(ClientId to, std::vector<std::uint8_t> frame, bool reliable) = 0;
+    // One frame to several clients, made once.
+    virtual void SendEach(const std::vector<ClientId>& to, const std::vector<std::uint8_t>& frame, bool reliable) = 0;
     virtual void Drop(ClientId client) = 0;
     virtual std::uint32_t RoundTripMs(ClientId client) = 0;
 };
@@ -115,7 +117,7 @@ private:
     void CloseRoom(Room& room);
     // Starts a frame in the room's order: type, then the next sequence number.
     Writer Ordered(Room& room, Tell type);
-    void ToRoom(Room& room, const std::vector<std::uint8_t>& frame, ClientId except = 0);
+    void ToRoom(Room& room, const std::vector<std::uint8_t>& frame, ClientId except = 0, bool reliable = true);
     void Send(ClientId to, std::vector<std::uint8_t> frame, bool reliable = true) { out_.Send(to, std::move(frame), reliable); }
     void PublishRoom(Room& room);
     std::string Entry(const Room& room) const;

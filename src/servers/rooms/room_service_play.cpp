@@ -117,9 +117,7 @@ Code RoomService::OnTransform(Context& c) {
     Writer w;
     w.U8(kProtocolVersion).U8(static_cast<std::uint8_t>(Tell::Transform)).U32(0);
     w.U32(view).U16(c.client.actor).F64(c.now).F32(x).F32(y).F32(angle).F32(vx).F32(vy);
-    auto frame = w.Take();
-    for (auto& [actor, member] : room.members)
-        if (member != c.id) Send(member, frame, false);
+    ToRoom(room, w.Take(), c.id, false);
     return Code::Ok;
 }
 

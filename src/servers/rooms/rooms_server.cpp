@@ -26,6 +26,21 @@ public:
                                                 reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNSEQUENCED);
         if (packet && enet_peer_send(it->second, reliable ? kReliable : kUnreliable, packet) != 0) enet_packet_destroy(packet);
     }
+    void SendEach(const std::vector<ClientId>& to, const std::vector<std::uint8_t>& frame, bool reliable) override {
+        // ENet counts the packet's references and frees it after its last send.
+        ENetPacket* packet = nullptr;
+        for (ClientId id : to) {
+            auto it = peers_.find(id);
+            if (it == peers_.end()) continue;
+            if (!packet) {
+                packet = enet_packet_create(frame.data(), frame.size(),
+                                            reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNSEQUENCED);
+                if (!packet) return;
+            }
+            enet_peer_send(it->second, reliable ? kReliable : kUnreliable, packet);
+        }
+        if (packet && packet->referenceCount == 0) enet_packet_destroy(packet);
+    }
     void Drop(ClientId id) override {
         auto it = peers_.find(id);
         if (it == peers_.end()) return;
@@ -92,7 +107,7 @@ bool RoomsServer::Serve(const Options& options, const std::function<void(int)>& 
         ClientId nextId = 1;
         while (!stop_) {
             ENetEvent event;
-            int got = enet_host_service(host, &event, 5);
+            int got = enet_host_service(host, &event, 10);
             while (got > 0) {
                 switch (event.type) {
                     case ENET_EVENT_TYPE_CONNECT: {
