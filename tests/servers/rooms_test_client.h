@@ -250,9 +250,10 @@ public:
         inbox_.clear();
         return out;
     }
-    // Services every client once without waiting; returns what this one holds and clears it.
-    std::vector<Frame> Poll() {
-        Service(0);
+    // Services every client once without waiting (unless told not to); returns what
+    // this one holds and clears it.
+    std::vector<Frame> Poll(bool service = true) {
+        if (service) Service(0);
         std::vector<Frame> out(std::make_move_iterator(inbox_.begin()), std::make_move_iterator(inbox_.end()));
         inbox_.clear();
         return out;

@@ -7,9 +7,10 @@
 // memory and share of a core over the run. Then a flood: every client sends as
 // fast as the server takes them (32 of its own in flight), for the events a
 // second one room sustains.
+// With ROOMS above 1, that many such rooms at once on one server (no flood).
 // Each figure is the median of RUNS runs, each on a fresh server.
 //
-//   bladefin-bench-rooms PROGRAM [RUNS] [SECONDS]
+//   bladefin-bench-rooms PROGRAM [RUNS] [SECONDS] [ROOMS]
 #include "../../tests/servers/rooms_test_client.h"
 
 #include <signal.h>
@@ -23,6 +24,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -94,8 +96,9 @@ std::vector<Val> Move(double sent) {
 // Counts deliveries and, for moves stamped with a send time, their latencies.
 int Collect(std::vector<std::unique_ptr<Client>>& clients, std::vector<double>* latencies) {
     int got = 0;
+    bool first = true;
     for (auto& c : clients)
-        for (auto& f : c->Poll()) {
+        for (auto& f : c->Poll(std::exchange(first, false))) {
             if (f.type != kEvent) continue;
             ++got;
             if (!latencies) continue;
@@ -108,17 +111,19 @@ int Collect(std::vector<std::unique_ptr<Client>>& clients, std::vector<double>* 
     return got;
 }
 
-Run Once(const std::string& program, double seconds) {
+Run Once(const std::string& program, double seconds, int rooms) {
     Run run;
     Server server(program);
     if (server.port <= 0) return run;
     std::vector<std::unique_ptr<Client>> clients;
-    for (int i = 0; i < 8; ++i) {
-        clients.push_back(std::make_unique<Client>(server.port));
-        clients.back()->Hello("bench " + std::to_string(i));
-        Frame joined = i == 0 ? clients.back()->Create("100000") : clients.back()->Join("100000");
-        if (joined.type != kJoined) return run;
-    }
+    for (int r = 0; r < rooms; ++r)
+        for (int i = 0; i < 8; ++i) {
+            clients.push_back(std::make_unique<Client>(server.port));
+            clients.back()->Hello("bench " + std::to_string(i));
+            const std::string code = std::to_string(100000 + r);
+            Frame joined = i == 0 ? clients.back()->Create(code) : clients.back()->Join(code);
+            if (joined.type != kJoined) return run;
+        }
     for (auto& c : clients) c->Drain(0.05);
 
     // Paced: 60 moves a second from each client.
@@ -146,6 +151,7 @@ Run Once(const std::string& program, double seconds) {
         run.p99 = latencies[latencies.size() * 99 / 100];
     }
 
+    if (rooms > 1) return run;
     // Flood, for a third of the time: each client keeps 32 of its own events in
     // flight (sent, not yet back to itself), so the server sets the pace.
     const double floodStart = Now();
@@ -180,17 +186,20 @@ int main(int argc, char** argv) {
     enet_initialize();
     const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
     const double seconds = argc > 3 ? std::atof(argv[3]) : 10;
+    const int rooms = argc > 4 ? std::max(1, std::atoi(argv[4])) : 1;
     std::vector<double> paced, p50, p99, cpu, rss, flood;
     for (int i = 0; i < runs; ++i) {
-        Run r = Once(argv[1], seconds);
+        Run r = Once(argv[1], seconds, rooms);
         paced.push_back(r.paced), p50.push_back(r.p50 * 1000), p99.push_back(r.p99 * 1000);
         cpu.push_back(r.cpu * 100), rss.push_back(static_cast<double>(r.rss) / 1024), flood.push_back(r.flood);
         std::printf("run %d: %.0f events/s paced, p50 %.2f ms, p99 %.2f ms, %.2f%% of a core, %.1f MiB, %.0f events/s flooded\n", i + 1,
                     r.paced, r.p50 * 1000, r.p99 * 1000, r.cpu * 100, static_cast<double>(r.rss) / 1024, r.flood);
     }
-    std::printf("rooms, one room of 8 for %.0f s, median of %d: %.0f events/s delivered at 60 moves/s a client, latency p50 %.2f ms p99 %.2f ms, "
-                "server %.2f%% of a core and %.1f MiB resident; flooded: %.0f events/s\n",
-                seconds, runs, Median(paced), Median(p50), Median(p99), Median(cpu), Median(rss), Median(flood));
+    std::printf("rooms, %d room(s) of 8 for %.0f s, median of %d: %.0f events/s delivered at 60 moves/s a client, latency p50 %.2f ms p99 %.2f ms, "
+                "server %.2f%% of a core and %.1f MiB resident",
+                rooms, seconds, runs, Median(paced), Median(p50), Median(p99), Median(cpu), Median(rss));
+    if (rooms == 1) std::printf("; flooded: %.0f events/s", Median(flood));
+    std::printf("\n");
     enet_deinitialize();
     return 0;
 }
