@@ -749,11 +749,15 @@ public:
         port_ = -1;
     }
     ~RedisProcess() {
+        Stop();
+        std::filesystem::remove_all(dir_);
+    }
+    void Stop() {
         if (pid_ > 0) {
             kill(pid_, SIGTERM);
             waitpid(pid_, nullptr, 0);
         }
-        std::filesystem::remove_all(dir_);
+        pid_ = -1;
     }
     int Port() const { return port_; }
 
@@ -818,6 +822,17 @@ TEST(RoomsServer, TwoProcessesShareOneRegionsRoomsThroughRedis) {
     EXPECT_EQ(one->process.Stop(), 0);
     one.reset();
     EXPECT_EQ(rival->Create("654321").type, kJoined);
+
+    // With Redis gone a code can no longer be known to be free: creation is refused
+    // with our code, and the rooms already open go on.
+    redis.Stop();
+    auto late = Greeted(two, "late");
+    EXPECT_EQ(late->Create("444444").type, 0);
+    EXPECT_EQ(late->refused, 4018);
+    ASSERT_EQ(late->Join("654321").type, kJoined);
+    rival->Drain(0.1);
+    late->Raise(7, kOthers, {true});
+    EXPECT_EQ(rival->Take(kEvent).type, kEvent);
     EXPECT_EQ(two.process.Stop(), 0);
 }
 
