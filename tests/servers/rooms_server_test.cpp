@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -29,7 +30,7 @@ const std::string kProgram = BLADEFIN_ROOMS_PROGRAM;
 enum Code : int {
     kBadFrame = 4001, kUnknownMessage, kWrongState, kNotMaster, kNotOwner, kBadField, kTooLarge, kWrongVersion,
     kUnknownRegion, kRoomExists, kRoomMissing, kRoomFull, kRoomClosed, kNoRoomToJoin, kNotMember, kUnknownObject,
-    kTooManyObjects,
+    kTooManyObjects, kSharedListDown, kTooFast,
 };
 enum Receivers : std::uint8_t { kOthers = 0, kAll = 1, kMaster = 2 };
 
@@ -552,7 +553,8 @@ Bytes Frame6(std::uint8_t type, const Out& body = Out(), std::uint8_t version = 
 }
 
 TEST(RoomsServer, RefusesMalformedAndOversizedFramesAndGoesOn) {
-    Server s({"--hello-seconds", "1"});
+    // No rate bound here: every random frame below must reach the reader.
+    Server s({"--hello-seconds", "1", "--rate", "0"});
     Room room = MakeRoom(s, 2);
     Client& bad = room[1];
     const float nanf = std::numeric_limits<float>::quiet_NaN();
@@ -666,6 +668,28 @@ TEST(RoomsServer, RefusesMalformedAndOversizedFramesAndGoesOn) {
     ASSERT_EQ(partner->Join("777777").type, kJoined);
     after->Raise(9, kOthers, {std::string("after the storm")});
     EXPECT_EQ(partner->Take(kEvent).type, kEvent);
+    EXPECT_EQ(s.process.Stop(), 0);
+}
+
+TEST(RoomsServer, OneClientCannotFloodItsRoom) {
+    Server s({"--rate", "200"});
+    Room room = MakeRoom(s, 2);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 1000; ++i) room[1].Raise(60, kOthers, {std::int32_t{i}});
+    const double sending = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    int refused = 0, carried = 0;
+    for (auto& f : room[1].Drain(0.5)) refused += f.type == kRefused && f.Body().U16() == kTooFast;
+    for (auto& f : room[0].Drain(0.1)) carried += f.type == kEvent;
+    // Half a second's worth at once, then 200 a second (the drain's time included).
+    EXPECT_LE(carried, 100 + static_cast<int>(200 * (sending + 0.7)));
+    EXPECT_GT(carried, 90);
+    EXPECT_EQ(carried + refused, 1000);
+    // Slower, it is heard again.
+    usleep(300000);
+    room[1].Raise(60, kOthers, {std::string("calm")});
+    Frame f = room[0].Take(kEvent);
+    ASSERT_EQ(f.type, kEvent);
+    EXPECT_EQ(ParseEvent(f).values[0], Val(std::string("calm")));
     EXPECT_EQ(s.process.Stop(), 0);
 }
 
@@ -828,7 +852,7 @@ TEST(RoomsServer, TwoProcessesShareOneRegionsRoomsThroughRedis) {
     redis.Stop();
     auto late = Greeted(two, "late");
     EXPECT_EQ(late->Create("444444").type, 0);
-    EXPECT_EQ(late->refused, 4018);
+    EXPECT_EQ(late->refused, kSharedListDown);
     ASSERT_EQ(late->Join("654321").type, kJoined);
     rival->Drain(0.1);
     late->Raise(7, kOthers, {true});

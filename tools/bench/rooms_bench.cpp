@@ -44,7 +44,8 @@ struct Server {
             close(out[0]);
             close(out[1]);
             freopen("/dev/null", "w", stderr);
-            execl(program.c_str(), program.c_str(), "--port", "0", static_cast<char*>(nullptr));
+            // No limit on a client's rate: the flood measures the server, not its limit.
+            execl(program.c_str(), program.c_str(), "--port", "0", "--rate", "0", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(out[1]);

@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
     app.add_option("--advertise", options.advertise, "the host other processes send clients to (the listening host by default)");
     app.add_option("--hello-seconds", options.helloSeconds, "drop a client that has not said hello by then")
         ->check(CLI::Range(0.1, 600.0));
+    app.add_option("--rate", options.rate, "messages a second one client may send on average (0: no limit)")
+        ->check(CLI::Range(0.0, 1e6));
     CLI11_PARSE(app, argc, argv);
     if (!redis.empty()) {
         auto colon = redis.rfind(':');

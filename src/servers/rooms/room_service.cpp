@@ -83,7 +83,11 @@ const std::map<Ask, RoomService::Handler>& RoomService::Handlers() {
     return handlers;
 }
 
-void RoomService::Connected(ClientId id, double now) { clients_[id].connectedAt = now; }
+void RoomService::Connected(ClientId id, double now) {
+    Client& c = clients_[id];
+    c.connectedAt = c.allowanceAt = now;
+    c.allowance = options_.rate / 2;
+}
 
 void RoomService::Disconnected(ClientId id) {
     auto it = clients_.find(id);
@@ -96,6 +100,14 @@ void RoomService::Disconnected(ClientId id) {
 void RoomService::Received(ClientId id, const std::uint8_t* data, std::size_t size, bool reliable, double now) {
     auto it = clients_.find(id);
     if (it == clients_.end()) return;
+    // What one client sends is bounded, since the room passes it on to everyone.
+    if (options_.rate > 0) {
+        Client& c = it->second;
+        c.allowance = std::min(options_.rate / 2, c.allowance + (now - c.allowanceAt) * options_.rate);
+        c.allowanceAt = now;
+        if (c.allowance < 1) return Refuse(id, 0, Code::TooFast);
+        c.allowance -= 1;
+    }
     if (size > kMaxFrame) return Refuse(id, 0, Code::TooLarge);
     Reader in(data, size);
     std::uint8_t version = in.U8();

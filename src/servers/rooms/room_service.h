@@ -33,6 +33,9 @@ struct ServiceOptions {
     std::string address;
     // A client that has not said hello by then is dropped.
     double helloSeconds = 10;
+    // Messages a second one client may send, on average (0: no limit); it may
+    // send half a second's worth at once.
+    double rate = 2400;
 };
 
 class RoomService {
@@ -77,6 +80,7 @@ private:
         Room* room = nullptr;
         std::uint16_t actor = 0;
         int refusals = 0;
+        double allowance = 0, allowanceAt = 0;
     };
     struct Context {
         ClientId id;

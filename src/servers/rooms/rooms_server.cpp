@@ -100,6 +100,7 @@ bool RoomsServer::Serve(const Options& options, const std::function<void(int)>& 
         serviceOptions.defaultRegion = options.defaultRegion;
         serviceOptions.address = self;
         serviceOptions.helloSeconds = options.helloSeconds;
+        serviceOptions.rate = options.rate;
         RoomService service(out, shared.get(), serviceOptions);
         const auto start = std::chrono::steady_clock::now();
         auto now = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };

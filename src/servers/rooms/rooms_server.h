@@ -20,6 +20,7 @@ public:
         std::string redisHost;  // empty: this process keeps its rooms to itself
         int redisPort = 6379;
         double helloSeconds = 10;
+        double rate = 2400;
     };
     // Serves until Stop; `ready` gets the bound port. False when it could not start.
     bool Serve(const Options& options, const std::function<void(int)>& ready);

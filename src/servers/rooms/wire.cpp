@@ -210,6 +210,7 @@ const char* CodeName(Code c) {
         case Code::UnknownObject: return "no such object";
         case Code::TooManyObjects: return "too many objects";
         case Code::SharedListDown: return "the shared room list cannot be reached";
+        case Code::TooFast: return "too many messages a second";
     }
     return "unknown";
 }

@@ -50,6 +50,7 @@ enum class Code : std::uint16_t {
     UnknownObject = 4016,
     TooManyObjects = 4017,
     SharedListDown = 4018,
+    TooFast = 4019,
 };
 
 // Client to server.
