@@ -50,7 +50,10 @@ RoomService::RoomService(Outbox& out, SharedList* shared, ServiceOptions options
 
 RoomService::~RoomService() {
     if (shared_)
-        for (auto& [key, room] : rooms_) shared_->Release(room->region, room->code);
+        for (auto& [key, room] : rooms_) {
+            shared_->Publish(room->region, room->code, "");
+            shared_->Release(room->region, room->code);
+        }
 }
 
 bool RoomService::IsRegion(const std::string& region) {
