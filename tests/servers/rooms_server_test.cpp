@@ -1,6 +1,6 @@
 // The room server as the game meets it: the real program on a free loopback port,
 // spoken to over ENet by a client of the tests' own, ended by its process id.
-#include "../support/server_process.h"
+#include "platform/server_process.h"
 #include "rooms_test_client.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,6 @@
 namespace {
 
 using namespace rooms_test;
-using testing_servers::ServerProcess;
 
 const std::string kProgram = BLADEFIN_ROOMS_PROGRAM;
 
@@ -104,9 +103,13 @@ Event ParseEvent(const Frame& f) {
     return e;
 }
 
+// The real program, started as the game starts its servers.
 struct Server {
-    Server(std::vector<std::string> args = {}) : process(kProgram, std::move(args)) {}
-    ServerProcess process;
+    Server(std::vector<std::string> args = {}) {
+        std::string error;
+        EXPECT_TRUE(process.Start(kProgram, args, 20, error)) << error;
+    }
+    platform::ServerProcess process;
     int Port() const { return process.Port(); }
 };
 
