@@ -2,6 +2,7 @@
 // spoken to over ENet by a client of the tests' own, ended by its process id.
 #include "platform/server_process.h"
 #include "rooms_test_client.h"
+#include "../platform/loopback_server.h"
 
 #include <gtest/gtest.h>
 
@@ -731,26 +732,13 @@ TEST(RoomsServer, APeerCannotSpeakForAnother) {
     EXPECT_EQ(s.process.Stop(), 0);
 }
 
-// A free TCP port on loopback for Redis.
-int FreeTcpPort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    close(fd);
-    return ntohs(addr.sin_port);
-}
-
 // Debian's redis-server in a scratch folder, ended by its process id.
 class RedisProcess {
 public:
     RedisProcess() : dir_(std::filesystem::temp_directory_path() / ("bladefin-rooms-redis-" + std::to_string(getpid()))) {
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
-        port_ = FreeTcpPort();
+        port_ = testing_platform::LoopbackServer::ClosedPort();  // free now, for Redis
         pid_ = fork();
         if (pid_ == 0) {
             int null = open("/dev/null", O_WRONLY);
