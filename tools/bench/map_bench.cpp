@@ -32,9 +32,14 @@
 #include <string>
 #include <vector>
 
+#include "process_stats.h"
+
 extern char** environ;
 
 namespace {
+
+using bench::CpuSeconds;
+using bench::StatusMiB;
 
 using Clock = std::chrono::steady_clock;
 using Json = nlohmann::json;
@@ -46,32 +51,6 @@ double Median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
-// A line of /proc/PID/status in MiB ("VmRSS:" resident now, "VmHWM:" its peak).
-double StatusMiB(pid_t pid, const std::string& field) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(field, 0) == 0) return std::stod(line.substr(field.size())) / 1024.0;
-    return 0;
-}
-
-// The processor seconds a process has used (user and system), from /proc: on a
-// busy machine the wall time also counts the waits for a processor, this does not.
-double CpuSeconds(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    auto close = text.rfind(')');
-    if (close == std::string::npos) return 0;
-    std::istringstream rest(text.substr(close + 2));
-    std::string field;
-    double utime = 0, stime = 0;
-    // After the name: state is field 3; utime and stime are fields 14 and 15.
-    for (int i = 3; i <= 15 && rest >> field; ++i) {
-        if (i == 14) utime = std::stod(field);
-        if (i == 15) stime = std::stod(field);
-    }
-    return (utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 // A returning player past the tutorial with the network on and videos that fill,

@@ -35,9 +35,14 @@
 #include <string>
 #include <vector>
 
+#include "process_stats.h"
+
 extern char** environ;
 
 namespace {
+
+using bench::CpuSeconds;
+using bench::StatusMiB;
 
 using Clock = std::chrono::steady_clock;
 using Json = nlohmann::ordered_json;
@@ -65,24 +70,6 @@ struct Answers {
     std::vector<Clock::time_point> at;
     std::vector<double> cpu;
 };
-
-// The processor seconds a process has used (user and system), from /proc: on a
-// busy machine the wall time also counts the waits for a processor, this does not.
-double CpuSeconds(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    auto close = text.rfind(')');
-    if (close == std::string::npos) return 0;
-    std::istringstream rest(text.substr(close + 2));
-    std::string field;
-    double utime = 0, stime = 0;
-    // After the name: state is field 3; utime and stime are fields 14 and 15.
-    for (int i = 3; i <= 15 && rest >> field; ++i) {
-        if (i == 14) utime = std::stod(field);
-        if (i == 15) stime = std::stod(field);
-    }
-    return (utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
 
 Answers RunPlaytest(const std::string& playtest, const std::filesystem::path& profile, int seed,
                     const std::string& script) {
