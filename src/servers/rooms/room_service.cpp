@@ -197,12 +197,9 @@ Code RoomService::OnHello(Context& c) {
 }
 
 // A player's own name and table are echoed to the writer, and to the room when in one.
-Code RoomService::OnSetNickname(Context& c) {
-    std::string nickname = c.in.Str(kMaxNickname);
-    if (Code f = c.in.Finish(); f != Code::Ok) return f;
-    for (unsigned char ch : nickname)
-        if (ch < 0x20 || ch == 0x7f) return Code::BadField;
-    c.client.nickname = nickname;
+// A player's name or properties changed: the room hears it in its order; a player
+// outside any room is told alone.
+void RoomService::TellPlayerChanged(Context& c) {
     Writer w;
     if (c.client.room) {
         w = Ordered(*c.client.room, Tell::PlayerChanged);
@@ -213,6 +210,15 @@ Code RoomService::OnSetNickname(Context& c) {
         w.U16(0).Str(c.client.nickname).Tab(c.client.props);
         Send(c.id, w.Take());
     }
+}
+
+Code RoomService::OnSetNickname(Context& c) {
+    std::string nickname = c.in.Str(kMaxNickname);
+    if (Code f = c.in.Finish(); f != Code::Ok) return f;
+    for (unsigned char ch : nickname)
+        if (ch < 0x20 || ch == 0x7f) return Code::BadField;
+    c.client.nickname = nickname;
+    TellPlayerChanged(c);
     return Code::Ok;
 }
 
@@ -222,16 +228,7 @@ Code RoomService::OnSetPlayerProps(Context& c) {
     Table merged = Merged(c.client.props, change);
     if (Encoded(merged) > kMaxTableBytes) return Code::TooLarge;
     c.client.props = std::move(merged);
-    Writer w;
-    if (c.client.room) {
-        w = Ordered(*c.client.room, Tell::PlayerChanged);
-        w.U16(c.client.actor).Str(c.client.nickname).Tab(c.client.props);
-        ToRoom(*c.client.room, w.Take());
-    } else {
-        w.U8(kProtocolVersion).U8(static_cast<std::uint8_t>(Tell::PlayerChanged)).U32(0);
-        w.U16(0).Str(c.client.nickname).Tab(c.client.props);
-        Send(c.id, w.Take());
-    }
+    TellPlayerChanged(c);
     return Code::Ok;
 }
 

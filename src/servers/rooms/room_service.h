@@ -96,6 +96,7 @@ private:
     Code OnHello(Context& c);
     Code OnSetNickname(Context& c);
     Code OnSetPlayerProps(Context& c);
+    void TellPlayerChanged(Context& c);
     Code OnJoinLobby(Context& c);
     Code OnLeaveLobby(Context& c);
     Code OnCreateRoom(Context& c);
