@@ -197,8 +197,6 @@ Code RoomService::OnHello(Context& c) {
 }
 
 // A player's own name and table are echoed to the writer, and to the room when in one.
-// A player's name or properties changed: the room hears it in its order; a player
-// outside any room is told alone.
 void RoomService::TellPlayerChanged(Context& c) {
     Writer w;
     if (c.client.room) {
