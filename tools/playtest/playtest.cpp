@@ -277,12 +277,30 @@ std::string Playtest::UntilExpected(const std::vector<std::string>& words, doubl
 }
 
 std::string Playtest::Tap(const std::string& target) {
-    auto slash = target.find('/');
-    if (slash == std::string::npos || slash == 0 || slash + 1 == target.size())
+    // VIEW/NAME, or VIEW/PARENT/.../NAME where the middle ids are elements above the
+    // control, in that order though not necessarily adjacent.
+    std::vector<std::string> parts;
+    for (std::size_t at = 0;;) {
+        auto slash = target.find('/', at);
+        parts.push_back(target.substr(at, slash == std::string::npos ? std::string::npos : slash - at));
+        if (slash == std::string::npos) break;
+        at = slash + 1;
+    }
+    if (parts.size() < 2 || std::any_of(parts.begin(), parts.end(), [](const std::string& p) { return p.empty(); }))
         return Fail("tap: expected VIEW/NAME, got '" + target + "'");
-    std::string view = target.substr(0, slash), name = target.substr(slash + 1);
+    const std::string& view = parts.front();
+    const std::string& name = parts.back();
+    auto under = [&](const TappableControl& c) {
+        auto at = c.ancestors.begin();
+        for (std::size_t i = 1; i + 1 < parts.size(); ++i) {
+            at = std::find(at, c.ancestors.end(), parts[i]);
+            if (at == c.ancestors.end()) return false;
+            ++at;
+        }
+        return true;
+    };
     for (const TappableControl& c : world_.Tappable()) {
-        if (c.view != view || (c.name != name && c.action != name)) continue;
+        if (c.view != view || (c.name != name && c.action != name) || !under(c)) continue;
         TappableControl top = world_.ControlAt(c.x, c.y);
         if (top.view != c.view || top.name != c.name) return Fail("tap: " + target + " is covered by " + top.view + "/" + top.name);
         auto& input = world_.GetEngine().Input();
