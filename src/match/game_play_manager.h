@@ -16,6 +16,7 @@
 #include "match/fish_table.h"
 #include "match/match_hud.h"
 #include "match/match_ranking.h"
+#include "match/match_results.h"
 #include "match/match_revive.h"
 
 #include <glm/vec2.hpp>
@@ -213,7 +214,9 @@ private:
     friend class MatchHud;
     friend class MatchRanking;
     friend class MatchRevive;
+    friend class MatchResults;
     MatchHud hud_{*this};
     MatchRanking ranking_{*this};
     MatchRevive revive_{*this};
+    MatchResults results_{*this};
 };
