@@ -226,6 +226,8 @@ void IAPNoAdsBonusPopup::OnClickEquip() {
     if (UserDataService* users = Users(); users && !fishID.empty()) {
         users->SelectFish(fishID);
         UserDataService::fishAssetIndex = fishIndex;
+        // The home screen shows it next.
+        if (OfferScreens::showOnHome) OfferScreens::showOnHome("fish", fishID);
     }
     MessageBus::Annouce(Message(MessageBusType::RequestUpdateShopItem));
     if (GUIManagerBase* gui = Gui()) gui->HideGUI(GUIName::GUI_IAPNoAdsBonusHandler);
