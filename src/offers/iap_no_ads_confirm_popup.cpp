@@ -67,6 +67,7 @@ bool NoAdsOfferPopup::Show(const GUIParams& parameters) {
     TakeData(parameters);
     BeforeShow();
     buying_ = false;
+    leaving_ = false;
     isOpenShop = false;
     if (btnBuy) btnBuy->interactable = true;
     if (auto iap = IAPManager::instance(); iap && PriceText)
@@ -78,7 +79,7 @@ bool NoAdsOfferPopup::Show(const GUIParams& parameters) {
 void NoAdsOfferPopup::Update() {
     GUIBase::Update();
     GUIManagerBase* gui = Gui();
-    if (!gui || !gui->IsShowed(GUIName::GUI_EndGameV2Handler)) return;
+    if (leaving_ || !gui || !gui->IsShowed(GUIName::GUI_EndGameV2Handler)) return;
     // Over the result screen there is nothing beneath to bring back or close, but
     // an ocean map open over it steps aside while the offer shows.
     ResetAction();
@@ -132,6 +133,7 @@ void NoAdsOfferPopup::OnClickClose() {
     // The store's sheet answers for the popup while a purchase runs.
     if (buying_) return;
     isClosePopup = true;
+    leaving_ = true;
     if (UserDataService* users = Users()) users->SetNoAdsPopupClosed(true);
     HideSelf();
     Run(ActionClose);
@@ -144,6 +146,7 @@ void NoAdsOfferPopup::OnClickOpenShopIAP() {
     isOpenShop = true;
     GUIManagerBase* gui = Gui();
     if (!gui) return;
+    leaving_ = true;
     HideSelf();
     gui->HideGUI(GUIName::GUI_EndGameV2Handler);
     if (OfferScreens::openShopPacks) OfferScreens::openShopPacks();

@@ -57,6 +57,8 @@ protected:
 
 private:
     bool buying_ = false;
+    // Closed and on its way out: what it covered is already back.
+    bool leaving_ = false;
 };
 
 class IAPNoAdsConfirmPopup : public NoAdsOfferPopup {
