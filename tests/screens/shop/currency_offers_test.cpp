@@ -185,3 +185,23 @@ TEST(CurrencyPacks, AShopShownAgainHearsEachAnnouncementOnceAndNoneOnceHidden) {
     w.t.Frames(3);
     EXPECT_FALSE(shop->UnlockPackageScreen->ActiveSelf()) << "a hidden shop has no subscription left over";
 }
+
+TEST(CurrencyPacks, OverTheReachedItemOfferABuyBringsNoShopAndNoReveal) {
+    WalletWorld w;
+    w.UseStore("accept");
+    int reveals = 0;
+    MessageBus::Instance()->Subscribe(MessageBusType::UnlockPackageID, w.coordinator,
+                                      [&](const Message&) { ++reveals; });
+    w.gui->ShowGUI(GUIName::GUI_OfferProgressionHandler);
+    w.t.Frames(40);
+    ASSERT_TRUE(w.Shown(GUIName::GUI_OfferProgressionHandler));
+    auto* popup = w.OpenPopup<CoinPackOffer>(GUIName::GUI_CoinPackOfferHandler);
+    ASSERT_NE(popup, nullptr);
+    popup->OnClickBtnBuyGold();
+    w.t.Frames(40);
+    EXPECT_EQ(w.Data().CoinBalance, 1000) << "granted";
+    EXPECT_FALSE(w.Shown(GUIName::GUI_ShopHandler)) << "the offer stays in front";
+    EXPECT_EQ(reveals, 0);
+    EXPECT_TRUE(w.Shown(GUIName::GUI_OfferProgressionHandler));
+    EXPECT_FALSE(w.Shown(GUIName::GUI_CoinPackOfferHandler));
+}
