@@ -129,6 +129,12 @@ public:
     void MarkTrySkinTutorialShown();
     void SetNoAdsPopupClosed(bool closed);
     void MarkMidAutumnEndGiftShown();
+    // The offer scheduler's once-flags: the first-rare pack shown on its road step,
+    // the Mid-Autumn welcome shown, and the revive charm's trial over (its offer shown,
+    // the lent charm and the trial's level-up taken back).
+    void MarkFirstRarePopupShown();
+    void MarkMidAutumnWelcomeShown();
+    void EndReviveCharmTrial();
     void MarkPayUser();
     void MarkFirstWin();
     void SetLostBefore15s(bool lost);

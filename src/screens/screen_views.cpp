@@ -32,8 +32,15 @@ void RegisterScreenViews() {
 
 void LinkOffersToScreens() {
     OfferScreens::openShopPacks = [] {
-        if (auto gui = GFramework::GUI::GUIManagerBase::instance())
-            gui->ShowGUI(GFramework::GUI::GUIName::GUI_ShopHandler, {ShopScreen::Data{ShopScreen::PackTab, {}}});
+        auto gui = GFramework::GUI::GUIManagerBase::instance();
+        if (!gui) return;
+        const ShopScreen::Data packs{ShopScreen::PackTab, {}};
+        // A shop already built is shown again on its packs tab (its subscriptions
+        // stay single); otherwise the view manager builds and shows it.
+        if (auto* shop = gui->GetGUI<ShopScreen>(GFramework::GUI::GUIName::GUI_ShopHandler))
+            shop->Show({packs});
+        else
+            gui->ShowGUI(GFramework::GUI::GUIName::GUI_ShopHandler, {packs});
     };
     OfferScreens::showOnHome = [](const std::string& type, const std::string& id) {
         if (type == "fish") ChoseFish::LastSelectFishAssetID() = id;

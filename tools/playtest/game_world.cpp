@@ -187,8 +187,11 @@ std::optional<std::string> GameWorld::SaveDumpJson() {
          {"PlayerName", "CoinBalance", "DiamondBalance", "FishIdSelected", "BladeIdSelected", "TrailIdSelected", "listFishUnlocked",
           "listBladeUnlocked", "listTrailUnlocked", "listMapUnlocked", "listFishPassProgression",
           "listBladePassProgression", "listTrailPassProgression", "listMapPassProgression", "CurrentIndexProgression",
-          "CurrentIDProgression", "CurrentTypeProgression", "CurrentFragmentProgression", "TargetFragmentProgression"})
+          "CurrentIDProgression", "CurrentTypeProgression", "CurrentFragmentProgression", "TargetFragmentProgression",
+          "listIAPPurchared", "IsNoAds", "isPayUser"})
         if (doc.contains(key)) j[key] = doc[key];
+    // The idle coins' clock is kept beside the document.
+    if (std::string since = PlayerPrefsHelper::GetString("TimeSleeping", ""); !since.empty()) j["TimeSleeping"] = since;
     return j.dump();
 }
 
