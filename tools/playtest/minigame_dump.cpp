@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/physics/rigidbody2d.h"
+#include "minigames/game2/mini2.h"
 #include "minigames/game2/mini_game_end_flow.h"
 #include "minigames/game3/mini3.h"
 #include "save/player_prefs_helper.h"
@@ -50,6 +51,7 @@ std::optional<nlohmann::json> Game3(engine::Engine& e) {
         j["popupOpened"] = MiniGameEndFlow::PopupOpened(*m->UiControl);
         j["winShown"] = m->UiControl->victoryGo && m->UiControl->victoryGo->ActiveSelf();
         j["loseShown"] = m->UiControl->loseGo && m->UiControl->loseGo->ActiveSelf();
+        j["losePresented"] = m->UiControl->losePresented;
         j["skipShown"] = m->UiControl->btnSkip && m->UiControl->btnSkip->ActiveSelf();
     }
     int lines = 0, points = 0;
@@ -63,11 +65,49 @@ std::optional<nlohmann::json> Game3(engine::Engine& e) {
     return j;
 }
 
+const char* Mini2StateName(MiniGame2State s) {
+    static const char* names[] = {"InitPlayer", "InitLevel", "PlayerChoseShape", "PrepareAttack", "EnemyAttack", "Decide", "win", "lose"};
+    int i = static_cast<int>(s);
+    return i >= 0 && i < 8 ? names[i] : "?";
+}
+
+std::optional<nlohmann::json> Game2(engine::Engine& e) {
+    MiniGame2Manager* m = e.FindComponent<MiniGame2Manager>();
+    if (!m) return std::nullopt;
+    nlohmann::json j;
+    j["game"] = 2;
+    j["state"] = Mini2StateName(m->CurSate);
+    j["levelFound"] = static_cast<bool>(m->LevelSript);
+    if (m->Player)
+        if (auto* p = m->Player->GetComponent<MiniGame2PlayerControl>()) {
+            j["dead"] = p->isdead;
+            j["fish"] = Position(p->GetObject());
+        }
+    if (auto& level = m->LevelSript) {
+        j["bots"] = level->countBot;
+        j["correct"] = level->isCorrectShape;
+        if (level->SelectedShapeGo) {
+            j["shape"] = level->SelectedShapeGo->ShapeNumber;
+            glm::vec3 at = level->SelectedShapeGo->GetObject().WorldPosition();
+            j["shapeX"] = std::round(at.x * 100) / 100;
+            j["shapeY"] = std::round(at.y * 100) / 100;
+        }
+    }
+    if (auto& ui = m->UiMiniGame2) {
+        j["popupOpened"] = MiniGameEndFlow::PopupOpened(*ui);
+        j["winPresented"] = ui->winPresented;
+        j["losePresented"] = ui->losePresented;
+        j["skipShown"] = ui->SkipButton && ui->SkipButton->ActiveSelf();
+    }
+    return j;
+}
+
 }  // namespace
 
 std::optional<std::string> MiniGameDumpJson(engine::Engine& engine) {
     nlohmann::json j = nlohmann::json::object();
     if (auto game = Game3(engine)) j = *game;
+    if (auto game = Game2(engine)) j = *game;
     // What the store holds of the mini games: the one reached, those complete.
     nlohmann::json doc = nlohmann::json::parse(PlayerPrefsHelper::GetString(UserDataService::USER_DATA_PREF), nullptr, false);
     if (doc.is_object()) {

@@ -390,6 +390,7 @@ public:
     float curCountdown = 0;
     engine::TweenRef tCountdown;
     bool loseShown = false;
+    int losePresented = 0;  // how many times the loss began (once)
     // The points over the fish and the boss's tag, placed over them each frame.
     engine::Ref<engine::Object> pointTag, bossTag;
     engine::Ref<engine::Label> txtPoint, txtBoss;

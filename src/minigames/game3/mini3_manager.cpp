@@ -46,6 +46,9 @@ engine::Routine Mini3Manager::IStart() {
     co_await engine::Wait::Frames(1);
     auto users = UserDataService::Instance();
     CurrentLevel = users ? users->userData->CurrMiniGameLevel : 0;
+    // The saved tutorial flag is read before the first wave, so a line begun in
+    // the first second already counts as the tutorial's first step.
+    if (auto game = GameService::instance()) isFinishTutorial = game->IsFinishMinigame3Tutorial();
     UpdateMini3State(Mini3State::Init);
     if (auto audio = AudioController::instance()) audio->PlayBgMusic("bgMusic");
     if (CurrentLevel != 99) Start(&Mini3Manager::ITutorial);
@@ -54,8 +57,8 @@ engine::Routine Mini3Manager::IStart() {
 engine::Routine Mini3Manager::ITutorial() {
     co_await engine::Wait::Seconds(1);
     auto game = GameService::instance();
-    isFinishTutorial = game ? game->IsFinishMinigame3Tutorial() : true;
-    if (!isFinishTutorial && TutorialControl) TutorialControl->ShowStep1();
+    // Shown unless a line has been begun meanwhile (which set the flag).
+    if (!isFinishTutorial && game && !game->IsFinishMinigame3Tutorial() && TutorialControl) TutorialControl->ShowStep1();
 }
 
 void Mini3Manager::OnDestroyed() {

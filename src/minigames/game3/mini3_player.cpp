@@ -30,6 +30,7 @@ void Mini3PlayerControl::OnFirstFrame() {
     if (engine::Object* o = GetObject().FindDeep("SadEye")) sadEye = o;
     if (engine::Object* o = GetObject().FindDeep("HappyEye")) happyEye = o;
     if (engine::Object* o = GetObject().FindDeep("Bone")) boneEffect = o;
+    if (!boneEffect) boneEffect = GetEngine().FindObject("Bone");
     if (engine::Object* o = GetObject().FindDeep("PointTag")) textPoint = o;
     if (!sprites.empty() && sprites[0]) originColor = sprites[0]->color;
     if (rb) rb->Freeze(true, true);

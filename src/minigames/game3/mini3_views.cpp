@@ -121,6 +121,7 @@ engine::Routine Mini3UIControl::IWin() {
 }
 
 engine::Routine Mini3UIControl::ILose() {
+    ++losePresented;
     if (btnSkip) btnSkip->SetActive(false);
     co_await engine::Wait::Seconds(1);
     if (auto audio = AudioController::instance()) audio->PlaySFX("GameOver");
