@@ -185,20 +185,20 @@ void MiniGame2LevelControl::Init() {
     Resolve();
     countBot = 0;
     startSpawn = false;
-    auto manager = MiniGame2Manager::instance();
+    auto manager = MiniGame2Manager::Current();
     playerRb = manager && manager->Player ? manager->Player->GetComponent<engine::Rigidbody2D>() : nullptr;
     if (playerRb) playerRb->bodyType = engine::RigidbodyType2D::Kinematic;
 }
 
 void MiniGame2LevelControl::OnState(MiniGame2State state) {
-    auto manager = MiniGame2Manager::instance();
+    auto manager = MiniGame2Manager::Current();
     if (!manager || manager->LevelSript.Get() != this) return;
     if (state == MiniGame2State::PrepareAttack) Prepare();
     if (state == MiniGame2State::EnemyAttack) EnemyAttack();
 }
 
 void MiniGame2LevelControl::CreateShape(int _shapeNumber) {
-    auto manager = MiniGame2Manager::instance();
+    auto manager = MiniGame2Manager::Current();
     if (!manager || manager->CurSate != MiniGame2State::PlayerChoseShape || !complete) return;
     for (auto& shape : ListShapes) {
         if (!shape) continue;
@@ -266,10 +266,8 @@ engine::Routine MiniGame2LevelControl::ISpawnEffect() {
 
 void MiniGame2LevelControl::Update() {
     if (!startSpawn || countBot >= Maxbot) return;
-    if (countSpawnTime < TimeBetweenSpawn) {
-        countSpawnTime += static_cast<float>(GetEngine().Time().deltaTime);
-        return;
-    }
+    countSpawnTime += static_cast<float>(GetEngine().Time().deltaTime);
+    if (countSpawnTime < TimeBetweenSpawn) return;
     ++countBot;
     TimeBetweenSpawn /= 2;
     countSpawnTime = 0;
@@ -332,7 +330,7 @@ void MiniGame2Shape::SetColor(glm::vec4 c) {
 }
 
 void MiniGame2Shape::Update() {
-    auto manager = MiniGame2Manager::instance();
+    auto manager = MiniGame2Manager::Current();
     if (!manager) return;
     auto& input = GetEngine().Input();
     const engine::Touch* touch = PrimaryTouch(input);
@@ -405,7 +403,7 @@ engine::Routine MiniGame2BotControl::IBegin() {
     co_await engine::Wait::Seconds(delayTimeAtBegin);
     delay = false;
     botCurState = BotState::MoveToEntrance;
-    auto manager = MiniGame2Manager::instance();
+    auto manager = MiniGame2Manager::Current();
     if (manager && manager->LevelSript) taget = manager->LevelSript->Entrance;
     canMoveToEntrance = true;
 }
@@ -433,14 +431,14 @@ void MiniGame2BotControl::Update() {
         glm::vec3 d = taget->WorldPosition() - GetObject().WorldPosition();
         if (glm::length(glm::vec2(d.x, d.y)) <= 1.5f) {
             botCurState = BotState::Attack;
-            auto manager = MiniGame2Manager::instance();
+            auto manager = MiniGame2Manager::Current();
             if (manager) taget = manager->Player;
         }
     }
 }
 
 void MiniGame2BotControl::FixedUpdate() {
-    auto manager = MiniGame2Manager::instance();
+    auto manager = MiniGame2Manager::Current();
     if (botCurState == BotState::Start || delay || !Rb || !manager || manager->CurSate != MiniGame2State::EnemyAttack) return;
     Rb->SetVelocity(Speed * glm::vec2(dir.x, dir.y));
 }
@@ -516,7 +514,7 @@ engine::Routine MiniGame2PlayerControl::IFlash() {
 
 engine::Routine MiniGame2PlayerControl::ILoss() {
     co_await engine::Wait::Seconds(2);
-    if (auto manager = MiniGame2Manager::instance()) manager->UpDateGameState(MiniGame2State::Decide);
+    if (auto manager = MiniGame2Manager::Current()) manager->UpDateGameState(MiniGame2State::Decide);
     if (fishBone) {
         fishBone->SetWorldPosition(GetObject().WorldPosition());
         fishBone->SetActive(true);
@@ -553,7 +551,7 @@ void UiMiniGame2::OnEnabled() {
 void UiMiniGame2::OnDisabled() { MiniGame2Manager::OnGameStateChange.Remove(stateHandler_); }
 
 void UiMiniGame2::Choose(int n) {
-    auto manager = MiniGame2Manager::instance();
+    auto manager = MiniGame2Manager::Current();
     if (manager && manager->LevelSript) manager->LevelSript->CreateShape(n);
 }
 
@@ -567,7 +565,7 @@ void UiMiniGame2::ShowCountDown(MiniGame2State state) {
     if (popupCountdown) popupCountdown->SetActive(false);
     curCountdown = 0;
     if (sliderCountdown) sliderCountdown->SetValueWithoutNotify(1);
-    auto manager = MiniGame2Manager::instance();
+    auto manager = MiniGame2Manager::Current();
     auto level = manager ? manager->LevelSript : nullptr;
     if (!level) return;
     if (state == MiniGame2State::PrepareAttack) CountDown(level->CountdowBegin);
@@ -594,7 +592,7 @@ void UiMiniGame2::CountDown(float d) {
                      .OnComplete(this, [this] {
                          if (sliderCountdown) sliderCountdown->SetValueWithoutNotify(0);
                          if (popupCountdown) popupCountdown->SetActive(false);
-                         auto manager = MiniGame2Manager::instance();
+                         auto manager = MiniGame2Manager::Current();
                          if (!manager) return;
                          if (manager->CurSate == MiniGame2State::PrepareAttack)
                              manager->UpDateGameState(MiniGame2State::EnemyAttack);
@@ -672,7 +670,7 @@ void MiniGame2Tutorial::ShowTutorial(MiniGame2State state) {
 }
 
 void MiniGame2Tutorial::OnLickStep_1() {
-    auto manager = MiniGame2Manager::instance();
+    auto manager = MiniGame2Manager::Current();
     if (manager && manager->LevelSript) manager->LevelSript->CreateShape(2);
     if (Step2) Step2->SetActive(true);
     PlayMotions(Step2.Get());

@@ -50,6 +50,11 @@ class UiMiniGame2;
 class MiniGame2Manager : public SingletonMono<MiniGame2Manager> {
 public:
     GFRAMEWORK_TYPE_NAME(MiniGame2Manager)
+    // The scene's manager, or null outside the scene (never a stand-in).
+    static MiniGame2Manager* Current() {
+        if (singleton) return singleton.Get();
+        return engine::Engine::HasCurrent() ? engine::Engine::Current().FindComponent<MiniGame2Manager>() : nullptr;
+    }
     ENGINE_FIELDS(MiniGame2Manager, MINI2_MANAGER_FIELDS)
 
     static inline engine::Event<MiniGame2State> OnGameStateChange;

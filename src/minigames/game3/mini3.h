@@ -60,6 +60,11 @@ engine::Object* Mini3Find(engine::Engine& engine, const std::string& name, const
 class Mini3Manager : public SingletonMono<Mini3Manager> {
 public:
     GFRAMEWORK_TYPE_NAME(Mini3Manager)
+    // The scene's manager, or null outside the scene (never a stand-in).
+    static Mini3Manager* Current() {
+        if (singleton) return singleton.Get();
+        return engine::Engine::HasCurrent() ? engine::Engine::Current().FindComponent<Mini3Manager>() : nullptr;
+    }
     ENGINE_FIELDS(Mini3Manager, MINI3_MANAGER_FIELDS)
 
     static inline engine::Event<Mini3State> OnMini3StateChanged;

@@ -51,7 +51,7 @@ void Mini3LevelControl::Resolve() {
 void Mini3LevelControl::Init() {
     Resolve();
     currentDoor = 1;
-    if (auto manager = Mini3Manager::instance()) _cam = manager->GpCamMini3;
+    if (auto manager = Mini3Manager::Current()) _cam = manager->GpCamMini3;
     if (!LisCamPos.empty() && LisCamPos[0]) CamFollow(Flat(LisCamPos[0]->WorldPosition()));
 }
 
@@ -70,7 +70,7 @@ void Mini3LevelControl::OpenDoor() {
 }
 
 void Mini3LevelControl::CompleteOpen() {
-    auto manager = Mini3Manager::instance();
+    auto manager = Mini3Manager::Current();
     // A fish killed while the last enemies were still solid stays where it died.
     if (!manager || !manager->Player || manager->Player->isDead) return;
     if (currentDoor < 0 || currentDoor >= static_cast<int>(LisCamPos.size()) || !LisCamPos[currentDoor]) return;
@@ -81,7 +81,7 @@ void Mini3LevelControl::CompleteOpen() {
 }
 
 void Mini3LevelControl::OnPlayerReachTaget() {
-    auto manager = Mini3Manager::instance();
+    auto manager = Mini3Manager::Current();
     if (!manager || !manager->Player || manager->Player->isDead) return;
     manager->UpdateMini3State(Mini3State::CreateBot);
 }
@@ -170,7 +170,7 @@ void Mini3BotManager::BotAppear() {
             b->AddForeAtBegin();
             if (botCount == size) {
                 ++currentStep;
-                if (auto manager = Mini3Manager::instance()) manager->UpdateMini3State(Mini3State::DrawShape);
+                if (auto manager = Mini3Manager::Current()) manager->UpdateMini3State(Mini3State::DrawShape);
             }
         });
     }
@@ -179,7 +179,7 @@ void Mini3BotManager::BotAppear() {
 void Mini3BotManager::BossAppear() { Start(&Mini3BotManager::IBossFight); }
 
 engine::Routine Mini3BotManager::IBossFight() {
-    auto manager = Mini3Manager::instance();
+    auto manager = Mini3Manager::Current();
     engine::Ref<Mini3PlayerControl> player = manager ? manager->Player : nullptr;
     if (BossBody) BossBody->SetFishUnityAnim(BossStateMini3::Bite);
     co_await engine::Wait::Seconds(0.5);

@@ -142,7 +142,7 @@ void Mini3LineDrawer::OnDisabled() {
 
 void Mini3LineDrawer::OnFirstFrame() {
     canDrawOverLayerIndex = engine::Physics2D::LayerIndex("Stoper");
-    if (auto manager = Mini3Manager::instance()) {
+    if (auto manager = Mini3Manager::Current()) {
         if (engine::Object* cam = GetEngine().FindObject(manager->CameraName)) GPcam = cam->GetComponent<engine::Camera2D>();
     }
     if (!GPcam) GPcam = engine::Camera2D::Main();
@@ -181,7 +181,7 @@ void Mini3LineDrawer::Update() {
 }
 
 void Mini3LineDrawer::BeginDraw() {
-    auto manager = Mini3Manager::instance();
+    auto manager = Mini3Manager::Current();
     if (manager && manager->TutorialControl) {
         if (!manager->isFinishTutorial) manager->TutorialControl->OnclickStep1();
         manager->TutorialControl->OnclickStep2();
@@ -244,7 +244,7 @@ void Mini3LineDrawer::EndDraw() {
         }
     }
     canDraw = false;
-    if (auto manager = Mini3Manager::instance())
+    if (auto manager = Mini3Manager::Current())
         if (manager->UiControl) manager->UiControl->ShowCountDown(3);
 }
 

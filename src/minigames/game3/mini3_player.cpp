@@ -77,7 +77,7 @@ void Mini3PlayerControl::Update() {
         engine::Log::Warn("=====> Is over time");
         isReachTaget = true;
         isDead = true;
-        if (auto manager = Mini3Manager::instance()) manager->UpdateMini3State(Mini3State::Decide);
+        if (auto manager = Mini3Manager::Current()) manager->UpdateMini3State(Mini3State::Decide);
         return;
     }
     if (!taget) return;
@@ -129,7 +129,7 @@ engine::Routine Mini3PlayerControl::IDeath() {
         boneEffect->SetActive(true);
     }
     co_await engine::Wait::Seconds(0.5);
-    if (auto manager = Mini3Manager::instance()) manager->UpdateMini3State(Mini3State::Decide);
+    if (auto manager = Mini3Manager::Current()) manager->UpdateMini3State(Mini3State::Decide);
     if (textPoint) textPoint->SetActive(false);
     if (bodyRenderer) bodyRenderer->SetActive(false);
     co_await engine::Wait::Seconds(2.5);

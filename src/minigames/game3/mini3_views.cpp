@@ -26,7 +26,7 @@ void Mini3UIControl::Bind(engine::Binder& bind) {
 
 void Mini3UIControl::Update() {
     // The points over the fish and the boss's tag follow them on screen.
-    auto manager = Mini3Manager::instance();
+    auto manager = Mini3Manager::Current();
     if (!manager) return;
     engine::Camera2D* cam = manager->GpCamMini3 ? manager->GpCamMini3.Get() : engine::Camera2D::Main();
     if (!cam) return;
@@ -84,7 +84,7 @@ void Mini3UIControl::ShowCountDown(float countDown) {
                      .OnComplete(this, [this] {
                          if (sliderCountdown) sliderCountdown->SetValueWithoutNotify(0);
                          if (popupCountdown) popupCountdown->SetActive(false);
-                         auto manager = Mini3Manager::instance();
+                         auto manager = Mini3Manager::Current();
                          if (!manager) return;
                          if (manager->CurrentState == Mini3State::FishAttack)
                              manager->UpdateMini3State(Mini3State::Decide);
