@@ -19,6 +19,7 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ class RigRenderer;
 class Slider;
 class SpriteRenderer;
 class Binder;
+class Animator;
+class CircleCollider2D;
 }  // namespace engine
 
 enum class Mini3State { Init = 0, CreateBot = 1, DrawShape = 2, FishAttack = 3, Decide = 4, Win = 5 };
@@ -101,26 +104,26 @@ private:
 // ---------------------------------------------------------------- the line
 // The drawn line: a polyline of constant width, solid as a chain of circles (one
 // per point) and boxes (one per segment), one body with continuous collision.
-class Mini3Line : public engine::Renderer2D, public engine::CollisionListener {
+// Made from the line template, which sets how the body moves.
+class Mini3LineRenderer;
+
+class Mini3Line : public engine::Component, public engine::CollisionListener {
 public:
+    engine::Ref<Mini3LineRenderer> lineRender;
     engine::Ref<engine::Rigidbody2D> lineRb;
     int pointCount = 0;
     float pointMinDistance = 0.1f;
     float circleCollider2DRadius = 0.1f;
-    float width = 0.2f;
     std::vector<glm::vec2> points;  // local to the line's object
     bool isplayingSound = false;
-    glm::vec4 startColor{1, 1, 1, 1}, endColor{1, 1, 1, 1};
 
+    void OnCreated() override;
     void AddPoint(glm::vec2 newPoint);  // a world point
     glm::vec2 GetLastPoint() const;     // in world units
     void SetLineWidth(float width);
     void UsePhysic(bool usePhysic);
-    void SetLineColor(glm::vec4 start, glm::vec4 end);
+    void SetLineColor(glm::vec4 colorGradientStart, glm::vec4 colorGradientEnd);
     void SetPointMinDistance(float distance) { pointMinDistance = distance; }
-
-    void Draw(engine::WorldDrawContext& ctx) override;
-    bool LocalBounds(engine::Rect& out) const override;
     bool WantsUpdate() const override { return false; }
     void OnCollisionEnter2D(engine::Collider2D& other) override;
 
@@ -128,12 +131,22 @@ private:
     engine::Routine ISoundReset();
 };
 
+// Draws a line's points as one stroke of round joints, a dark rim under a
+// bright core whose colour runs from the first point to the last.
+class Mini3LineRenderer : public engine::Renderer2D {
+public:
+    std::vector<glm::vec2> positions;  // local to the object
+    float width = 0.2f;
+    glm::vec4 startColor{1, 1, 1, 1}, endColor{1, 1, 1, 1};
+    void Draw(engine::WorldDrawContext& ctx) override;
+    bool LocalBounds(engine::Rect& out) const override;
+    bool WantsUpdate() const override { return false; }
+};
+
 #define MINI3_LINE_DRAWER_FIELDS(F)                      \
+    F(std::string, linePreFab, "mini3Line")              \
     F(float, linePointMinDistance, 0.25f)                \
     F(float, lineWidth, 0.45f)                           \
-    F(float, lineMass, 6.0f)                             \
-    F(float, lineGravity, 0.1f)                          \
-    F(float, lineDamping, 2.0f)                          \
     F(glm::vec4, lineColor, glm::vec4(1, 0.93f, 0.55f, 1)) \
     F(glm::vec4, lineColorEnd, glm::vec4(1, 0.6f, 0.25f, 1)) \
     F(std::string, canDrawOverLayer, "Stoper")
@@ -220,9 +233,9 @@ public:
 
 class Mini3BotControl;
 
-class Mini3BotInfor : public engine::Component {
+class BotInfor : public engine::Component {
 public:
-    ENGINE_FIELDS(Mini3BotInfor, MINI3_BOT_INFOR_FIELDS)
+    ENGINE_FIELDS(BotInfor, MINI3_BOT_INFOR_FIELDS)
     std::vector<engine::Ref<engine::Object>> targets;
     std::vector<engine::Ref<Mini3BotControl>> bots;
     bool Resolve();
@@ -243,7 +256,7 @@ public:
     engine::Ref<engine::Object> BossGo;
     engine::Ref<engine::ParticleSystem> FightEffect;
     engine::Ref<Mini3BossBody> BossBody;
-    std::vector<engine::Ref<Mini3BotInfor>> ListBotInfor;
+    std::vector<engine::Ref<BotInfor>> ListBotInfor;
     int currentStep = 1;
     int botCount = 0;
 
@@ -273,6 +286,7 @@ public:
     bool delay = false;
     BotState currentBotState = BotState::Begin;
     std::vector<engine::Ref<engine::Object>> listTarget;
+    std::function<void()> OnCompleteInit;
 
     void OnCreated() override;
     void OnEnabled() override;
@@ -332,6 +346,7 @@ public:
     glm::vec2 dir{0};
     engine::Event<> OnReachTaget;
     int currentPoint = 100;
+    bool isBite = false;  // the fish is biting a sushi
     int lastPoint = 100;
     int shownPoint = 100;  // what the points tag shows while it counts
     float timeCountToDes = 0;
@@ -349,7 +364,7 @@ public:
     void ChangeFishEmotion(Mini3State state);
     void FishEmotion(Emotion emotion);
     void ChangeFishColor(glm::vec4 color);
-    void EndAnimBite() {}
+    void EndAnimBite();
     void OnCollisionEnter2D(engine::Collider2D& other) override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
@@ -367,8 +382,13 @@ private:
 
 class Mini3Collectable : public engine::Component, public engine::TriggerListener {
 public:
+    enum class CollectType { Sushi = 0, Treasure = 1 };
     ENGINE_FIELDS(Mini3Collectable, MINI3_COLLECTABLE_FIELDS)
-    bool IsTreasure() const { return type == "Treasure"; }
+    CollectType Type() const { return type == "Treasure" ? CollectType::Treasure : CollectType::Sushi; }
+    bool IsTreasure() const { return Type() == CollectType::Treasure; }
+    engine::Ref<engine::Animator> chesAnim;
+    engine::Ref<engine::CircleCollider2D> cirCollider;
+    std::vector<engine::Ref<engine::SpriteRenderer>> ListReward;
     bool taken = false;
     bool credited = false;  // counted in the player's points
     void OnFirstFrame() override;
@@ -422,5 +442,15 @@ public:
     void ShowStep2();
     void OnclickStep1();
     void OnclickStep2();
+    bool WantsUpdate() const override { return false; }
+};
+
+// On the fish's drawn body: the end of its bite (a pass of its hit clip) tells
+// the fish the bite is over.
+class Mini3NemoAnimCallback : public engine::Component {
+public:
+    engine::Ref<Mini3PlayerControl> playerControl;
+    void OnFirstFrame() override;
+    void EndAnim();
     bool WantsUpdate() const override { return false; }
 };

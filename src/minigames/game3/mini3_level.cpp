@@ -108,19 +108,19 @@ void Mini3DoorControl::Opendoor(int door, engine::Callback<> onComplete) {
 
 // ---------------------------------------------------------------- the waves
 
-bool Mini3BotInfor::Resolve() {
+bool BotInfor::Resolve() {
     engine::Engine& e = GetEngine();
     bool ok = true;
     targets.clear();
     bots.clear();
     for (const std::string& name : Mini3Names(ListRandomTaget)) {
-        if (engine::Object* o = Mini3Find(e, name, "Mini3BotInfor"))
+        if (engine::Object* o = Mini3Find(e, name, "BotInfor"))
             targets.emplace_back(o);
         else
             ok = false;
     }
     for (const std::string& name : Mini3Names(ListBot)) {
-        engine::Object* o = Mini3Find(e, name, "Mini3BotInfor");
+        engine::Object* o = Mini3Find(e, name, "BotInfor");
         auto* bot = o ? o->GetComponent<Mini3BotControl>() : nullptr;
         if (bot)
             bots.emplace_back(bot);
@@ -135,7 +135,7 @@ bool Mini3BotManager::Resolve() {
     bool ok = true;
     ListBotInfor.clear();
     for (std::size_t i = 0; i < GetObject().ChildCount(); ++i)
-        if (auto* wave = GetObject().Child(i)->GetComponent<Mini3BotInfor>()) {
+        if (auto* wave = GetObject().Child(i)->GetComponent<BotInfor>()) {
             if (!wave->Resolve()) ok = false;
             ListBotInfor.emplace_back(wave);
         }
@@ -155,7 +155,7 @@ void Mini3BotManager::BotAppear() {
         BossAppear();
         return;
     }
-    Mini3BotInfor* wave = nullptr;
+    BotInfor* wave = nullptr;
     for (auto& w : ListBotInfor)
         if (w && w->DefendingDoor == currentStep) wave = w.Get();
     if (!wave) return;
@@ -239,6 +239,7 @@ void Mini3BotControl::OnDestroyed() { Mini3Manager::OnMini3StateChanged.Remove(s
 void Mini3BotControl::Init(const std::vector<engine::Ref<engine::Object>>& listTranform,
                            const std::function<void()>& Oncomplete) {
     currentBotState = BotState::Begin;
+    OnCompleteInit = Oncomplete;
     listTarget = listTranform;
     if (!listTarget.empty()) {
         int i = GetEngine().Random("bots").Range(0, static_cast<int>(listTarget.size()));
@@ -248,7 +249,7 @@ void Mini3BotControl::Init(const std::vector<engine::Ref<engine::Object>>& listT
     if (!Rb) Rb = GetObject().GetComponent<engine::Rigidbody2D>();
     if (!botRenderer) botRenderer = GetObject().Find("Visual");
     if (botRenderer) rendererAngle = botRenderer->transform.localEulerAngles;
-    if (Oncomplete) Oncomplete();
+    if (OnCompleteInit) OnCompleteInit();
 }
 
 void Mini3BotControl::UpdateDir() {

@@ -8,7 +8,9 @@
 #include "engine/physics/physics2d.h"
 #include "engine/physics/polygon_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/core/log.h"
 #include "engine/render/draw_list.h"
+#include "engine/scene/object_templates.h"
 #include "engine/ui/ui_system.h"
 #include "engine/world/camera_2d.h"
 #include "engine/world/world_draw_context.h"
@@ -24,12 +26,18 @@ glm::vec2 Mini3Line::GetLastPoint() const {
     return {w.x, w.y};
 }
 
+void Mini3Line::OnCreated() {
+    lineRender = GetObject().GetComponent<Mini3LineRenderer>();
+    lineRb = GetObject().GetComponent<engine::Rigidbody2D>();
+}
+
 void Mini3Line::AddPoint(glm::vec2 newPoint) {
     if (!points.empty() && glm::distance(GetLastPoint(), newPoint) < pointMinDistance) return;
     glm::vec4 local = glm::inverse(GetObject().WorldMatrix()) * glm::vec4(newPoint, 0, 1);
     glm::vec2 p(local.x, local.y);
     points.push_back(p);
     ++pointCount;
+    if (lineRender) lineRender->positions.push_back(p);
     // Solid as a chain of round joints and a box along every segment, so the wall
     // is as thick as it is drawn and has area (and mass) everywhere.
     auto* circle = GetObject().AddComponent<engine::CircleCollider2D>();
@@ -50,7 +58,7 @@ void Mini3Line::AddPoint(glm::vec2 newPoint) {
 }
 
 void Mini3Line::SetLineWidth(float w) {
-    width = w;
+    if (lineRender) lineRender->width = w;
     circleCollider2DRadius = w / 2;
 }
 
@@ -59,12 +67,14 @@ void Mini3Line::UsePhysic(bool usePhysic) {
         lineRb->bodyType = usePhysic ? engine::RigidbodyType2D::Dynamic : engine::RigidbodyType2D::Kinematic;
 }
 
-void Mini3Line::SetLineColor(glm::vec4 start, glm::vec4 end) {
-    startColor = start;
-    endColor = end;
+void Mini3Line::SetLineColor(glm::vec4 colorGradientStart, glm::vec4 colorGradientEnd) {
+    if (!lineRender) return;
+    lineRender->startColor = colorGradientStart;
+    lineRender->endColor = colorGradientEnd;
 }
 
-bool Mini3Line::LocalBounds(engine::Rect& out) const {
+bool Mini3LineRenderer::LocalBounds(engine::Rect& out) const {
+    const auto& points = positions;
     if (points.empty()) return false;
     glm::vec2 lo = points.front(), hi = points.front();
     for (glm::vec2 p : points) {
@@ -77,12 +87,13 @@ bool Mini3Line::LocalBounds(engine::Rect& out) const {
     return true;
 }
 
-void Mini3Line::Draw(engine::WorldDrawContext& ctx) {
+void Mini3LineRenderer::Draw(engine::WorldDrawContext& ctx) {
+    const auto& points = positions;
     if (points.empty()) return;
     glm::vec4 tint = DrawColor(ctx);
     std::vector<engine::DrawVertex> vertices;
     std::vector<int> indices;
-    const float r = circleCollider2DRadius;
+    const float r = width / 2;
     const int sides = 14;
     auto colorAt = [&](std::size_t i) {
         float t = points.size() > 1 ? static_cast<float>(i) / static_cast<float>(points.size() - 1) : 0;
@@ -188,19 +199,15 @@ void Mini3LineDrawer::BeginDraw() {
     }
     DestroyLine();
     if (currentLine) GetEngine().Destroy(&currentLine->GetObject());
-    engine::Object* o = GetEngine().CreateObject("Line", &GetObject());
-    o->tag = "FallBack";
-    auto* line = o->AddComponent<Mini3Line>();
-    line->sortingLayer = "Effect";
-    line->orderInLayer = 4;
-    auto* body = o->AddComponent<engine::Rigidbody2D>();
-    body->bodyType = engine::RigidbodyType2D::Kinematic;
-    body->mass = lineMass;
-    body->gravityScale = lineGravity;
-    body->linearDamping = lineDamping;
-    body->angularDamping = lineDamping;
-    body->continuousCollision = true;
-    line->lineRb = body;
+    engine::Engine& e = GetEngine();
+    engine::Object* o = engine::ObjectTemplates::Of(e.ContentDir()).Instantiate(e, linePreFab, &GetObject());
+    auto* line = o ? o->GetComponent<Mini3Line>() : nullptr;
+    if (!line) {
+        engine::Log::Warn("Mini3LineDrawer: no line template '{}'", linePreFab);
+        if (o) e.Destroy(o);
+        return;
+    }
+    line->UsePhysic(false);
     line->SetLineColor(lineColor, lineColorEnd);
     line->SetPointMinDistance(linePointMinDistance);
     line->SetLineWidth(lineWidth);

@@ -1,6 +1,7 @@
 #include "minigames/game3/mini3.h"
 
 #include "app/audio/audio_controller.h"  // layering: the mini game plays its sounds
+#include "engine/animation/animator.h"
 #include "engine/animation/rig_renderer.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -151,6 +152,12 @@ void Mini3PlayerControl::ChangeFishEmotion(Mini3State state) {
     if (state == Mini3State::Decide) FishEmotion(isDead ? Emotion::Sad : Emotion::Happy);
 }
 
+void Mini3PlayerControl::EndAnimBite() {
+    if (!isBite) return;
+    isBite = false;
+    if (fishBody && !isDead) fishBody->Play(isReachTaget ? "Idle" : "Swim_fast", true);
+}
+
 void Mini3PlayerControl::ShowPoint(int value) {
     lastPoint = value;
     shownPoint = value;
@@ -193,6 +200,11 @@ void Mini3PlayerControl::OnTriggerEnter2D(engine::Collider2D& other) {
 // ---------------------------------------------------------------- the pickups
 
 void Mini3Collectable::OnFirstFrame() {
+    chesAnim = GetObject().GetComponent<engine::Animator>();
+    cirCollider = GetObject().GetComponent<engine::CircleCollider2D>();
+    std::vector<engine::SpriteRenderer*> rewards;
+    if (engine::Object* list = GetObject().FindDeep("Rewards")) list->GetComponentsInChildren(rewards, true);
+    for (engine::SpriteRenderer* r : rewards) ListReward.emplace_back(r);
     baseY_ = GetObject().transform.localPosition.y;
     bobSeconds_ = GetEngine().Random("cosmetic").Range(1.0f, 1.5f);
 }
@@ -216,7 +228,14 @@ void Mini3Collectable::OnTriggerEnter2D(engine::Collider2D& other) {
 engine::Routine Mini3Collectable::IEat() {
     // The collider goes once both sides have heard the touch.
     co_await engine::Wait::EndOfFrame();
-    if (auto* c = GetObject().GetComponent<engine::CircleCollider2D>()) c->SetEnabled(false);
+    if (cirCollider) cirCollider->SetEnabled(false);
+    if (!IsTreasure())
+        if (auto manager = Mini3Manager::Current())
+            if (auto& fish = manager->Player) {
+                // The fish bites: its hit clip reads as a snap of the jaws.
+                fish->isBite = true;
+                if (fish->fishBody) fish->fishBody->Play("Get_Hit", false);
+            }
     co_await engine::Wait::Seconds(0.1);
     if (IsTreasure())
         EatTreasua();
@@ -235,17 +254,16 @@ void Mini3Collectable::EatTreasua() {
         users->PlusCoinBalance(100);
         users->Save(false);
     }
-    if (engine::Object* lid = GetObject().FindDeep("Lid")) lid->transform.localEulerAngles.z = 35;
+    if (chesAnim) chesAnim->Play("ChestOpenMiniGame");
     Start(&Mini3Collectable::IChestRewards);
 }
 
 engine::Routine Mini3Collectable::IChestRewards() {
     co_await engine::Wait::Seconds(0.3);
-    std::vector<engine::SpriteRenderer*> rewards;
-    if (engine::Object* list = GetObject().FindDeep("Rewards")) list->GetComponentsInChildren(rewards, true);
-    for (engine::SpriteRenderer* r : rewards) {
-        engine::Ref<engine::SpriteRenderer> sprite(r);
-        engine::Ref<engine::Object> o(&r->GetObject());
+    for (auto& reward : ListReward) {
+        if (!reward) continue;
+        engine::Ref<engine::SpriteRenderer> sprite = reward;
+        engine::Ref<engine::Object> o(&reward->GetObject());
         o->SetActive(true);
         sprite->color.a = 1;
         float y0 = o->transform.localPosition.y;
@@ -258,4 +276,19 @@ engine::Routine Mini3Collectable::IChestRewards() {
         co_await engine::Wait::Seconds(1.0);
     }
     GetObject().SetActive(false);
+}
+
+// ---------------------------------------------------------------- the bite's end
+
+void Mini3NemoAnimCallback::OnFirstFrame() {
+    for (engine::Object* o = &GetObject(); o && !playerControl; o = o->Parent())
+        playerControl = o->GetComponent<Mini3PlayerControl>();
+    if (auto* rig = GetObject().GetComponent<engine::RigRenderer>())
+        rig->ClipEvent.Add(this, [this](const std::string& clip) {
+            if (clip == "Get_Hit") EndAnim();
+        });
+}
+
+void Mini3NemoAnimCallback::EndAnim() {
+    if (playerControl) playerControl->EndAnimBite();
 }
