@@ -122,7 +122,10 @@ public:
     glm::vec2 GetLastPoint() const;     // in world units
     void SetLineWidth(float width);
     void UsePhysic(bool usePhysic);
-    void SetLineColor(glm::vec4 colorGradientStart, glm::vec4 colorGradientEnd);
+    struct Gradient {
+        glm::vec4 start, end;  // at the first point and at the last
+    };
+    void SetLineColor(const Gradient& colorGradient);
     void SetPointMinDistance(float distance) { pointMinDistance = distance; }
     bool WantsUpdate() const override { return false; }
     void OnCollisionEnter2D(engine::Collider2D& other) override;

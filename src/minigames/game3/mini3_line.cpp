@@ -67,10 +67,10 @@ void Mini3Line::UsePhysic(bool usePhysic) {
         lineRb->bodyType = usePhysic ? engine::RigidbodyType2D::Dynamic : engine::RigidbodyType2D::Kinematic;
 }
 
-void Mini3Line::SetLineColor(glm::vec4 colorGradientStart, glm::vec4 colorGradientEnd) {
+void Mini3Line::SetLineColor(const Gradient& colorGradient) {
     if (!lineRender) return;
-    lineRender->startColor = colorGradientStart;
-    lineRender->endColor = colorGradientEnd;
+    lineRender->startColor = colorGradient.start;
+    lineRender->endColor = colorGradient.end;
 }
 
 bool Mini3LineRenderer::LocalBounds(engine::Rect& out) const {
@@ -208,7 +208,7 @@ void Mini3LineDrawer::BeginDraw() {
         return;
     }
     line->UsePhysic(false);
-    line->SetLineColor(lineColor, lineColorEnd);
+    line->SetLineColor({lineColor, lineColorEnd});
     line->SetPointMinDistance(linePointMinDistance);
     line->SetLineWidth(lineWidth);
     currentLine = line;
