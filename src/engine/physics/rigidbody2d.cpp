@@ -102,6 +102,8 @@ void Rigidbody2D::CreateBody() {
     bodyAngle_ = def.angle;
     builtShapes_.clear();
     builtColliders_.clear();
+    builtParameters_.clear();
+    builtFrame_ = glm::mat4(0);
     SyncFixtures();
     ApplyMass();
 }
@@ -123,13 +125,31 @@ void Rigidbody2D::SyncFixtures() {
     // scale applied, and rebuilt whenever they come out different.
     glm::mat4 toBody = glm::inverse(BodyFrame()) * GetObject().WorldMatrix();
     glm::vec2 scale(GetObject().LossyScale());
-    std::vector<WorldShape> shapes;
+    // What the shapes are made from: the same colliders with the same numbers,
+    // seen through (nearly) the same frame, make the same fixtures. The body's own
+    // motion leaves the frame as it was, give or take rounding, so a moving body
+    // of many colliders (a drawn line) builds nothing at each step.
     std::vector<std::uint64_t> ids;
+    std::vector<float> parameters;
+    for (auto& c : GetObject().Components()) {
+        auto* collider = dynamic_cast<Collider2D*>(c.get());
+        if (!collider || !collider->IsAlive() || !collider->IsActiveAndEnabled() || collider->isTrigger) continue;
+        ids.push_back(collider->Id());
+        collider->AppendShapeParameters(parameters);
+    }
+    bool sameFrame = true;
+    for (int col = 0; col < 4 && sameFrame; ++col)
+        for (int row = 0; row < 4; ++row)
+            if (std::abs(toBody[col][row] - builtFrame_[col][row]) > 1e-5f) sameFrame = false;
+    if (sameFrame && ids == builtColliders_ && parameters == builtParameters_ && scale == builtScale_) return;
+    builtFrame_ = toBody;
+    builtParameters_ = parameters;
+    builtScale_ = scale;
+    std::vector<WorldShape> shapes;
     for (auto& c : GetObject().Components()) {
         auto* collider = dynamic_cast<Collider2D*>(c.get());
         if (!collider || !collider->IsAlive() || !collider->IsActiveAndEnabled() || collider->isTrigger) continue;
         shapes.emplace_back();
-        ids.push_back(collider->Id());
         collider->BuildShape(toBody, scale, shapes.back());
     }
     if (shapes == builtShapes_ && ids == builtColliders_) return;

@@ -71,6 +71,9 @@ private:
     float bodyAngle_ = 0;     // of the body, as last seen
     std::vector<WorldShape> builtShapes_;
     std::vector<std::uint64_t> builtColliders_;  // the collider of each built shape
+    std::vector<float> builtParameters_;         // their numbers, and the frame and scale they were seen through
+    glm::mat4 builtFrame_{0};
+    glm::vec2 builtScale_{0, 0};
 };
 
 }  // namespace engine
