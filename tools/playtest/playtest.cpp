@@ -1,6 +1,7 @@
 #include "playtest.h"
 
 #include "expectation.h"
+#include "minigame_dump.h"
 #include "relic_dump.h"
 
 #include "engine/core/engine.h"
@@ -132,6 +133,24 @@ std::string Playtest::Run(const std::string& raw) {
         else
             input.Move(*f, {static_cast<float>(*x), static_cast<float>(*y)});
         Frames(1);
+        return Ok();
+    }
+    if (cmd == "stroke") {
+        // stroke X Y X Y ...: one finger pressed at the first point, drawn through
+        // the others a move every 16 pixels, and lifted at the last.
+        if (a.size() < 3 || a.size() % 2 == 0) return Fail("usage: stroke X Y [X Y]...");
+        std::vector<glm::vec2> points;
+        for (std::size_t i = 1; i + 1 < a.size(); i += 2) {
+            auto x = Number(a[i]), y = Number(a[i + 1]);
+            if (!x || !y) return Fail("stroke: bad coordinates");
+            points.push_back({static_cast<float>(*x), static_cast<float>(*y)});
+        }
+        for (const StrokeStep& s : StrokeSteps(points, 16)) {
+            if (s.kind == StrokeStep::Press) input.Press(0, s.at);
+            if (s.kind == StrokeStep::Move) input.Move(0, s.at);
+            if (s.kind == StrokeStep::Release) input.Release(0);
+            Frames(1);
+        }
         return Ok();
     }
     if (cmd == "release") {
@@ -389,6 +408,7 @@ std::string Playtest::Dump() {
     if (auto bar = world_.ResultBarJson()) j["result"] = Json::parse(*bar);
     if (auto fish = world_.HomeCarouselFish()) j["home"] = Json{{"fish", *fish}};
     if (auto relic = RelicDumpJson(world_.GetEngine())) j["relic"] = Json::parse(*relic);
+    if (auto game = MiniGameDumpJson(world_.GetEngine())) j["minigame"] = Json::parse(*game);
     return Text(j);
 }
 
