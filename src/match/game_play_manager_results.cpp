@@ -6,6 +6,7 @@
 #include "data/fish_data_config.h"
 #include "data/game_config_manager.h"
 #include "data/game_pool_manager.h"
+#include "data/xmas_season.h"
 #include "engine/core/engine.h"
 #include "engine/core/debug_log.h"
 #include "engine/core/log.h"
@@ -14,6 +15,7 @@
 #include "framework/bus/message_bus.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
+#include "framework/utils/utils.h"
 #include "match/game_play_manager.h"
 #include "save/user_data_service.h"
 #include "screens/end_game_v2.h"
@@ -65,8 +67,8 @@ void GamePlayManager::UpdateEndGame(bool isWin) {
 
         if (map) users->BookRelicMatch(mapId, Player ? Player->Data.BladeData.Id : std::string());
 
-        const auto& xmasConfig = Remote().XmasConfig;
-        bool showPass = xmasConfig && (xmasConfig->IsReview || doc.CurrentIndexProgression + 1 >= xmasConfig->levelShow);
+        // The Christmas pass takes the kills while its season is on.
+        bool showPass = xmas_season::IsFed(Remote(), Utils::GetDateTimeUtcNow(), doc.CurrentIndexProgression);
         if (showPass && Player) users->UpdateXmasEvent(Player->CurKill);
         if (doc.WinMatch > 1) AnalyticService::Instance()->WinCombo(doc.WinMatch);
     }
