@@ -1,5 +1,7 @@
 #include "screens/christmas/pass_track.h"
 
+#include "engine/core/debug_log.h"
+
 #include <cmath>
 #include <deque>
 
@@ -85,11 +87,13 @@ CountUp PlanCountUp(const std::vector<LevelRow>& rows, const CountUpInput& in) {
                 sum += next - tp;
                 if (owned - sum > 0) {
                     LabelRun& r = run(next, fast);
+                    engine::LogDebug("check 1");
                     tp = 0;
                     savePosition(r);
                 } else if (owned - sum < 0) {
                     track = remainder;
                     LabelRun& r = run(track, fast);
+                    engine::LogDebug("check 2");
                     tp = track;
                     saveBoth(r);
                 }
@@ -97,12 +101,14 @@ CountUp PlanCountUp(const std::vector<LevelRow>& rows, const CountUpInput& in) {
             } else if (levels.size() == 1) {
                 sum += (out.isLastOneRound ? next : unlock) - tp;
                 if (owned - sum > 0) {
+                    engine::LogDebug("test 1");
                     LabelRun& r = run(unlock, fast);
                     tp = 0;
                     savePosition(r);
                     sum = next;
                     out.isLastOneRound = true;
                 } else if (owned - sum < 0) {
+                    engine::LogDebug("test 2");
                     track = remainder;
                     LabelRun& r = run(track, fast);
                     tp = track;
@@ -135,6 +141,7 @@ CountUp PlanCountUp(const std::vector<LevelRow>& rows, const CountUpInput& in) {
             tp = 0;
             track = target;
             saveBoth(r);
+            if (in.oldLevel == 0) engine::LogDebug("check 3");
             if (levels.size() > 1) levels.pop_front();
         }
     }

@@ -205,7 +205,10 @@ engine::Routine GUI_ProgressXmas::LevelRoutine() {
             const bool last = i + 1 == plan.steps.size();
             DrawLevel(step.level, step.from);
             targetValue = step.to;
-            engine::Log::Info("targetValue {} {}", step.levelUp && !last ? 1 : 2, targetValue);
+            if (step.to == step.max)
+                engine::Log::Info("targetValue 1 {}", targetValue);
+            else
+                engine::Log::Info("targetValue 2 {}", targetValue);
             LockScreenInput(true);
             co_await RunSlider(step.from, step.to);
             if (!step.levelUp) {

@@ -303,14 +303,14 @@ void XmasEvent::Build() {
     for (const XmasEventItemData& row : listItem) {
         bool premium = row.TicketType == XmasItemType::Premium;
         engine::Object* parent = premium ? premiumItemParent.Get() : freeItemParent.Get();
-        engine::Object* made = parent ? library.InstantiateTemplate(premium ? "XmasPremiumCell" : "XmasFreeCell", parent) : nullptr;
+        engine::Object* made = parent ? library.InstantiateTemplate(premium ? premiumItem : freeItem, parent) : nullptr;
         if (auto* cell = made ? made->GetComponent<GUI_ItemXmas>() : nullptr) {
             made->name = "cell_" + row.Id;
             cell->Init(row.Id, row.requireUnlock);
             listGuiItem.emplace_back(cell);
         }
         if (premium || !flaglevelParent) continue;
-        engine::Object* flagObject = library.InstantiateTemplate("XmasLevelFlag", flaglevelParent.Get());
+        engine::Object* flagObject = library.InstantiateTemplate(flagItem, flaglevelParent.Get());
         if (auto* flag = flagObject ? flagObject->GetComponent<GUI_FragmentXmas>() : nullptr) {
             if (flag->fragmentText) flag->fragmentText->SetText(std::to_string(row.requireUnlock.fragmentUnlock));
             flag->curFragment = static_cast<float>(row.requireUnlock.fragmentTotal);
@@ -375,7 +375,7 @@ void XmasEvent::SetUpProgression() {
     itemCheckProgression.reset();
     itemNeedCheck.reset();
     if (const auto* c = pass_track::LastOfLevel(rows, level)) itemCheckProgression = *c;
-    if (const auto* n = pass_track::LastOfLevel(rows, level)) itemNeedCheck = *n;
+    itemNeedCheck = FindItemNeedCheck();
     startValue = xmas.CurrentValue;
     // A pass without a row for its level (level 0) stands at the slider's start.
     targetValue = pass_track::SliderTarget(rows, level, fragmentTotal);
@@ -396,6 +396,14 @@ void XmasEvent::SetUpProgression() {
         ShowTrackNumber(pass_track::RoundHalfEven(track));
     }
     users->RecordXmasShowing(targetValue, fragmentTotal, PassLevel(xmas.curLevel), trackProgression, track);
+}
+
+std::optional<pass_track::LevelRow> XmasEvent::FindItemNeedCheck() const {
+    UserDataService* users = Users();
+    if (!users) return std::nullopt;
+    const std::vector<pass_track::LevelRow> rows = PremiumRows(listItem);
+    if (const auto* row = pass_track::LastOfLevel(rows, PassLevel(users->userData->xmas.curLevel))) return *row;
+    return std::nullopt;
 }
 
 engine::Routine XmasEvent::RunProgressionTrack(pass_track::CountUp plan) {

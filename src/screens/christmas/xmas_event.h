@@ -70,7 +70,8 @@ public:
     static constexpr float kSliderEnd = 30.5f;
     static constexpr int kDoneLabel = 250;
 
-    // Editor-set.
+    // Editor-set: the cell and flag templates, and where they go.
+    std::string freeItem = "XmasFreeCell", premiumItem = "XmasPremiumCell", flagItem = "XmasLevelFlag";
     engine::Ref<engine::Object> freeItemParent, premiumItemParent, flaglevelParent, mask, btnBuyTicket, btnBuyTicketVIP;
     engine::Ref<engine::Slider> curSlider;
     engine::Ref<engine::Label> fragmentTrackProgression, levelText;
@@ -100,6 +101,8 @@ public:
     void OnClickBuyTicket();
     void OnClickBuySuperTicket();
     void SetUpProgression();
+    // The premium row of the saved level, when there is one.
+    std::optional<pass_track::LevelRow> FindItemNeedCheck() const;
     // The label's fragments, shown as a plain number.
     void ShowTrackNumber(int number);
 
