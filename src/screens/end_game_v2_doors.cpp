@@ -70,7 +70,9 @@ void EndGameV2::ShowSideDoors(int session) {
     bool pass = session < 0 && doc && game && InBuild(GUIName::GUI_XmasEventHandler) &&
                 xmas_season::IsFed(game->FirebaseRemoteConfig, Utils::GetDateTimeUtcNow(),
                                    doc->userData->CurrentIndexProgression);
-    SetShown(switchBtnXmas, pass);
+    // The switch comes once the road bar has paid its heads in.
+    passSwitchDue_ = pass;
+    SetShown(switchBtnXmas, false);
     // The newbie pack's door, as on the home screen: neither welcome pack bought,
     // the tutorial matches over, early on the road.
     UserDataService* users = Users();
@@ -196,3 +198,5 @@ void EndGameV2::SortItemWaiting() {
             card.SetSiblingIndex(static_cast<int>(parent->Children().size()) - 1);
     }
 }
+
+void EndGameV2::ShowPassSwitch() { SetShown(switchBtnXmas, passSwitchDue_); }

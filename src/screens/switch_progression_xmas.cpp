@@ -86,7 +86,10 @@ void SwitchProgressionXmas::OnClickSwitchProgressXmas() {
     switching_ = true;
     switched_ = true;
     // Towards the pass's panel the switch button gives way to the panel's own.
-    if (to.GetComponent<GUI_ProgressXmas>()) engine::SetShown(switchBtnXmas, false);
+    if (to.GetComponent<GUI_ProgressXmas>()) {
+        engine::SetShown(switchBtnXmas, false);
+        HideCompanions();
+    }
     auto& tweens = GetEngine().Tweens();
     tweens.Kill(&from);
     tweens.Kill(&to);
@@ -115,6 +118,22 @@ void SwitchProgressionXmas::SwitchBack() {
     OnClickSwitchProgressXmas();
     std::swap(progress, progressNext);
     engine::SetShown(switchBtnXmas, true);
+    RestoreCompanions();
+}
+
+void SwitchProgressionXmas::HideCompanions() {
+    companionsShown_.clear();
+    for (auto& c : companions)
+        if (c) {
+            companionsShown_.emplace_back(c, c->ActiveSelf());
+            c->SetActive(false);
+        }
+}
+
+void SwitchProgressionXmas::RestoreCompanions() {
+    for (auto& [c, shown] : companionsShown_)
+        if (c) c->SetActive(shown);
+    companionsShown_.clear();
 }
 
 void SwitchProgressionXmas::Reset() {
@@ -136,6 +155,7 @@ void SwitchProgressionXmas::Reset() {
     for (auto& [g, c] : firstColors_)
         if (g) g->color = c;
     firstColors_.clear();
+    RestoreCompanions();
     if (stoppedAnimator_) stoppedAnimator_->SetEnabled(true);
     stoppedAnimator_.Reset();
 }

@@ -27,6 +27,9 @@ public:
     engine::Ref<engine::Object> progress, progressNext, top, down;
     engine::Ref<engine::Object> switchBtnXmas;
     float duration = 0.3f;
+    // Elements of the first panel that stand outside it (the road bar's double
+    // prize): they leave with it and come back with it.
+    std::vector<engine::Ref<engine::Object>> companions;
 
     void Bind(engine::Binder& bind);
     bool WantsUpdate() const override { return false; }
@@ -50,6 +53,9 @@ private:
     bool switched_ = false;
     bool hasRest_ = false;
     Faded firstColors_;
+    std::vector<std::pair<engine::Ref<engine::Object>, bool>> companionsShown_;
+    void HideCompanions();
+    void RestoreCompanions();
     glm::vec3 rest_{0, 0, 0};
     engine::Ref<engine::Animator> stoppedAnimator_;
 };
