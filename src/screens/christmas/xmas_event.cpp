@@ -351,7 +351,7 @@ bool XmasEvent::Show(const GUIParams& parameters) {
             startValue = targetValue = kSliderEnd;
         }
         SetUpProgression();
-        if (levelText) levelText->SetText(std::to_string(PassLevel(users->userData->xmas.curLevel)));
+        ShowLevel();
     }
     ScrollToLevel();
     return GUIBase::Show(parameters);
@@ -434,6 +434,11 @@ engine::Routine XmasEvent::RunTrack(float from, float to, float speed) {
     }
     currentNumber = pass_track::RoundHalfEven(to);
     ShowTrackNumber(currentNumber);
+}
+
+void XmasEvent::ShowLevel() {
+    UserDataService* users = Users();
+    if (levelText && users) levelText->SetText(std::to_string(PassLevel(users->userData->xmas.curLevel)));
 }
 
 void XmasEvent::ShowTrackNumber(int number) {

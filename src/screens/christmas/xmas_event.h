@@ -105,6 +105,8 @@ public:
     std::optional<pass_track::LevelRow> FindItemNeedCheck() const;
     // The label's fragments, shown as a plain number.
     void ShowTrackNumber(int number);
+    // The saved level in the header.
+    void ShowLevel();
 
     // The premium rows as level rows, in list order.
     static std::vector<pass_track::LevelRow> PremiumRows(const std::vector<XmasEventItemData>& rows);

@@ -190,6 +190,7 @@ void XmasTicket::OnSuccessPurchase(const std::string& productId) {
             pass->targetValue = XmasEvent::kSliderEnd;
             if (users) users->SetXmasSliderValue(XmasEvent::kSliderEnd);
             pass->ShowTrackNumber(XmasEvent::kDoneLabel);
+            pass->ShowLevel();
         }
         SetPanels(false, false, reward && reward->ActiveSelf(), false, true);
         if (analytics) analytics->BuyTicketXmasSuper();
