@@ -4,10 +4,12 @@
 #include "app/game_service.h"
 #include "data/fish_data_config.h"
 #include "data/game_config_manager.h"
+#include "data/xmas_season.h"
 #include "engine/core/log.h"
 #include "fish/player_controller.h"
 #include "framework/bus/message_bus.h"
 #include "framework/gui/gui_name.h"
+#include "framework/utils/utils.h"
 #include "match/game_play_manager.h"
 #include "save/user_data_service.h"
 #include "screens/end_game_v2.h"
@@ -49,8 +51,8 @@ void MatchResults::Book(bool isWin) {
 
             if (map) users->BookRelicMatch(mapId, m.Player ? m.Player->Data.BladeData.Id : std::string());
 
-            const auto& xmasConfig = Remote().XmasConfig;
-            bool showPass = xmasConfig && (xmasConfig->IsReview || doc.CurrentIndexProgression + 1 >= xmasConfig->levelShow);
+            // The Christmas pass takes the kills while its season is on.
+            bool showPass = xmas_season::IsFed(Remote(), Utils::GetDateTimeUtcNow(), doc.CurrentIndexProgression);
             if (showPass && m.Player) users->UpdateXmasEvent(m.Player->CurKill);
             if (doc.WinMatch > 1) AnalyticService::Instance()->WinCombo(doc.WinMatch);
         }

@@ -5,6 +5,7 @@
 #include "screens/chose_fish.h"
 #include "screens/end_game_gui.h"
 #include "screens/end_game_v2.h"
+#include "screens/christmas/xmas_pass_views.h"
 #include "screens/endless/endless_views.h"
 #include "screens/npc_tutorial.h"
 #include "screens/ocean/map_ocean.h"
@@ -28,6 +29,7 @@
 void RegisterScreenViews() {
     GFRAMEWORK_REGISTER_VIEWS(SCREEN_VIEWS)
     RegisterEndlessViews();
+    RegisterXmasPassViews();
 }
 
 void LinkOffersToScreens() {

@@ -124,11 +124,12 @@ TEST(PopupManager, EveryQueuedViewHandsTheQueueOnWhenClosed) {
         int view;
         const char* cls = nullptr;  // with `action`: the button that closes it
         const char* action = nullptr;
+        int backs = 1;  // the Christmas pass opens its super-ticket offer on top at first
     };
     const int follower = GUIName::GUI_EndMidAutumnHandler;
     for (const Case& c : std::vector<Case>{
              {GUIName::GUI_WellcomeNewbiePopupHandler},
-             {GUIName::GUI_XmasEventHandler},
+             {GUIName::GUI_XmasEventHandler, nullptr, nullptr, 2},
              {GUIName::GUI_FirstDiamondGiftHandler, "FirstDiamondGift", "OnClickClaimDiamond"},
              {GUIName::GUI_MapRelicMessageHandler},
              {GUIName::GUI_VurozurazOfferHandler},
@@ -146,7 +147,10 @@ TEST(PopupManager, EveryQueuedViewHandsTheQueueOnWhenClosed) {
         w.Settle();
         ASSERT_TRUE(w.Shown(c.view)) << name;
         if (c.action) w.Tap(c.cls, c.action);
-        else w.Back();
+        for (int i = 0; !c.action && i < c.backs; ++i) {
+            w.Back();
+            w.Settle();
+        }
         w.Settle();
         EXPECT_FALSE(w.Shown(c.view)) << name;
         ASSERT_TRUE(w.Shown(follower)) << name << " kept the queue";

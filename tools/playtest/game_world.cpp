@@ -188,7 +188,7 @@ std::optional<std::string> GameWorld::SaveDumpJson() {
           "listBladeUnlocked", "listTrailUnlocked", "listMapUnlocked", "listFishPassProgression",
           "listBladePassProgression", "listTrailPassProgression", "listMapPassProgression", "CurrentIndexProgression",
           "CurrentIDProgression", "CurrentTypeProgression", "CurrentFragmentProgression", "TargetFragmentProgression",
-          "listIAPPurchared", "IsNoAds", "isPayUser"})
+           "listIAPPurchared", "IsNoAds", "isPayUser", "xmas"})
         if (doc.contains(key)) j[key] = doc[key];
     // The idle coins' clock is kept beside the document.
     if (std::string since = PlayerPrefsHelper::GetString("TimeSleeping", ""); !since.empty()) j["TimeSleeping"] = since;
