@@ -81,7 +81,8 @@ TEST(MermaidMessage, ItAndTheWelcomePackHideTheOfferBeneathAndBringItBack) {
     WellcomeNewbiePopup* welcome = w.CloseMermaid();
     ASSERT_NE(welcome, nullptr);
     ASSERT_TRUE(w.Shown(GUIName::GUI_WellcomeNewbiePopupHandler));
-    EXPECT_FALSE(welcome->data.IsDiscount);
+    ASSERT_TRUE(welcome->data);
+    EXPECT_FALSE(welcome->data->IsDiscount);
     EXPECT_FALSE(w.OfferSeen()) << "still hidden under the welcome pack";
 
     w.Back();

@@ -109,7 +109,8 @@ TEST(OfferRules, TheMermaidGreetsOnceAndLeadsToTheWelcomePack) {
     EXPECT_FALSE(w.Shown(GUIName::GUI_MermaidMessageHandler));
     ASSERT_TRUE(w.Shown(GUIName::GUI_WellcomeNewbiePopupHandler));
     auto* welcome = w.gui->GetGUI<WellcomeNewbiePopup>(GUIName::GUI_WellcomeNewbiePopupHandler);
-    EXPECT_FALSE(welcome->data.IsDiscount) << "the full welcome pack";
+    ASSERT_TRUE(welcome->data);
+    EXPECT_FALSE(welcome->data->IsDiscount) << "the full welcome pack";
     w.Tap("WellcomeNewbiePopup", "OnCloseClicked");
     w.Settle();
 

@@ -64,8 +64,9 @@ TEST(PopupManager, TheNewbiePackComesOncePerRunAtHomeAndAfterTheFirstBarAtTheRes
     w.Settle();
     ASSERT_TRUE(w.Shown(GUIName::GUI_WellcomeNewbiePopupHandler));
     auto* popup = w.gui->GetGUI<WellcomeNewbiePopup>(GUIName::GUI_WellcomeNewbiePopupHandler);
-    EXPECT_TRUE(popup->data.IsDiscount);
-    EXPECT_EQ(popup->PackId(), IAPManager::wellcomnewbiediscount);
+    ASSERT_TRUE(popup->data);
+    EXPECT_TRUE(popup->data->IsDiscount);
+    EXPECT_EQ(popup->PackageIAP(), IAPManager::wellcomnewbiediscount);
     w.Back();
     w.Settle();
     EXPECT_FALSE(w.Shown(GUIName::GUI_WellcomeNewbiePopupHandler)) << "the back key closes it";
