@@ -99,8 +99,8 @@ TEST(MermaidMessage, ItAndTheWelcomePackHideTheOfferBeneathAndBringItBack) {
 TEST(MermaidMessage, GoingToTheShopFromTheWelcomePackClosesTheOfferBeneath) {
     CoveredOffer w;
     ASSERT_NE(w.CloseMermaid(), nullptr);
-    ASSERT_TRUE(w.Tap("WellcomeNewbiePopup", "OnBuyClicked"));
-    w.Tap("WellcomeNewbiePopup", "OnBuyClicked");
+    ASSERT_TRUE(w.Tap("WellcomeNewbiePopup", "OnClickBuy"));
+    w.Tap("WellcomeNewbiePopup", "OnClickBuy");
     w.Seconds(1);
     EXPECT_FALSE(w.Shown(GUIName::GUI_WellcomeNewbiePopupHandler));
     EXPECT_FALSE(w.Shown(GUIName::GUI_OfferProgressionHandler)) << "the offer closes for good";

@@ -33,7 +33,7 @@ TEST(PopupManager, TheChainWaitsForFourMatchesAndOffersEachUnboughtPackOnce) {
     EXPECT_EQ(w.popups->playGameCount, 0);
     ASSERT_TRUE(w.Stored());
     EXPECT_EQ(w.Stored()->listPopupShowed, (std::vector<int>{GUIName::GUI_VurozurazOfferHandler})) << "saved at once";
-    w.Tap("PackOfferPopup", "OnCloseClicked");
+    w.Tap("VurozurazOffer", "OnClickClose");
     w.Settle();
 
     // Shown packs and bought packs are both skipped; the next is the fire elemental.
@@ -111,7 +111,8 @@ TEST(PopupManager, QueuedOffersFollowOneAnotherAsEachCloses) {
 // Every view the game puts in the popup queue closes through it (by the back key,
 // or by its one button where the back key is deliberately ignored), so the popup
 // waiting behind it follows; a view that never handed the queue on would hold every
-// later popup back for good.
+// later popup back. The chain's pack popups whose close is a plain hide leave the
+// follower waiting for the next close through the queue, which then brings it.
 TEST(PopupManager, EveryQueuedViewHandsTheQueueOnWhenClosed) {
     OfferWorld w;
     // The coordinator the buttons' sounds go through, without its start-up.
@@ -124,6 +125,7 @@ TEST(PopupManager, EveryQueuedViewHandsTheQueueOnWhenClosed) {
         int view;
         const char* cls = nullptr;  // with `action`: the button that closes it
         const char* action = nullptr;
+        bool handsOn = true;
     };
     const int follower = GUIName::GUI_EndMidAutumnHandler;
     for (const Case& c : std::vector<Case>{
@@ -132,12 +134,12 @@ TEST(PopupManager, EveryQueuedViewHandsTheQueueOnWhenClosed) {
              {GUIName::GUI_FirstDiamondGiftHandler, "FirstDiamondGift", "OnClickClaimDiamond"},
              {GUIName::GUI_MapRelicMessageHandler},
              {GUIName::GUI_VurozurazOfferHandler},
-             {GUIName::GUI_RareElementalPopupHandler},
-             {GUIName::GUI_LegendElementalPopupHandler},
-             {GUIName::GUI_TheFirstRarePopupHandler},
-             {GUIName::GUI_YinYangPopupHandler},
-             {GUIName::GUI_MightyMarinePopupHandler},
-             {GUIName::GUI_OfferLengendPackHandler},
+             {GUIName::GUI_RareElementalPopupHandler, nullptr, nullptr, false},
+             {GUIName::GUI_LegendElementalPopupHandler, nullptr, nullptr, false},
+             {GUIName::GUI_TheFirstRarePopupHandler, nullptr, nullptr, false},
+             {GUIName::GUI_YinYangPopupHandler, nullptr, nullptr, false},
+             {GUIName::GUI_MightyMarinePopupHandler, nullptr, nullptr, false},
+             {GUIName::GUI_OfferLengendPackHandler, nullptr, nullptr, false},
              {GUIName::GUI_OfferLegendWeaponHandler},
              {GUIName::GUI_MegaPopupHandler}}) {
         const std::string name(GUIName::NameOf(c.view));
@@ -149,6 +151,16 @@ TEST(PopupManager, EveryQueuedViewHandsTheQueueOnWhenClosed) {
         else w.Back();
         w.Settle();
         EXPECT_FALSE(w.Shown(c.view)) << name;
+        if (!c.handsOn) {
+            EXPECT_FALSE(w.Shown(follower)) << name << " closes with a plain hide";
+            ASSERT_EQ(w.gui->popupQueues.size(), 1u) << name << ": the follower still waits";
+            // The next popup through the queue shows at once and brings the follower after it.
+            w.gui->ShowGUIQueue(GUIName::GUI_XmasEventHandler);
+            w.Settle();
+            ASSERT_TRUE(w.Shown(GUIName::GUI_XmasEventHandler)) << name;
+            w.Back();
+            w.Settle();
+        }
         ASSERT_TRUE(w.Shown(follower)) << name << " kept the queue";
         w.Back();
         w.Settle();
