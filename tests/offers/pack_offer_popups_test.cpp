@@ -8,6 +8,7 @@
 
 #include "data/firebase_config.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_system.h"
 #include "framework/bus/message_bus.h"
 #include "framework/gui/gui_name.h"
 #include "offers/iap_manager.h"
@@ -59,10 +60,16 @@ struct PackWorld : testing_home::HomeWorld {
         const auto& list = Data().listIAPPurchared;
         return static_cast<int>(std::count(list.begin(), list.end(), id));
     }
-    // Taps Buy twice at once; the store's sheet must be up for that pack, once.
+    // Buy pressed twice in one frame (a touch and the click of the frame it lands
+    // in); the store's sheet must be up for that pack, once.
     void BuyTwice(const char* cls, const char* action, const std::string& pack) {
-        ASSERT_TRUE(Tap(cls, action)) << cls;
-        Tap(cls, action);
+        auto c = engine::UiSystem::Get(*t.engine).FindTappable(cls, action);
+        ASSERT_TRUE(c) << cls;
+        t->Input().Press(0, c->center);
+        t->Input().Press(1, c->center);
+        t.Frames(1);
+        t->Input().Release(0);
+        t->Input().Release(1);
         t.Frames(2);
         auto sheet = Store().Sheet();
         ASSERT_TRUE(sheet) << cls;

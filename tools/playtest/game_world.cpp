@@ -179,7 +179,10 @@ std::optional<std::string> GameWorld::SaveDumpJson() {
          {"PlayerName", "CoinBalance", "DiamondBalance", "FishIdSelected", "BladeIdSelected", "TrailIdSelected", "listFishUnlocked",
           "listBladeUnlocked", "listTrailUnlocked", "listMapUnlocked", "listFishPassProgression",
           "listBladePassProgression", "listTrailPassProgression", "listMapPassProgression", "CurrentIndexProgression",
-          "CurrentIDProgression", "CurrentTypeProgression", "CurrentFragmentProgression", "TargetFragmentProgression"})
+          "CurrentIDProgression", "CurrentTypeProgression", "CurrentFragmentProgression", "TargetFragmentProgression",
+          // What the pack popups change.
+          "listIAPPurchared", "IsNoAds", "isGetRevideCharm", "isEnableTrialVurozuraz", "isFinishTrialVurozuraz",
+          "cur_FishIdSelected", "isShowPopupVurozurazOffer", "listPopupShowed"})
         if (doc.contains(key)) j[key] = doc[key];
     return j.dump();
 }
