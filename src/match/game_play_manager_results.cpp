@@ -15,6 +15,7 @@
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
 #include "match/game_play_manager.h"
+#include "offers/popup_manager.h"
 #include "save/user_data_service.h"
 #include "screens/end_game_v2.h"
 #include "services/ads/ads_manager.h"
@@ -97,6 +98,8 @@ void GamePlayManager::ClearAll() {
     }
     engine::Log::Info("ClearAll called");
     engine::Engine& e = GetEngine();
+    // A trial fish is lent for one match, however the match ends.
+    if (auto* popups = e.FindComponent<PopupManager>()) popups->EndTrialVurozuraz();
     CancelTimed(e, this);
     for (const auto& [id, fish] : PlayerList.Entries()) {
         if (!fish) continue;

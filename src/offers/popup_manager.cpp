@@ -9,6 +9,8 @@
 #include "offers/wellcome_newbie_popup.h"
 #include "save/user_data_service.h"
 
+#include <utility>
+
 using GFramework::GUI::GUIManagerBase;
 using GFramework::GUI::GUIName;
 
@@ -66,6 +68,8 @@ const std::vector<PopupManager::ChainEntry>& PopupManager::Chain() {
 void PopupManager::CountMatchStart() {
     auto* game = engine::Engine::HasCurrent() ? engine::Engine::Current().FindComponent<GameService>() : nullptr;
     if (game && game->TutorialSession() < 0) ++playGameCount;
+    // The trial's offer belongs to the screen right after the trial match.
+    isOfferVurozurazDue = false;
 }
 
 void PopupManager::CheckAllPackageIsPurchasedAndShowed() {
@@ -105,13 +109,20 @@ void PopupManager::ShowWelcomeNewbieInHome() {
 }
 
 void PopupManager::ShowOfferBuyVurozuraz() {
+    // A trial whose match never reached its end (the game closed in it) ends here.
+    EndTrialVurozuraz();
+    if (!std::exchange(isOfferVurozurazDue, false)) return;
+    Queue(GUIName::GUI_VurozurazOfferHandler);
+}
+
+void PopupManager::EndTrialVurozuraz() {
     UserDataService* service = Service();
     if (!service) return;
     const UserData& doc = *service->userData;
     if (!doc.isEnableTrialVurozuraz || doc.isFinishTrialVurozuraz) return;
     // The trial fish goes back to the player's own.
     service->EndVurozurazTrial();
-    Queue(GUIName::GUI_VurozurazOfferHandler);
+    isOfferVurozurazDue = true;
 }
 
 void PopupManager::CheckPopUpTutorialRelic() {

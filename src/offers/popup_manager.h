@@ -35,6 +35,11 @@ public:
     void ShowWelcomeNewbieInEndGame();
     void ShowWelcomeNewbieInHome();
     void ShowOfferBuyVurozuraz();
+    // The match driver's end of every match, however it ends: the Vurozuraz trial
+    // lasts one match, so the player's own fish comes back now, and the offer is
+    // owed to the result screen that follows (a later match's screen owes none).
+    void EndTrialVurozuraz();
+    bool isOfferVurozurazDue = false;
     void CheckPopUpTutorialRelic();
     void GiftEndMidAutumn();
 

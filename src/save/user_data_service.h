@@ -107,6 +107,17 @@ public:
     void SelectMap(const std::string& id);
     // The player's own fish back in place once the trial of the fish "vurozuraz" is over.
     void EndVurozurazTrial();
+    // The pack popups' writes (user_data_service_pack_popups.cpp). The road's
+    // first-rare flag off (on disk within a second).
+    void ClearShowPopup();
+    // The Vurozuraz offer was seen: the home screen keeps its banner from now on.
+    void MarkVurozurazOfferShown();
+    // A watched video lends the fish "vurozuraz" for one match; the player's own
+    // fish is kept aside (on disk when the call returns).
+    void StartVurozurazTrial();
+    // The revive-charm trial: a charm for the next match and livelier bots (on
+    // disk within a second).
+    void GiveReviveCharmTrial();
     // The name a match is started with (the leaderboard name stays).
     void SetMatchPlayerName(const std::string& name);
     void AddFishIdPlayed(const std::string& fishId);

@@ -55,4 +55,25 @@ void LinkOffersToScreens() {
                           : nullptr;
         if (offer) offer->OnClickClose();
     };
+    OfferScreens::openShop = [](int tab, engine::Callback<> onHome) {
+        if (auto gui = GFramework::GUI::GUIManagerBase::instance())
+            gui->ShowGUI(GFramework::GUI::GUIName::GUI_ShopHandler, {ShopScreen::Data{tab, std::move(onHome)}});
+    };
+    OfferScreens::refreshHome = [] {
+        auto gui = GFramework::GUI::GUIManagerBase::instance();
+        if (auto* home = gui ? gui->GetGUI<ChoseFish>(GFramework::GUI::GUIName::GUI_ChoseFishHandler) : nullptr)
+            home->RefreshScreen();
+    };
+    OfferScreens::playAgainFromResults = [] {
+        auto gui = GFramework::GUI::GUIManagerBase::instance();
+        auto* results = gui ? gui->GetGUI<EndGameV2>(GFramework::GUI::GUIName::GUI_EndGameV2Handler) : nullptr;
+        if (results) results->OnClickPlayAgain();
+        return results != nullptr;
+    };
+    OfferScreens::playFromHome = [] {
+        auto gui = GFramework::GUI::GUIManagerBase::instance();
+        auto* home = gui ? gui->GetGUI<ChoseFish>(GFramework::GUI::GUIName::GUI_ChoseFishHandler) : nullptr;
+        if (home) home->OnPlayClicked();
+        return home != nullptr;
+    };
 }

@@ -46,16 +46,16 @@ TEST(OfferRules, TheMegaPackIsQueuedOnceAPairOfDaysAndLetsTheQueueGoOn) {
     EXPECT_FALSE(w.Shown(GUIName::GUI_MegaPopupHandler)) << "only at road index 9 or 20";
 
     w.Doc().CurrentIndexProgression = 9;
-    w.gui->ShowGUIQueue(GUIName::GUI_OfferLengendPackHandler);
+    w.gui->ShowGUIQueue(GUIName::GUI_VurozurazOfferHandler);
     w.game->ShowMegaPack();
     w.game->ShowMegaPack();
     w.Settle();
     EXPECT_FLOAT_EQ(w.Doc().dayShowMegaPack, today + 1);
     ASSERT_TRUE(w.Stored());
     EXPECT_FLOAT_EQ(w.Stored()->dayShowMegaPack, today + 1) << "saved at once";
-    // The legend pack was queued first; the mega pack waits behind it, once.
-    EXPECT_TRUE(w.Shown(GUIName::GUI_OfferLengendPackHandler));
-    w.Tap("PackOfferPopup", "OnCloseClicked");
+    // Another offer was queued first; the mega pack waits behind it, once.
+    EXPECT_TRUE(w.Shown(GUIName::GUI_VurozurazOfferHandler));
+    w.Tap("VurozurazOffer", "OnClickClose");
     w.Settle();
     ASSERT_TRUE(w.Shown(GUIName::GUI_MegaPopupHandler));
 
@@ -109,7 +109,8 @@ TEST(OfferRules, TheMermaidGreetsOnceAndLeadsToTheWelcomePack) {
     EXPECT_FALSE(w.Shown(GUIName::GUI_MermaidMessageHandler));
     ASSERT_TRUE(w.Shown(GUIName::GUI_WellcomeNewbiePopupHandler));
     auto* welcome = w.gui->GetGUI<WellcomeNewbiePopup>(GUIName::GUI_WellcomeNewbiePopupHandler);
-    EXPECT_FALSE(welcome->data.IsDiscount) << "the full welcome pack";
+    ASSERT_TRUE(welcome->data);
+    EXPECT_FALSE(welcome->data->IsDiscount) << "the full welcome pack";
     w.Tap("WellcomeNewbiePopup", "OnCloseClicked");
     w.Settle();
 

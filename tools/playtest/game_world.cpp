@@ -188,7 +188,9 @@ std::optional<std::string> GameWorld::SaveDumpJson() {
           "listBladeUnlocked", "listTrailUnlocked", "listMapUnlocked", "listFishPassProgression",
           "listBladePassProgression", "listTrailPassProgression", "listMapPassProgression", "CurrentIndexProgression",
           "CurrentIDProgression", "CurrentTypeProgression", "CurrentFragmentProgression", "TargetFragmentProgression",
-           "listIAPPurchared", "IsNoAds", "isPayUser", "xmas"})
+           // What the offers, the packs and the passes change.
+           "listIAPPurchared", "IsNoAds", "isPayUser", "xmas", "isGetRevideCharm", "isEnableTrialVurozuraz",
+           "isFinishTrialVurozuraz", "cur_FishIdSelected", "isShowPopupVurozurazOffer", "listPopupShowed"})
         if (doc.contains(key)) j[key] = doc[key];
     // The idle coins' clock is kept beside the document.
     if (std::string since = PlayerPrefsHelper::GetString("TimeSleeping", ""); !since.empty()) j["TimeSleeping"] = since;
