@@ -163,8 +163,11 @@ TEST(PopupManager, EveryQueuedViewHandsTheQueueOnWhenClosed) {
             w.gui->ShowGUIQueue(GUIName::GUI_XmasEventHandler);
             w.Settle();
             ASSERT_TRUE(w.Shown(GUIName::GUI_XmasEventHandler)) << name;
-            w.Back();
-            w.Settle();
+            // The pass shows its super-ticket offer over itself the first time.
+            for (int i = 0; i < 2 && w.Shown(GUIName::GUI_XmasEventHandler); ++i) {
+                w.Back();
+                w.Settle();
+            }
         }
         ASSERT_TRUE(w.Shown(follower)) << name << " kept the queue";
         w.Back();
@@ -190,11 +193,16 @@ TEST(PopupManager, TheFurtherChecksOfferEachPopupOnItsRuleAndOnce) {
     w.Settle();
     ASSERT_TRUE(w.Shown(GUIName::GUI_TheFirstRarePopupHandler));
     EXPECT_TRUE(w.Doc().IsShowPopup);
-    w.Tap("PackOfferPopup", "OnCloseClicked");
+    // Its close clears the mark, so the rule offers it again later.
+    w.Tap("TheFirstRarePopup", "OnClickClose");
     w.Settle();
+    EXPECT_FALSE(w.Shown(GUIName::GUI_TheFirstRarePopupHandler));
+    EXPECT_FALSE(w.Doc().IsShowPopup);
     w.popups->ShowFirstRarePopup();
     w.Settle();
-    EXPECT_FALSE(w.Shown(GUIName::GUI_TheFirstRarePopupHandler)) << "once";
+    EXPECT_TRUE(w.Shown(GUIName::GUI_TheFirstRarePopupHandler)) << "offered again after its close";
+    w.Tap("TheFirstRarePopup", "OnClickClose");
+    w.Settle();
 
     // The revive charm after its trial: the trial's charm and level-up are taken back.
     w.Doc().isShowTrialReviveCharm = true;
@@ -206,6 +214,7 @@ TEST(PopupManager, TheFurtherChecksOfferEachPopupOnItsRuleAndOnce) {
     w.Doc().CurrentIndexProgression = 2;
     w.popups->ShowReviveCharmPopup();
     w.popups->ShowReviveCharmPopup();
+    w.Settle();
     const bool charmView = w.gui->Handler(GUIName::GUI_ReviveCharmPopupHandler) != nullptr;
     EXPECT_EQ(w.Doc().isShowPopupReviveCharm, charmView) << "due until its popup is in the build";
     EXPECT_EQ(w.Doc().isGetRevideCharm, !charmView);
