@@ -16,7 +16,6 @@
     X(VurozurazOfferHandler, PackOfferPopup, "VurozurazOffer", "VurozurazOffer")                    \
     X(FirstDiamondGiftHandler, FirstDiamondGift, "FirstDiamondGift", "FirstDiamondGift")            \
     X(DiamondPackOfferHandler, DiamondPackOffer, "DiamondPackOffer", "DiamondPackOffer")            \
-    X(EndMidAutumnHandler, QueuedNoticePopup, "EndMidAutumn", "EndMidAutumn")                       \
     X(XmasEventHandler, QueuedNoticePopup, "XmasEvent", "XmasEvent")                                \
     X(ChoseBladeSnowBallHandler, ChoseBladeSnowBall, "ChoseBladeSnowBall", "ChoseBladeSnowBall")    \
     X(MegaPopupHandler, MegaPopup, "MegaPopup", "MegaPopup")                                        \

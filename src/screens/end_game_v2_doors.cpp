@@ -18,6 +18,7 @@
 #include "screens/gui_waiting_unlock_item.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytic_service.h"
+#include "screens/midautumn/event_doors.h"
 #include "services/find_service.h"
 
 #include <algorithm>
@@ -57,8 +58,8 @@ bool Owns(const char* pack) {
 
 void EndGameV2::ShowSideDoors(int session) {
     // The passes' doors wait for their passes' views.
-    SetShown(christmasGo, InBuild(GUIName::GUI_ChristmasEventHandler));
-    SetShown(MidAutumnIconButton, InBuild(GUIName::GUI_MidAutumnEventHandler));
+    SetShown(christmasGo, InBuild(GUIName::GUI_ChristmasEventHandler) && EventDoors::ChristmasTrackOn());
+    SetShown(MidAutumnIconButton, InBuild(GUIName::GUI_MidAutumnEventHandler) && EventDoors::MidAutumnOn());
     // The switch brings a running pass's widget in; no pass widget is part of the game yet.
     SetShown(switchBtnXmas, false);
     // The newbie pack's door, as on the home screen: neither welcome pack bought,
