@@ -179,7 +179,9 @@ std::optional<std::string> GameWorld::SaveDumpJson() {
          {"PlayerName", "CoinBalance", "DiamondBalance", "FishIdSelected", "BladeIdSelected", "TrailIdSelected", "listFishUnlocked",
           "listBladeUnlocked", "listTrailUnlocked", "listMapUnlocked", "listFishPassProgression",
           "listBladePassProgression", "listTrailPassProgression", "listMapPassProgression", "CurrentIndexProgression",
-          "CurrentIDProgression", "CurrentTypeProgression", "CurrentFragmentProgression", "TargetFragmentProgression"})
+          "CurrentIDProgression", "CurrentTypeProgression", "CurrentFragmentProgression", "TargetFragmentProgression",
+          "listIAPPurchared", "midAutumn", "CurrentLvChrismasEventProgression", "CurrentEnergy", "MaxEnergy",
+          "listItemChristmasUnlocked", "lishItemWaitingInfo"})
         if (doc.contains(key)) j[key] = doc[key];
     return j.dump();
 }
