@@ -7,6 +7,7 @@
 #include "screens/end_game_v2.h"
 #include "screens/endless/endless_views.h"
 #include "screens/midautumn/mid_autumn_views.h"
+#include "screens/xmas_track/xmas_track_views.h"
 #include "screens/npc_tutorial.h"
 #include "screens/ocean/map_ocean.h"
 #include "screens/ocean/map_relic_message.h"
@@ -30,6 +31,7 @@ void RegisterScreenViews() {
     GFRAMEWORK_REGISTER_VIEWS(SCREEN_VIEWS)
     RegisterEndlessViews();
     RegisterMidAutumnViews();
+    RegisterXmasTrackViews();
 }
 
 void LinkOffersToScreens() {
