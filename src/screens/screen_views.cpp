@@ -8,6 +8,7 @@
 #include "screens/endless/endless_views.h"
 #include "screens/midautumn/mid_autumn_views.h"
 #include "screens/xmas_track/xmas_track_views.h"
+#include "screens/lucky_draw/lucky_draw_views.h"
 #include "screens/npc_tutorial.h"
 #include "screens/ocean/map_ocean.h"
 #include "screens/ocean/map_relic_message.h"
@@ -32,6 +33,7 @@ void RegisterScreenViews() {
     RegisterEndlessViews();
     RegisterMidAutumnViews();
     RegisterXmasTrackViews();
+    RegisterLuckyDrawViews();
 }
 
 void LinkOffersToScreens() {
