@@ -166,6 +166,8 @@ public:
     // A waiting-unlock slot of the result screens (slot index into the saved list,
     // which grows to hold it). Saves at once.
     void SetWaitingSlot(int index, const WaitingItemInfo& info);
+    // The result screen's waiting-list tutorial has been shown.
+    void MarkWaitingTutorialShown();
 
     // Matches and the road
     // One more match played (the count beside the document, saturating).

@@ -68,3 +68,9 @@ void UserDataService::SetWaitingSlot(int index, const WaitingItemInfo& info) {
     slots[index] = info;
     Save(true);
 }
+
+void UserDataService::MarkWaitingTutorialShown() {
+    if (Doc().isShowedTutorialItemWaiting) return;
+    Doc().isShowedTutorialItemWaiting = true;
+    SetDirty();
+}

@@ -19,6 +19,7 @@
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytic_service.h"
 #include "screens/midautumn/event_doors.h"
+#include "screens/waiting_items/waiting_items.h"
 #include "services/find_service.h"
 
 #include <algorithm>
@@ -73,11 +74,15 @@ void EndGameV2::ShowSideDoors(int session) {
     // The revive charm's door waits for its popup; ShowReviveCharmButton opens it.
     SetShown(reviveButton, false);
     SetShown(NoSlotEffect, false);
-    // Nothing fills the waiting list yet, so its scroll view stays hidden while every card is empty.
+    // The waiting list: its season fills the empty slots after a counted match, and
+    // the scroll view shows while a card holds an item.
+    if (session <= 0) WaitingItems::FillEmptySlots();
+    WaitingItems::ShowSlots(listItemWaitingUnlock);
     bool waiting = std::any_of(listItemWaitingUnlock.begin(), listItemWaitingUnlock.end(), [](const auto& item) {
         return item && item->itemStatus != StatusItem::Empty;
     });
     SetShown(ScrollViewItemWaiting, waiting);
+    if (waiting) WaitingItems::TutorialOnce();
 }
 
 void EndGameV2::OnChrismasEventClicked() {

@@ -9,6 +9,7 @@
 #include "screens/midautumn/mid_autumn_views.h"
 #include "screens/xmas_track/xmas_track_views.h"
 #include "screens/lucky_draw/lucky_draw_views.h"
+#include "screens/waiting_items/waiting_item_views.h"
 #include "screens/npc_tutorial.h"
 #include "screens/ocean/map_ocean.h"
 #include "screens/ocean/map_relic_message.h"
@@ -34,6 +35,7 @@ void RegisterScreenViews() {
     RegisterMidAutumnViews();
     RegisterXmasTrackViews();
     RegisterLuckyDrawViews();
+    RegisterWaitingItemViews();
 }
 
 void LinkOffersToScreens() {

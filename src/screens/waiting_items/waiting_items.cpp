@@ -4,6 +4,9 @@
 #include "data/game_config_manager.h"
 #include "save/player_prefs_helper.h"
 #include "save/user_data_service.h"
+#include "framework/gui/gui_manager_base.h"
+#include "framework/gui/gui_name.h"
+#include "screens/gui_waiting_unlock_item.h"
 #include "screens/midautumn/event_doors.h"
 
 #include <algorithm>
@@ -96,6 +99,29 @@ bool Receive(int slot) {
     // A later wait for the same item starts afresh.
     PlayerPrefsHelper::DeleteKey("dateBeginExpire" + info.id);
     return true;
+}
+
+void ShowSlots(const std::vector<engine::Ref<GUI_WaitingUnlockItem>>& cards) {
+    UserDataService* users = Users();
+    if (!users) return;
+    const auto slots = users->userData->lishItemWaitingInfo;
+    for (int i = 0; i < static_cast<int>(cards.size()); ++i) {
+        GUI_WaitingUnlockItem* card = cards[i].Get();
+        if (!card) continue;
+        card->slotIndex = i;
+        bool waiting = i < static_cast<int>(slots.size()) && slots[i].status == StatusItem::Waiting;
+        if (waiting) card->Init(StatusItem::Waiting, slots[i].id, slots[i].type, false);
+        else card->Init(StatusItem::Empty, {}, {}, false);
+    }
+}
+
+void TutorialOnce() {
+    UserDataService* users = Users();
+    auto gui = GFramework::GUI::GUIManagerBase::instance();
+    if (!users || !gui || users->userData->isShowedTutorialItemWaiting) return;
+    if (!gui->Handler(GFramework::GUI::GUIName::GUI_TutorialItemWaitingHandler)) return;
+    users->MarkWaitingTutorialShown();
+    gui->ShowGUIQueue(GFramework::GUI::GUIName::GUI_TutorialItemWaitingHandler);
 }
 
 void ClearReceived() {

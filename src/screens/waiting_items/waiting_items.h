@@ -5,6 +5,8 @@
 // the collection and waits on the home screen to be equipped.
 #include "save/waiting_item_info.h"
 
+#include "engine/core/ref.h"
+
 #include <string>
 #include <vector>
 
@@ -24,6 +26,10 @@ void FillEmptySlots();
 bool Receive(int slot);
 // The received items have been seen: their slots are free again.
 void ClearReceived();
+// The result screen's cards show the saved slots, one card a slot.
+void ShowSlots(const std::vector<engine::Ref<GUI_WaitingUnlockItem>>& cards);
+// The tutorial over the waiting list, the first time it holds an item.
+void TutorialOnce();
 // The item the next empty slot would take: kind ("fish", "blade", "trail") and id.
 std::pair<std::string, std::string> NextCandidate();
 
