@@ -180,7 +180,7 @@ void GUI_WaitingUnlockItem::TurnFree() {
 }
 
 void GUI_WaitingUnlockItem::OnClickUnlockByDiamond() {
-    if (auto game = GameService::instance()) game->PlayBtnPress();
+    if (auto* game = engine::Engine::Current().FindComponent<GameService>()) game->PlayBtnPress();
     UserDataService* users = Users();
     if (!users || itemStatus != StatusItem::Waiting || isUpData) return;
     if (users->userData->DiamondBalance < diamondRequire) {
@@ -204,7 +204,7 @@ void GUI_WaitingUnlockItem::OnClickUnlockByDiamond() {
 }
 
 void GUI_WaitingUnlockItem::OnClickUnlockByAds() {
-    if (auto game = GameService::instance()) game->PlayBtnPress();
+    if (auto* game = engine::Engine::Current().FindComponent<GameService>()) game->PlayBtnPress();
     if (watching_ || itemStatus != StatusItem::Waiting || isUpData) return;
     watching_ = true;
     AdsManager::Instance()->ShowRewardVideoAds(
@@ -231,7 +231,7 @@ void GUI_WaitingUnlockItem::OnClickUnlockByAds() {
 }
 
 void GUI_WaitingUnlockItem::OnClickUnlockFree() {
-    if (auto game = GameService::instance()) game->PlayBtnPress();
+    if (auto* game = engine::Engine::Current().FindComponent<GameService>()) game->PlayBtnPress();
     // Free only once the wait is over; a second tap finds the slot received.
     if (itemStatus != StatusItem::Waiting || !isUpData) return;
     if (!WaitingItems::Receive(slotIndex)) return;
@@ -250,7 +250,7 @@ void GUI_WaitingUnlockItem::Received() {
 }
 
 void GUI_WaitingUnlockItem::OnClickEquip() {
-    if (auto game = GameService::instance()) game->PlayBtnPress();
+    if (auto* game = engine::Engine::Current().FindComponent<GameService>()) game->PlayBtnPress();
     UserDataService* users = Users();
     if (!users) return;
     isChecked = true;

@@ -82,7 +82,7 @@ void Luckydraw::Update() {
 void Luckydraw::OnDrawClicked() {
     // One video per draw: a second tap while it plays asks for nothing more.
     if (drawing_ || ItemList.empty()) return;
-    if (auto game = GameService::instance()) game->PlayBtnPress();
+    if (auto* game = engine::Engine::Current().FindComponent<GameService>()) game->PlayBtnPress();
     drawing_ = true;
     isInited = false;
     if (auto analytics = AnalyticService::instance()) analytics->OnLuckyDrawClick();

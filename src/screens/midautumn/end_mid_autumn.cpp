@@ -155,6 +155,6 @@ engine::Routine EndMidAutumn::ChangeSpacingOverTime(float startSpacing, float en
 void EndMidAutumn::OnClickClose() {
     auto gui = GUIManagerBase::instance();
     if (!gui || !gui->IsShowed(GUIName::GUI_EndMidAutumnHandler)) return;
-    if (auto game = GameService::instance()) game->PlayBtnPress();
+    if (auto* game = engine::Engine::Current().FindComponent<GameService>()) game->PlayBtnPress();
     gui->HideGUIQueue(GUIName::GUI_EndMidAutumnHandler);
 }

@@ -290,7 +290,7 @@ void MidAutumnEvent::OnClickClose() {
     auto gui = GUIManagerBase::instance();
     // One close: the back key or a second tap while it hides does nothing more.
     if (!gui || !gui->IsShowed(GUIName::GUI_MidAutumnEventHandler)) return;
-    if (auto game = GameService::instance()) game->PlayBtnPress();
+    if (auto* game = engine::Engine::Current().FindComponent<GameService>()) game->PlayBtnPress();
     gui->HideGUI(GUIName::GUI_MidAutumnEventHandler);
     UserDataService* users = Users();
     if (!users || users->userData->midAutumn.isShowMap) return;
@@ -304,7 +304,7 @@ void MidAutumnEvent::OnClickClose() {
 }
 
 void MidAutumnEvent::OnClickBuyTicket() {
-    if (auto game = GameService::instance()) game->PlayBtnPress();
+    if (auto* game = engine::Engine::Current().FindComponent<GameService>()) game->PlayBtnPress();
     if (auto gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_MidAutumnTicketPopupHandler);
     if (auto analytics = AnalyticService::instance()) analytics->ClickBuyAtBattlePassMidAutumn();
 }

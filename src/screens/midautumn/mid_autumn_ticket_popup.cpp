@@ -68,13 +68,13 @@ void MidAutumnTicketPopup::OnEndShowing() { GUIBase::OnEndShowing(); }
 void MidAutumnTicketPopup::OnClickClose() {
     auto gui = GUIManagerBase::instance();
     if (!gui || !gui->IsShowed(GUIName::GUI_MidAutumnTicketPopupHandler)) return;
-    if (auto game = GameService::instance()) game->PlayBtnPress();
+    if (auto* game = engine::Engine::Current().FindComponent<GameService>()) game->PlayBtnPress();
     engine::SetShown(owner, false);
     gui->HideGUI(GUIName::GUI_MidAutumnTicketPopupHandler);
 }
 
 void MidAutumnTicketPopup::OnclickBuy() {
-    if (auto game = GameService::instance()) game->PlayBtnPress();
+    if (auto* game = engine::Engine::Current().FindComponent<GameService>()) game->PlayBtnPress();
     // One request at a time: a second tap waits for the store's answer to the first.
     if (buying_) return;
     auto iap = IAPManager::instance();

@@ -1,7 +1,8 @@
 #include "screens/midautumn/welcome_mid_antumn.h"
 
 #include "app/game_service.h"
-#include "engine/ui/xml/binder.h"
+#include "engine/core/engine.h"
+#include "engine//ui/xml/binder.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
 
@@ -14,7 +15,7 @@ void WelcomeMidAntumn::Bind(engine::Binder& bind) {
 }
 
 void WelcomeMidAntumn::PlayBtnPress() {
-    if (auto game = GameService::instance()) game->PlayBtnPress();
+    if (auto* game = engine::Engine::Current().FindComponent<GameService>()) game->PlayBtnPress();
 }
 
 void WelcomeMidAntumn::OnClickGo() {

@@ -73,7 +73,7 @@ void PopupReceiveItemWaiting::ResetButton() {
 void PopupReceiveItemWaiting::OnClickNext() {
     auto gui = GUIManagerBase::instance();
     if (!gui || !gui->IsShowed(GUIName::GUI_PopupReceiveItemWaitingHandler)) return;
-    if (auto game = GameService::instance()) game->PlayBtnPress();
+    if (auto* game = engine::Engine::Current().FindComponent<GameService>()) game->PlayBtnPress();
     gui->HideGUI(GUIName::GUI_PopupReceiveItemWaitingHandler);
     WaitingItems::ClearReceived();
     if (auto* home = gui->GetGUI<ChoseFish>(GUIName::GUI_ChoseFishHandler)) home->RefreshScreen();
@@ -125,6 +125,6 @@ void TutorialItemWaiting::Update() {
 void TutorialItemWaiting::OnClickClose() {
     auto gui = GUIManagerBase::instance();
     if (!gui || !gui->IsShowed(GUIName::GUI_TutorialItemWaitingHandler)) return;
-    if (auto game = GameService::instance()) game->PlayBtnPress();
+    if (auto* game = engine::Engine::Current().FindComponent<GameService>()) game->PlayBtnPress();
     gui->HideGUIQueue(GUIName::GUI_TutorialItemWaitingHandler);
 }

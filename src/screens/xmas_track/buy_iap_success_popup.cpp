@@ -88,7 +88,7 @@ void BuyIAPSuccessPopup::ItemLook() {
 void BuyIAPSuccessPopup::OnClickClose() {
     auto gui = GUIManagerBase::instance();
     if (!gui || !gui->IsShowed(GUIName::GUI_BuyIAPSuccessPopupHandler)) return;
-    if (auto game = GameService::instance()) game->PlayBtnPress();
+    if (auto* game = engine::Engine::Current().FindComponent<GameService>()) game->PlayBtnPress();
     gui->HideGUI(GUIName::GUI_BuyIAPSuccessPopupHandler);
     engine::SetShown(TicketItem, false);
     engine::SetShown(HappyDiscountItem, false);

@@ -152,19 +152,19 @@ void ChristmasEvent::OnEndHidding() {
 void ChristmasEvent::OnCloseClicked() {
     auto gui = GUIManagerBase::instance();
     if (!gui || !gui->IsShowed(GUIName::GUI_ChristmasEventHandler)) return;
-    if (auto game = GameService::instance()) game->PlayBtnPress();
+    if (auto* game = engine::Engine::Current().FindComponent<GameService>()) game->PlayBtnPress();
     gui->HideGUI(GUIName::GUI_ChristmasEventHandler);
 }
 
 void ChristmasEvent::OnTicketClicked() {
-    if (auto game = GameService::instance()) game->PlayBtnPress();
+    if (auto* game = engine::Engine::Current().FindComponent<GameService>()) game->PlayBtnPress();
     UserDataService* users = Users();
     if (users && !users->userData->IsBuyXmasTicket)
         if (auto gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_ChristmasTicketPopupHandler);
 }
 
 void ChristmasEvent::OnBuyEnergyClicked() {
-    if (auto game = GameService::instance()) game->PlayBtnPress();
+    if (auto* game = engine::Engine::Current().FindComponent<GameService>()) game->PlayBtnPress();
     // One video at a time: a second tap while it plays asks for nothing more.
     if (watching_) return;
     watching_ = true;

@@ -37,7 +37,7 @@ void PricePackCells(engine::Object& view) {
 bool Close(int view) {
     auto gui = GUIManagerBase::instance();
     if (!gui || !gui->IsShowed(view)) return false;
-    if (auto game = GameService::instance()) game->PlayBtnPress();
+    if (auto* game = engine::Engine::Current().FindComponent<GameService>()) game->PlayBtnPress();
     gui->HideGUI(view);
     return true;
 }
@@ -82,7 +82,7 @@ bool OfferEnergyPopup::Show(const GUIParams& parameters) {
 }
 
 void OfferEnergyPopup::OnclickWtchVideo() {
-    if (auto game = GameService::instance()) game->PlayBtnPress();
+    if (auto* game = engine::Engine::Current().FindComponent<GameService>()) game->PlayBtnPress();
     if (watching_) return;
     watching_ = true;
     AdsManager::Instance()->ShowRewardVideoAds(
