@@ -27,6 +27,7 @@
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
 #include "offers/iap_manager.h"  // layering: start-up starts the packs' clocks
+#include "progression/event_season.h"
 #include "progression/progression_map_event_manager.h"
 #include "progression/progression_map_manager.h"
 #include "platform/reachability.h"
@@ -116,9 +117,11 @@ engine::Routine GameService::IServiceProcessing() {
     RaiseProgressCap(0.23f);
     co_await engine::Wait::Seconds(waits.afterRoadWait);
 
-    // 12. The event roads: none is active.
+    // 12. The event roads whose season the remote values say is running.
     auto events = ProgressionMapEventManager::Instance();
-    co_await Done(e, events->Start(&ProgressionMapEventManager::Init, std::vector<MapEvent>{}, engine::Callback<>()));
+    co_await Done(e, events->Start(&ProgressionMapEventManager::Init,
+                                   EventSeason::ActiveEventRoads(FirebaseRemoteConfig, e.Date().UtcNow()),
+                                   engine::Callback<>()));
 
     // 13. Ads.
     RaiseProgressCap(0.30f);

@@ -54,6 +54,14 @@ public:
     engine::Event<> OnSkillSliderReset;
 
     engine::Ref<PlayerController> Player;
+    // The last draw of this run: the multiple drawn (0 when declined), what it
+    // multiplied, and the player's coins and heads before and after.
+    struct LuckyDrawRecord {
+        int multiple = 0;
+        int type = 0;
+        int coinsBefore = 0, coinsAfter = 0, headsBefore = 0, headsAfter = 0;
+    };
+    static LuckyDrawRecord& LastLuckyDraw();
     engine::Ref<UIGamePlay> UIGame;
     engine::Ref<::UIRanking> UIRanking;
     engine::Ref<::UITutorial> UITutorial;
@@ -200,6 +208,10 @@ private:
     engine::Routine IWinBeat(MatchHud::Notice notice);
     engine::Routine IGameOverBeat();
     engine::Routine IEndGameAds();
+    // The lucky draw after a timed match while its season runs (every few matches):
+    // the drawn multiple multiplies the player's coins or heads before the results.
+    bool LuckyDrawDue();
+    engine::Routine IShowLuckyDraw();
 
     bool outcomeDecided = false;
     bool loseRunning = false;

@@ -184,6 +184,7 @@ engine::Routine GamePlayManager::ITimedOutcome(bool isDead) {
         }
         co_await IGameOverBeat();
     }
+    if (LuckyDrawDue()) co_await IShowLuckyDraw();
     co_await IEndGameAds();
     UpdateEndGame(isWin);
     ShowEndGame(isWin);

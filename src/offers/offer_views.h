@@ -16,7 +16,6 @@
     X(VurozurazOfferHandler, VurozurazOffer, "VurozurazOffer", "VurozurazOffer")                    \
     X(FirstDiamondGiftHandler, FirstDiamondGift, "FirstDiamondGift", "FirstDiamondGift")            \
     X(DiamondPackOfferHandler, DiamondPackOffer, "DiamondPackOffer", "DiamondPackOffer")            \
-    X(EndMidAutumnHandler, QueuedNoticePopup, "EndMidAutumn", "EndMidAutumn")                       \
     X(ChoseBladeSnowBallHandler, ChoseBladeSnowBall, "ChoseBladeSnowBall", "ChoseBladeSnowBall")    \
     X(MegaPopupHandler, MegaPopup, "MegaPopup", "MegaPopup")                                        \
     X(MermaidMessageHandler, MermaidMessage, "MermaidMessage", "MermaidMessage")                    \

@@ -164,6 +164,29 @@ public:
     // The booster pack's time is over.
     void EndBoosterPack();
 
+    // The seasonal events' records (user_data_service_events.cpp).
+    // A Mid-Autumn cell made claimable (once).
+    void MarkMidAutumnClaimable(const std::string& id);
+    // A Mid-Autumn claim, recorded once; false (and nothing changed) when that cell
+    // was claimed before. Saves at once.
+    bool RecordMidAutumnClaim(const std::string& id);
+    // Where the pass screen's slide and label stand after a showing.
+    void SetMidAutumnShown(float currentValue, float trackProgression, float track);
+    // The label's position while it counts up; the end value too when given.
+    void SaveMidAutumnTrack(float trackProgression, const float* track);
+    // The discount ticket's one offer.
+    void OfferMidAutumnDiscount();
+    // The first close of the pass screen (its map is unlocked then).
+    void MarkMidAutumnMapShown();
+    // The old Christmas track's energy, refilled by a video up to its maximum; the
+    // amount given back. Saves at once.
+    int RefillChristmasEnergy(int amount);
+    // A waiting-unlock slot of the result screens (slot index into the saved list,
+    // which grows to hold it). Saves at once.
+    void SetWaitingSlot(int index, const WaitingItemInfo& info);
+    // The result screen's waiting-list tutorial has been shown.
+    void MarkWaitingTutorialShown();
+
     // Matches and the road
     // One more match played (the count beside the document, saturating).
     void CountPlayedMatch();

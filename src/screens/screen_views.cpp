@@ -7,6 +7,10 @@
 #include "screens/end_game_v2.h"
 #include "screens/christmas/xmas_pass_views.h"
 #include "screens/endless/endless_views.h"
+#include "screens/midautumn/mid_autumn_views.h"
+#include "screens/xmas_track/xmas_track_views.h"
+#include "screens/lucky_draw/lucky_draw_views.h"
+#include "screens/waiting_items/waiting_item_views.h"
 #include "screens/npc_tutorial.h"
 #include "screens/ocean/map_ocean.h"
 #include "screens/ocean/map_relic_message.h"
@@ -30,6 +34,10 @@ void RegisterScreenViews() {
     GFRAMEWORK_REGISTER_VIEWS(SCREEN_VIEWS)
     RegisterEndlessViews();
     RegisterXmasPassViews();
+    RegisterMidAutumnViews();
+    RegisterXmasTrackViews();
+    RegisterLuckyDrawViews();
+    RegisterWaitingItemViews();
 }
 
 void LinkOffersToScreens() {

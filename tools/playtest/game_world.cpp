@@ -188,9 +188,11 @@ std::optional<std::string> GameWorld::SaveDumpJson() {
           "listBladeUnlocked", "listTrailUnlocked", "listMapUnlocked", "listFishPassProgression",
           "listBladePassProgression", "listTrailPassProgression", "listMapPassProgression", "CurrentIndexProgression",
           "CurrentIDProgression", "CurrentTypeProgression", "CurrentFragmentProgression", "TargetFragmentProgression",
-           // What the offers, the packs and the passes change.
+           // What the offers, the packs, the passes and the events change.
            "listIAPPurchared", "IsNoAds", "isPayUser", "xmas", "isGetRevideCharm", "isEnableTrialVurozuraz",
-           "isFinishTrialVurozuraz", "cur_FishIdSelected", "isShowPopupVurozurazOffer", "listPopupShowed"})
+           "isFinishTrialVurozuraz", "cur_FishIdSelected", "isShowPopupVurozurazOffer", "listPopupShowed", "midAutumn",
+           "CurrentLvChrismasEventProgression", "CurrentEnergy", "MaxEnergy", "listItemChristmasUnlocked",
+           "lishItemWaitingInfo"})
         if (doc.contains(key)) j[key] = doc[key];
     // The idle coins' clock is kept beside the document.
     if (std::string since = PlayerPrefsHelper::GetString("TimeSleeping", ""); !since.empty()) j["TimeSleeping"] = since;

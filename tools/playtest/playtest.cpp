@@ -2,6 +2,7 @@
 
 #include "expectation.h"
 #include "minigame_dump.h"
+#include "events_dump.h"
 #include "relic_dump.h"
 
 #include "engine/core/engine.h"
@@ -409,6 +410,7 @@ std::string Playtest::Dump() {
     if (auto fish = world_.HomeCarouselFish()) j["home"] = Json{{"fish", *fish}};
     if (auto relic = RelicDumpJson(world_.GetEngine())) j["relic"] = Json::parse(*relic);
     if (auto game = MiniGameDumpJson(world_.GetEngine())) j["minigame"] = Json::parse(*game);
+    if (auto events = EventsDumpJson(world_.GetEngine())) j["events"] = Json::parse(*events);
     return Text(j);
 }
 

@@ -13,7 +13,7 @@ namespace {
 constexpr int Lower = GUIName::GUI_HomeHandler;
 constexpr int Upper = GUIName::GUI_RatingHandler;
 constexpr int Zoomer = GUIName::GUI_ShopHandler;
-constexpr int Dropper = GUIName::GUI_LuckydrawHandler;
+constexpr int Dropper = GUIName::GUI_TryAndOfferHandler;
 constexpr int Quiet = GUIName::GUI_WaitingToPlayHandler;
 }  // namespace
 
