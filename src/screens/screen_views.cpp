@@ -6,6 +6,7 @@
 #include "screens/end_game_gui.h"
 #include "screens/end_game_v2.h"
 #include "screens/endless/endless_views.h"
+#include "screens/leaderboard/leaderboard_views.h"
 #include "screens/npc_tutorial.h"
 #include "screens/ocean/map_ocean.h"
 #include "screens/ocean/map_relic_message.h"
@@ -28,6 +29,7 @@
 void RegisterScreenViews() {
     GFRAMEWORK_REGISTER_VIEWS(SCREEN_VIEWS)
     RegisterEndlessViews();
+    RegisterLeaderboardViews();
 }
 
 void LinkOffersToScreens() {

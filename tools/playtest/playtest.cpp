@@ -1,6 +1,7 @@
 #include "playtest.h"
 
 #include "expectation.h"
+#include "leaderboard_dump.h"
 #include "relic_dump.h"
 
 #include "engine/core/engine.h"
@@ -371,6 +372,7 @@ std::string Playtest::Dump() {
     if (auto bar = world_.ResultBarJson()) j["result"] = Json::parse(*bar);
     if (auto fish = world_.HomeCarouselFish()) j["home"] = Json{{"fish", *fish}};
     if (auto relic = RelicDumpJson(world_.GetEngine())) j["relic"] = Json::parse(*relic);
+    if (auto board = LeaderboardDumpJson()) j["leaderboard"] = Json::parse(*board);
     return Text(j);
 }
 
