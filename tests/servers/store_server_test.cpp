@@ -226,7 +226,9 @@ TEST(StoreServer, TwoProcessesOverOnePostgresRaceOnOneNodeAndLoseNoUpdate) {
     RaceOnOneNode({one.Port(), two.Port()}, 12, 20);
     // The same refusals stand whatever keeps the nodes.
     httplib::Client client("127.0.0.1", two.Port());
-    auto refused = Put(client, kNode, 0, json::array({json{{"user_id", "x"}, {"point", "1"}, {"timestamp", 1}}}));
+    const std::int64_t current = json::parse(client.Get(kNode.c_str())->body)["version"].get<std::int64_t>();
+    auto refused =
+        Put(client, kNode, current, json::array({json{{"user_id", "x"}, {"point", "1"}, {"timestamp", 1}}}));
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->status, 400);
     EXPECT_EQ(one.Stop(), 0);

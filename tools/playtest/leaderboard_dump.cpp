@@ -6,6 +6,7 @@
 #include "engine/ui/recycling_grid.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
+#include "save/user_data_service.h"
 #include "screens/leaderboard/leaderboard_data.h"
 #include "screens/leaderboard/leaderboard_popup.h"
 #include "services/leaderboard_manager.h"
@@ -66,6 +67,11 @@ std::optional<std::string> LeaderboardDumpJson() {
     j["read"] = ReadName(board->LastRead);
     j["records"] = board->listUserPoints.size();
     j["myRank"] = board->GetMyUserRanking();
+    // The week's best as the saved document holds it.
+    if (auto users = UserDataService::instance(); users && users->userData) {
+        j["best"] = users->userData->pointHighestEndless;
+        j["bestWeek"] = users->userData->weekCurrentEndless;
+    }
     auto gui = GFramework::GUI::GUIManagerBase::instance();
     const int id = GFramework::GUI::GUIName::GUI_LeaderboardHandler;
     auto* popup = gui && gui->IsShowed(id) ? gui->GetGUI<LeaderboardPopup>(id) : nullptr;

@@ -72,6 +72,8 @@ void LeaderboardPopup::LoadingLeaderboard() {
     SetShown(EmptyGo, false);
     isFinishLoadingLeaderboard = false;
     if (auto board = LeaderboardManager::instance()) board->RefreshPlayerList();
+    // The own row shows at once, with the place known so far.
+    ShowMyRow();
     Stop(checkTimeout);
     checkTimeout = Start(&LeaderboardPopup::ICheckTimeout);
 }
@@ -111,7 +113,12 @@ void LeaderboardPopup::FinishLoadingLeaderboard() {
             ListGlobal->RefreshShown();
         }
     }
+    ShowMyRow();
+}
+
+void LeaderboardPopup::ShowMyRow() {
     auto users = UserDataService::instance();
+    auto board = LeaderboardManager::instance();
     if (MyUserData && users && users->userData)
         MyUserData->Init(users->GetMyUserPoint(), board ? board->GetMyUserRanking() : -1);
 }

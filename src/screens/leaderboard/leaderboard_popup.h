@@ -71,6 +71,7 @@ private:
     engine::Routine ICheckTimeout();
     engine::Routine ITimerCountdown(std::chrono::seconds remaining);
     void Listen(bool on);
+    void ShowMyRow();
 
     engine::CallbackId subscription_ = 0;
     bool unavailable_ = false;
