@@ -4,6 +4,7 @@
 #include "engine/ui/xml/view_registry.h"
 #include "offers/chose_blade_snow_ball.h"
 #include "offers/currency_pack_offer.h"
+#include "offers/daily_collect_coin_popup.h"
 #include "offers/first_diamond_gift.h"
 #include "offers/iap_no_ads_confirm_popup.h"
 #include "offers/instant_unlock.h"

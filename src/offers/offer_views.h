@@ -17,10 +17,12 @@
     X(FirstDiamondGiftHandler, FirstDiamondGift, "FirstDiamondGift", "FirstDiamondGift")            \
     X(DiamondPackOfferHandler, DiamondPackOffer, "DiamondPackOffer", "DiamondPackOffer")            \
     X(EndMidAutumnHandler, QueuedNoticePopup, "EndMidAutumn", "EndMidAutumn")                       \
-    X(XmasEventHandler, QueuedNoticePopup, "XmasEvent", "XmasEvent")                                \
     X(ChoseBladeSnowBallHandler, ChoseBladeSnowBall, "ChoseBladeSnowBall", "ChoseBladeSnowBall")    \
     X(MegaPopupHandler, MegaPopup, "MegaPopup", "MegaPopup")                                        \
     X(MermaidMessageHandler, MermaidMessage, "MermaidMessage", "MermaidMessage")                    \
-    X(IAPNoAdsConfirmHandler, IAPNoAdsConfirmPopup, "IAPNoAdsConfirm", "IAPNoAdsConfirm")
+    X(IAPNoAdsConfirmHandler, IAPNoAdsConfirmPopup, "IAPNoAdsConfirm", "IAPNoAdsConfirm")                     \
+    X(IAPNoAdsBonusHandler, IAPNoAdsBonusPopup, "IAPNoAdsBonusPopup", "IAPNoAdsBonusPopup")                  \
+    X(DailyCollectCoinHandler, DailyCollectCoinPopup, "DailyCollectCoinPopup", "DailyCollectCoinPopup")      \
+    X(CoinCollectSuccessHandler, CoinCollectSuccessPopup, "CoinCollectSuccessPopup", "CoinCollectSuccessPopup")
 
 GFRAMEWORK_VIEW_HANDLERS(OFFER_VIEWS)

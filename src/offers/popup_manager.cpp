@@ -1,6 +1,8 @@
 #include "offers/popup_manager.h"
 
 #include "app/game_service.h"
+#include "data/fish_data_config.h"
+#include "data/game_config_lookup.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
 #include "offers/iap_manager.h"
@@ -26,6 +28,16 @@ GUIManagerBase* Gui() {
 
 void Queue(int view, const GFramework::GUI::GUIParams& params = {}) {
     if (GUIManagerBase* gui = Gui()) gui->ShowGUIQueue(view, params);
+}
+
+bool InBuild(int view) {
+    GUIManagerBase* gui = Gui();
+    return gui && gui->Handler(view);
+}
+
+bool Showing(int view) {
+    GUIManagerBase* gui = Gui();
+    return gui && gui->IsShowed(view);
 }
 
 bool Owned(const UserDataService& service, const std::string& pack) { return service.CheckPackagePurchared(pack); }
@@ -114,4 +126,48 @@ void PopupManager::GiftEndMidAutumn() {
     if (service->userData->midAutumn.isShowGiftEndMidAutumn) return;
     Queue(GUIName::GUI_EndMidAutumnHandler);
     service->MarkMidAutumnEndGiftShown();
+}
+
+void PopupManager::ShowFirstRarePopup() {
+    UserDataService* service = Service();
+    if (!service || service->userData->CurrentIndexProgression != 6 || service->userData->IsShowPopup) return;
+    if (service->isPackPurchared || !InBuild(GUIName::GUI_TheFirstRarePopupHandler)) return;
+    Gui()->ShowGUI(GUIName::GUI_TheFirstRarePopupHandler);
+    service->MarkFirstRarePopupShown();
+}
+
+void PopupManager::ShowReviveCharmPopup() {
+    UserDataService* service = Service();
+    if (!service) return;
+    const UserData& doc = *service->userData;
+    if (doc.CurrentIndexProgression < 2 || !doc.isShowTrialReviveCharm || doc.isShowPopupReviveCharm) return;
+    if (!InBuild(GUIName::GUI_ReviveCharmPopupHandler)) return;
+    Queue(GUIName::GUI_ReviveCharmPopupHandler);
+    // The trial's charm goes back with the offer of the real one.
+    service->EndReviveCharmTrial();
+}
+
+void PopupManager::ShowWelcomeMidAutumn() {
+    UserDataService* service = Service();
+    if (!service) return;
+    const UserData& doc = *service->userData;
+    if (doc.midAutumn.curLevel <= 0 || doc.midAutumn.isShowWelcome) return;
+    if (Showing(GUIName::GUI_MapOceanHandler) || Showing(GUIName::GUI_TutorialCoinHandler)) return;
+    if (!InBuild(GUIName::GUI_WelcomeMidAntumnHandler)) return;
+    Queue(GUIName::GUI_WelcomeMidAntumnHandler);
+    service->MarkMidAutumnWelcomeShown();
+}
+
+void PopupManager::PopupCheckBladeMapRelic() {
+    isCanPlayGame = true;
+    UserDataService* service = Service();
+    GameConfigManager* config = FindGameConfig();
+    if (!service || !config || !config->FishDataConfig) return;
+    const MapData* map = config->FishDataConfig->GetMapById(service->GetMapIdSelected());
+    if (!map || map->MapMode != MapMode::Relic) return;
+    const BladeData* blade = config->FishDataConfig->GetBladeShopById(service->userData->BladeIdSelected);
+    if (blade && blade->ShopData.Rate == ItemRate::Legend) return;
+    // Only a legend blade wakes the relics: the message offers one first.
+    if (GUIManagerBase* gui = Gui()) gui->ShowGUI(GUIName::GUI_MapRelicMessageHandler);
+    isCanPlayGame = false;
 }

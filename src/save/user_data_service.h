@@ -7,6 +7,7 @@
 // here, which marks the document dirty (on disk within a second) or, for a grant
 // or a charge of a coin, diamond, item, ticket or pass level, saves it to disk
 // before it returns. Callers announce balance changes on the message bus.
+#include "data/content_enums.h"
 #include "data/map_event.h"
 #include "engine/core/clock.h"
 #include "save/progression_user_info.h"
@@ -133,6 +134,12 @@ public:
     void MarkTrySkinTutorialShown();
     void SetNoAdsPopupClosed(bool closed);
     void MarkMidAutumnEndGiftShown();
+    // The offer scheduler's once-flags: the first-rare pack shown on its road step,
+    // the Mid-Autumn welcome shown, and the revive charm's trial over (its offer shown,
+    // the lent charm and the trial's level-up taken back).
+    void MarkFirstRarePopupShown();
+    void MarkMidAutumnWelcomeShown();
+    void EndReviveCharmTrial();
     void MarkPayUser();
     void MarkFirstWin();
     void SetLostBefore15s(bool lost);
@@ -231,6 +238,26 @@ public:
     void UpdateNewWeeklyData();
     void SetEventBossAppearLucky(int step, bool isReset);
     void UpdateXmasEvent(int killCount);
+    // The Christmas pass's screens (user_data_service_xmas.cpp). A claim is a grant
+    // and is on disk when it returns; the screens' places and marks go with the
+    // next save.
+    enum class XmasClaim { Refused, Granted, StockingWithoutTicket };
+    // Claims a reached cell once: its reward by kind, then the claim mark. Refused
+    // for a cell not made claimable or already claimed.
+    XmasClaim ClaimXmasCell(const std::string& id, ItemType itemType, int bonusCoin, int bonusDiamond, int useBuffCount);
+    // Marks a reached cell claimable; false when it already was.
+    bool MarkXmasCanUnlock(const std::string& id);
+    // The pass screen's showing: the slider's place, the total shown, the level
+    // shown and the label's place and end value; the fragments gained since are
+    // now shown.
+    void RecordXmasShowing(float currentValue, float trackTotal, int oldLevel, float trackProgression, float track);
+    void SetXmasTrackProgression(float trackProgression);
+    void SetXmasTrack(float trackProgression, float track);
+    void SetXmasSliderValue(float currentValue);
+    void MarkXmasSuperOfferSeen();
+    void MarkXmasTutorialDone();
+    // The result widget's place after a run.
+    void SetXmasWidgetState(float progression, float owned, int level);
     void UpdateMidAutumnEvent(int) {}
     void CheckAndConvertOldData();
 

@@ -5,6 +5,7 @@
 #include "screens/chose_fish.h"
 #include "screens/end_game_gui.h"
 #include "screens/end_game_v2.h"
+#include "screens/christmas/xmas_pass_views.h"
 #include "screens/endless/endless_views.h"
 #include "screens/leaderboard/leaderboard_views.h"
 #include "screens/npc_tutorial.h"
@@ -30,12 +31,20 @@ void RegisterScreenViews() {
     GFRAMEWORK_REGISTER_VIEWS(SCREEN_VIEWS)
     RegisterEndlessViews();
     RegisterLeaderboardViews();
+    RegisterXmasPassViews();
 }
 
 void LinkOffersToScreens() {
     OfferScreens::openShopPacks = [] {
-        if (auto gui = GFramework::GUI::GUIManagerBase::instance())
-            gui->ShowGUI(GFramework::GUI::GUIName::GUI_ShopHandler, {ShopScreen::Data{ShopScreen::PackTab, {}}});
+        auto gui = GFramework::GUI::GUIManagerBase::instance();
+        if (!gui) return;
+        const ShopScreen::Data packs{ShopScreen::PackTab, {}};
+        // A shop already built is shown again on its packs tab (its subscriptions
+        // stay single); otherwise the view manager builds and shows it.
+        if (auto* shop = gui->GetGUI<ShopScreen>(GFramework::GUI::GUIName::GUI_ShopHandler))
+            shop->Show({packs});
+        else
+            gui->ShowGUI(GFramework::GUI::GUIName::GUI_ShopHandler, {packs});
     };
     OfferScreens::showOnHome = [](const std::string& type, const std::string& id) {
         if (type == "fish") ChoseFish::LastSelectFishAssetID() = id;

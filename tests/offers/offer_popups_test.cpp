@@ -153,6 +153,11 @@ TEST(NoAdsOffer, BuysOnceAndStaysUsableAfterADeclinedPurchase) {
     EXPECT_FALSE(w.Shown(GUIName::GUI_IAPNoAdsConfirmHandler));
     EXPECT_FALSE(w.Shown(GUIName::GUI_LoadingAdsHandler));
     EXPECT_TRUE(w.Doc().isClosePopupNoAds);
+    // The pack's bonus fish follows the offer once it has gone.
+    ASSERT_TRUE(w.Shown(GUIName::GUI_IAPNoAdsBonusHandler));
+    w.Tap("IAPNoAdsBonusPopup", "OnClickClose");
+    w.Settle();
+    EXPECT_FALSE(w.Shown(GUIName::GUI_IAPNoAdsBonusHandler));
 
     // The back key closes a fresh showing.
     w.gui->ShowGUI(GUIName::GUI_IAPNoAdsConfirmHandler, {IAPNoAdsConfirmPopup::Data{}});

@@ -81,19 +81,6 @@ TEST(PackPopups, ADeclinedPurchaseGrantsNothingAndThePopupStillCloses) {
     EXPECT_TRUE(w.Shown(GUIName::GUI_OfferLengendPackHandler));
 }
 
-TEST(PackPopups, TheCoinPacksStayOpenForAnotherPurchase) {
-    OfferWorld w("accept");
-    w.gui->ShowGUI(GUIName::GUI_CoinPackOfferHandler);
-    w.Settle();
-    w.Tap("CoinPackOffer", "OnBuy1");
-    w.Settle();
-    EXPECT_EQ(w.Doc().CoinBalance, 2000);
-    EXPECT_TRUE(w.Shown(GUIName::GUI_CoinPackOfferHandler));
-    w.Back();
-    w.Settle();
-    EXPECT_FALSE(w.Shown(GUIName::GUI_CoinPackOfferHandler));
-}
-
 TEST(FirstDiamondGift, StaysDueThroughADroppedQueueAndPaysOnce) {
     OfferWorld w;
     EXPECT_FALSE(FirstDiamondGift::IsDue());

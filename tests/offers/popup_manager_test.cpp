@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -123,11 +124,12 @@ TEST(PopupManager, EveryQueuedViewHandsTheQueueOnWhenClosed) {
         int view;
         const char* cls = nullptr;  // with `action`: the button that closes it
         const char* action = nullptr;
+        int backs = 1;  // the Christmas pass opens its super-ticket offer on top at first
     };
     const int follower = GUIName::GUI_EndMidAutumnHandler;
     for (const Case& c : std::vector<Case>{
              {GUIName::GUI_WellcomeNewbiePopupHandler},
-             {GUIName::GUI_XmasEventHandler},
+             {GUIName::GUI_XmasEventHandler, nullptr, nullptr, 2},
              {GUIName::GUI_FirstDiamondGiftHandler, "FirstDiamondGift", "OnClickClaimDiamond"},
              {GUIName::GUI_MapRelicMessageHandler},
              {GUIName::GUI_VurozurazOfferHandler},
@@ -145,7 +147,10 @@ TEST(PopupManager, EveryQueuedViewHandsTheQueueOnWhenClosed) {
         w.Settle();
         ASSERT_TRUE(w.Shown(c.view)) << name;
         if (c.action) w.Tap(c.cls, c.action);
-        else w.Back();
+        for (int i = 0; !c.action && i < c.backs; ++i) {
+            w.Back();
+            w.Settle();
+        }
         w.Settle();
         EXPECT_FALSE(w.Shown(c.view)) << name;
         ASSERT_TRUE(w.Shown(follower)) << name << " kept the queue";
@@ -153,4 +158,83 @@ TEST(PopupManager, EveryQueuedViewHandsTheQueueOnWhenClosed) {
         w.Settle();
         EXPECT_TRUE(w.gui->popupQueueShowed.empty()) << name;
     }
+}
+
+TEST(PopupManager, TheFurtherChecksOfferEachPopupOnItsRuleAndOnce) {
+    OfferWorld w;
+    // The first-rare pack: on road step 6 only, not after a purchase of this run, once.
+    w.Doc().CurrentIndexProgression = 5;
+    w.popups->ShowFirstRarePopup();
+    w.Settle();
+    EXPECT_FALSE(w.Shown(GUIName::GUI_TheFirstRarePopupHandler));
+    w.Doc().CurrentIndexProgression = 6;
+    w.service->isPackPurchared = true;
+    w.popups->ShowFirstRarePopup();
+    w.Settle();
+    EXPECT_FALSE(w.Shown(GUIName::GUI_TheFirstRarePopupHandler)) << "a player who just bought is left alone";
+    w.service->isPackPurchared = false;
+    w.popups->ShowFirstRarePopup();
+    w.Settle();
+    ASSERT_TRUE(w.Shown(GUIName::GUI_TheFirstRarePopupHandler));
+    EXPECT_TRUE(w.Doc().IsShowPopup);
+    w.Tap("PackOfferPopup", "OnCloseClicked");
+    w.Settle();
+    w.popups->ShowFirstRarePopup();
+    w.Settle();
+    EXPECT_FALSE(w.Shown(GUIName::GUI_TheFirstRarePopupHandler)) << "once";
+
+    // The revive charm after its trial: the trial's charm and level-up are taken back.
+    w.Doc().isShowTrialReviveCharm = true;
+    w.Doc().isGetRevideCharm = true;
+    w.Doc().isUpLevelInGameTestRevive = true;
+    w.Doc().CurrentIndexProgression = 1;
+    w.popups->ShowReviveCharmPopup();
+    EXPECT_TRUE(w.Doc().isGetRevideCharm) << "not before road step 2";
+    w.Doc().CurrentIndexProgression = 2;
+    w.popups->ShowReviveCharmPopup();
+    w.popups->ShowReviveCharmPopup();
+    const bool charmView = w.gui->Handler(GUIName::GUI_ReviveCharmPopupHandler) != nullptr;
+    EXPECT_EQ(w.Doc().isShowPopupReviveCharm, charmView) << "due until its popup is in the build";
+    EXPECT_EQ(w.Doc().isGetRevideCharm, !charmView);
+    EXPECT_EQ(std::count_if(w.gui->popupQueues.begin(), w.gui->popupQueues.end(),
+                            [](const auto& q) { return q.Index == GUIName::GUI_ReviveCharmPopupHandler; }) +
+                  (w.Shown(GUIName::GUI_ReviveCharmPopupHandler) ? 1 : 0),
+              charmView ? 1 : 0);
+
+    // The Mid-Autumn welcome once the pass has a level, never over the ocean map.
+    w.Doc().midAutumn.curLevel = 0;
+    w.popups->ShowWelcomeMidAutumn();
+    EXPECT_FALSE(w.Doc().midAutumn.isShowWelcome);
+    w.Doc().midAutumn.curLevel = 2;
+    w.popups->ShowWelcomeMidAutumn();
+    const bool welcomeView = w.gui->Handler(GUIName::GUI_WelcomeMidAntumnHandler) != nullptr;
+    EXPECT_EQ(w.Doc().midAutumn.isShowWelcome, welcomeView);
+
+    // The snow miracle, deep beast and arms of god offer nothing by themselves.
+    w.gui->CloseAll();
+    w.Settle();
+    w.popups->ShowSnowMiraclePopup();
+    w.popups->ShowDeepBeastPopup();
+    w.popups->ShowArmsOfGodPopup();
+    w.Settle();
+    EXPECT_FALSE(w.Shown(GUIName::GUI_SnowMiraclePopupHandler));
+    EXPECT_FALSE(w.Shown(GUIName::GUI_DeepBeastPopupHandler));
+    EXPECT_FALSE(w.Shown(GUIName::GUI_ArmsOfGodPopupHandler));
+}
+
+TEST(PopupManager, TheRelicMapLetsPlayGoOnlyWithALegendBlade) {
+    OfferWorld w;
+    w.Doc().MapIdSelected = "atlantic";
+    w.Doc().BladeIdSelected = "steel";
+    w.popups->PopupCheckBladeMapRelic();
+    EXPECT_TRUE(w.popups->isCanPlayGame) << "other maps take any blade";
+    w.Doc().MapIdSelected = "relic";
+    w.Doc().BladeIdSelected = "frostbite";
+    w.popups->PopupCheckBladeMapRelic();
+    EXPECT_TRUE(w.popups->isCanPlayGame) << "a legend blade";
+    w.Doc().BladeIdSelected = "steel";
+    w.popups->PopupCheckBladeMapRelic();
+    w.Settle();
+    EXPECT_FALSE(w.popups->isCanPlayGame);
+    EXPECT_TRUE(w.Shown(GUIName::GUI_MapRelicMessageHandler)) << "the relic message offers a legend blade";
 }
