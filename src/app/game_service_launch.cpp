@@ -24,6 +24,7 @@
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytic_service.h"
 #include "services/locale/location_service.h"
+#include "services/leaderboard_manager.h"
 
 using GFramework::GUI::GUIManagerBase;
 using GFramework::GUI::GUIName;
@@ -80,12 +81,14 @@ engine::Routine GameService::ICheckBeforePlay(std::string playerName, std::strin
     users->SetMatchPlayerName(playerName);
     users->AddFishIdPlayed(fishId);
     users->Save(true);
-    // The leaderboard database closes for timed maps once the online leaderboard exists.
+    // The leaderboard's database goes offline for a match on a timed map.
     const MapData* map = MapById(mapId);
-    if (map && map->MapMode == MapMode::Endless)
+    if (map && map->MapMode == MapMode::Endless) {
         ShowGamePlayEndless();
-    else
+    } else {
+        if (LeaderboardManager::IsInstanceValid()) LeaderboardManager::instance()->CloseDb();
         ShowGamePlay();
+    }
     AnalyticService::Instance()->OnClickPlayGame();
 }
 

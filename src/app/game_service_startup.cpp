@@ -30,6 +30,7 @@
 #include "progression/event_season.h"
 #include "progression/progression_map_event_manager.h"
 #include "progression/progression_map_manager.h"
+#include "platform/web_communication.h"
 #include "platform/reachability.h"
 #include "platform/services.h"
 #include "save/user_data_service.h"
@@ -80,6 +81,11 @@ engine::Routine GameService::IServiceProcessing() {
     AnalyticService::Instance()->DoFirstOpen();
     RaiseProgressCap(0.12f);
     auto users = UserDataService::Instance();
+    // A build hosted by a web page keeps its data through the page's bridge.
+    if (IsWebGLFlow()) {
+        auto* bridge = GetObject().GetComponent<platform::WebCommunication>();
+        users->UseBrowserBridge(bridge ? bridge : GetObject().AddComponent<platform::WebCommunication>());
+    }
     co_await Done(e, users->Start(&UserDataService::Init));
 
     // 5-6. The saved language.

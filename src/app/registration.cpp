@@ -37,6 +37,7 @@
 #include "save/user_data_hooks.h"
 #include "offers/event_manager.h"  // layering: the registration list names every folder's classes
 #include "save/user_data_service.h"
+#include "screens/leaderboard/leaderboard_views.h"  // layering: the registration list names every folder's classes
 #include "screens/coin_update.h"  // layering: the registration list names every folder's classes
 #include "screens/diamond_update.h"  // layering: the registration list names every folder's classes
 #include "screens/callback_anim_end_game_v2.h"  // layering: the registration list names every folder's classes
@@ -159,6 +160,7 @@ void RegisterGameClasses() {
     RegisterOceanClasses(scene);
     engine::ViewRegistry::Register<GUI_ContentProgression>("GUI_ContentProgression");
     RegisterResultClasses(scene);
+    RegisterLeaderboardClasses(scene);
     GFRAMEWORK_REGISTER_VIEWS(APP_VIEWS)
     RegisterScreenViews();
     LinkOffersToScreens();

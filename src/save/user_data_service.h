@@ -20,6 +20,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class WebCommunication;
+}
+
 // The main road's current step, as the road places the player on a node.
 struct MainRoadStep {
     int index = 0;
@@ -291,6 +295,13 @@ public:
     void UpdateMidAutumnEvent(int) {}
     void CheckAndConvertOldData();
 
+    // The browser build's path: with a bridge given (only when the browser flow is
+    // on) the document is read from the bridge's loaded data and written back
+    // through it instead of the preference store.
+    void UseBrowserBridge(platform::WebCommunication* bridge) { web_ = bridge; }
+    engine::Routine Init() override;
+    void Save(bool force) override;
+
     bool isPackPurchared = false;
     bool isEnoughFragment = false;
     bool isUseTrySkin = false;
@@ -314,4 +325,5 @@ private:
     std::optional<engine::SystemTime> dayShowSnowBallTutorial;
     std::optional<engine::SystemTime> dayGetDailyCoin;
     std::optional<std::vector<std::string>> fishOffered;
+    platform::WebCommunication* web_ = nullptr;
 };

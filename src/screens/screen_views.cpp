@@ -11,6 +11,7 @@
 #include "screens/xmas_track/xmas_track_views.h"
 #include "screens/lucky_draw/lucky_draw_views.h"
 #include "screens/waiting_items/waiting_item_views.h"
+#include "screens/leaderboard/leaderboard_views.h"
 #include "screens/npc_tutorial.h"
 #include "screens/ocean/map_ocean.h"
 #include "screens/ocean/map_relic_message.h"
@@ -33,6 +34,7 @@
 void RegisterScreenViews() {
     GFRAMEWORK_REGISTER_VIEWS(SCREEN_VIEWS)
     RegisterEndlessViews();
+    RegisterLeaderboardViews();
     RegisterXmasPassViews();
     RegisterMidAutumnViews();
     RegisterXmasTrackViews();

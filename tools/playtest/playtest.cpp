@@ -1,6 +1,7 @@
 #include "playtest.h"
 
 #include "expectation.h"
+#include "leaderboard_dump.h"
 #include "minigame_dump.h"
 #include "events_dump.h"
 #include "relic_dump.h"
@@ -409,6 +410,7 @@ std::string Playtest::Dump() {
     if (auto bar = world_.ResultBarJson()) j["result"] = Json::parse(*bar);
     if (auto fish = world_.HomeCarouselFish()) j["home"] = Json{{"fish", *fish}};
     if (auto relic = RelicDumpJson(world_.GetEngine())) j["relic"] = Json::parse(*relic);
+    if (auto board = LeaderboardDumpJson()) j["leaderboard"] = Json::parse(*board);
     if (auto game = MiniGameDumpJson(world_.GetEngine())) j["minigame"] = Json::parse(*game);
     if (auto events = EventsDumpJson(world_.GetEngine())) j["events"] = Json::parse(*events);
     return Text(j);
