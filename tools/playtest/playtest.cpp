@@ -1,6 +1,7 @@
 #include "playtest.h"
 
 #include "expectation.h"
+#include "minigame_play.h"
 #include "relic_dump.h"
 
 #include "engine/core/engine.h"
@@ -227,6 +228,18 @@ std::string Playtest::Run(const std::string& raw) {
         kept_[a[1]] = *value;
         return Ok(Json{{a[1], *value}});
     }
+    if (cmd == "tapnode") {
+        // tapnode NAME: a tap on a node of the path puzzle, wherever the camera has it.
+        if (a.size() != 2) return Fail("usage: tapnode NAME");
+        std::string error;
+        auto at = MiniGameNodePoint(world_.GetEngine(), a[1], error);
+        if (!at) return Fail("tapnode: " + error);
+        input.Press(0, *at);
+        Frames(1);
+        input.Release(0);
+        Frames(1);
+        return Ok(Json{{"x", std::lround(at->x)}, {"y", std::lround(at->y)}});
+    }
     if (cmd == "quit") {
         world_.Close();
         quit_ = true;
@@ -371,6 +384,7 @@ std::string Playtest::Dump() {
     if (auto bar = world_.ResultBarJson()) j["result"] = Json::parse(*bar);
     if (auto fish = world_.HomeCarouselFish()) j["home"] = Json{{"fish", *fish}};
     if (auto relic = RelicDumpJson(world_.GetEngine())) j["relic"] = Json::parse(*relic);
+    if (auto mini = MiniGameDumpJson(world_.GetEngine())) j["minigame"] = Json::parse(*mini);
     return Text(j);
 }
 
