@@ -83,7 +83,7 @@ void LevelControler::BuildRescue() {
     std::vector<engine::Collider2D*> colliders;
     model->GetComponentsInChildren(colliders, true);
     for (auto* c : colliders) c->SetEnabled(false);
-    model->transform.localScale = {2.2f, 2.2f, 1};
+    model->transform.localScale = {3.0f, 3.0f, 1};
     if (auto* body = model->GetComponent<FishBody>()) {
         body->Init();
         body->HideEffect(true);
