@@ -9,6 +9,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/input/input.h"
+#include "engine/world/camera_2d.h"
 #include "engine/storage/pref_store.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
@@ -278,5 +280,29 @@ TEST(PathPuzzle, TheBackKeyInPlayGoesHome) {
     EXPECT_EQ(scene->name, "Main");
     EXPECT_TRUE(w.Shown(GUIName::GUI_ChoseFishHandler));
     EXPECT_TRUE(GameService::Instance()->CheckMiniGame()) << "left, not lost: still pending";
+    EXPECT_EQ(engine::Faults::Count(), 0);
+}
+
+TEST(PathPuzzle, AQuickClickThatIsPressedAndReleasedBetweenTwoFramesStillTaps) {
+    PuzzleWorld w("click", 2);
+    ASSERT_TRUE(w.booted);
+    ASSERT_TRUE(w.Level());
+    MiniGame1Controler* c = w.Control();
+    ASSERT_TRUE(c && c->GPCamera);
+    glm::vec2 at = c->GPCamera->WorldToScreen(w.At("A"));
+    engine::Input& input = engine::Engine::Current().Input();
+    // A mouse click arrives as both events before the next frame.
+    input.Press(0, at);
+    input.Release(0);
+    w.Seconds(4.5);
+    EXPECT_EQ(w.Level()->curNote->name, "A");
+    EXPECT_EQ(w.Level()->playerScore, 18);
+    // A held touch released later is not a second tap.
+    glm::vec2 boss = c->GPCamera->WorldToScreen(w.At("D"));
+    input.Press(0, boss);
+    w.Seconds(0.1);
+    input.Release(0);
+    w.Seconds(0.1);
+    EXPECT_FALSE(w.Level()->_canClick) << "the press itself was taken";
     EXPECT_EQ(engine::Faults::Count(), 0);
 }

@@ -21,6 +21,7 @@
 #include "minigames/game1/ui_mini_game1.h"
 #include "save/user_data_service.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -219,17 +220,21 @@ void LevelControler::Recolour() {
 }
 
 void LevelControler::Update() {
-    if (!_canClick || outcome_ != Outcome::None) return;
-    // The first-time guide takes the first tap itself.
-    if (Mini1Control && Mini1Control->UITutorial && Mini1Control->UITutorial->Showing()) return;
+    // A press is a touch that began this frame, or one that began and ended between
+    // two frames (a quick mouse click), which never shows as begun.
     const engine::Input& input = GetEngine().Input();
     const engine::Touch* began = nullptr;
-    for (const engine::Touch& t : input.Touches())
-        if (t.phase == engine::TouchPhase::Began) {
+    std::vector<int> fingers;
+    for (const engine::Touch& t : input.Touches()) {
+        bool seen = std::find(heldFingers_.begin(), heldFingers_.end(), t.finger) != heldFingers_.end();
+        if (!began && (t.phase == engine::TouchPhase::Began || (t.phase == engine::TouchPhase::Ended && !seen)))
             began = &t;
-            break;
-        }
-    if (!began) return;
+        if (t.phase != engine::TouchPhase::Ended) fingers.push_back(t.finger);
+    }
+    heldFingers_ = std::move(fingers);
+    if (!began || !_canClick || outcome_ != Outcome::None) return;
+    // The first-time guide takes the first tap itself.
+    if (Mini1Control && Mini1Control->UITutorial && Mini1Control->UITutorial->Showing()) return;
     engine::Camera2D* camera = Mini1Control && Mini1Control->GPCamera ? Mini1Control->GPCamera.Get() : engine::Camera2D::Main();
     if (!camera) return;
     TapWorld(camera->ScreenToWorld(began->position));

@@ -83,4 +83,5 @@ private:
     Outcome outcome_ = Outcome::None;
     bool whole_ = true;
     bool firstAngle_ = true;
+    std::vector<int> heldFingers_;  // the touches down at the end of the last frame
 };
