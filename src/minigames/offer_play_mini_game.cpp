@@ -35,6 +35,7 @@ void OfferPlayMiniGame::Bind(engine::Binder& bind) {
         fishRd = o->AddComponent<FishRenderTexture>();
     }
     bind.Field("txtUnlocked", txtUnlocked).Field("txtDescription", txtDescription).Field("imgProgress", imgProgress);
+    bind.Optional("imgCard", imgCard);
     bind.Field("btnPlayMiniGame", btnPlayMiniGame);
     // The glitter is a world effect, so it hangs under its node as an object of its own.
     engine::Ref<engine::Object> sparkle;
@@ -69,6 +70,12 @@ bool OfferPlayMiniGame::Show(const GUIParams& parameters) {
         if (record) {
             idReward = record->IDReward;
             rewardType = record->ReWardType;
+        }
+        const MinigameAsset* card =
+            config ? config->FishAssetsConfig->FindMiniGameAssetById(data->ProgressionInfo.CurrentIDProgression) : nullptr;
+        if (imgCard) {
+            imgCard->GetObject().SetActive(card != nullptr);
+            if (card) imgCard->SetSprite(card->Img);
         }
         if (!idReward.empty() && config) {
             const FishAssetsConfig& assets = *config->FishAssetsConfig;

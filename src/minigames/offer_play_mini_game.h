@@ -31,6 +31,8 @@ public:
 
     engine::Ref<engine::Label> txtUnlocked, txtDescription;
     engine::Ref<engine::Image> imgProgress;
+    // The game's own card, as the road bar shows it.
+    engine::Ref<engine::Image> imgCard;
     engine::Ref<engine::Button> btnPlayMiniGame;
     engine::Ref<FishRenderTexture> fishRd;
     engine::Ref<engine::ParticleSystem> particleEffect;

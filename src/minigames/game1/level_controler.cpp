@@ -260,8 +260,6 @@ bool LevelControler::TapWorld(glm::vec2 world) {
         target = At(after);
         enemyPoint = n->defendScore;
         nextIsConner = true;
-        // Behind a corner: the tap is for the node, not the corner in front of it.
-        isClickConer = false;
         break;
     }
     if (isClickConer) {

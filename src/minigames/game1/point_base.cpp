@@ -194,11 +194,12 @@ void PointBase::RunCrack() {
     if (isBreak) return;
     isBreak = true;
     auto audio = AudioController::instance();
-    // Each crack fades in after the one before; then the glass bursts.
+    // Each crack fades in after the one before; then the glass bursts. The crack
+    // sounds are all started with the sequence.
     float step = std::max(timeCrack, 0.01f);
     for (std::size_t i = 0; i < LisSpriteCrack.size(); ++i) {
         engine::Ref<engine::SpriteRenderer> crack = LisSpriteCrack[i];
-        if (audio) audio->PlaySFX(SoundName::crackGlass, 1, false, static_cast<float>(i) * step);
+        if (audio) audio->PlaySFX(SoundName::crackGlass, 1, false, 0);
         if (crack)
             GetEngine().Tweens().Float(crack.Get(), 0, 1, step, [crack](float a) {
                 if (crack) crack->color.a = a;
