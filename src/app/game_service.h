@@ -110,6 +110,8 @@ public:
     void ShowGamePlayEndless();
     void PlayMiniGame(const std::string& miniGameName);
     bool CheckMiniGame() const;
+    // Whether the scene of a mini-game id ("Minigame4_1" plays in "Minigame4") is in this build.
+    bool HasMiniGameScene(const std::string& miniGameName) const;
     // Leave for the menu scene and open the home screen or the shop.
     void Home();
     void Shop();

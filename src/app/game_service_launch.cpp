@@ -47,7 +47,13 @@ const MapData* MapById(const std::string& id) { return GameConfigManager::Instan
 bool GameService::CheckMiniGame() const {
     auto users = UserDataService::Instance();
     const std::string& game = users->userData->CurMiniGame;
-    return !game.empty() && !users->IsMiniGameComplete(game) && users->IsMiniGamePassProgression(game);
+    return !game.empty() && !users->IsMiniGameComplete(game) && users->IsMiniGamePassProgression(game) &&
+           HasMiniGameScene(game);
+}
+
+bool GameService::HasMiniGameScene(const std::string& miniGameName) const {
+    // A mini game whose scene is not in this build never takes over Play.
+    return !miniGameName.empty() && GetEngine().HasScene(miniGameName.substr(0, miniGameName.find('_')));
 }
 
 void GameService::PlayGame(const std::string& playerName, const std::string& fishId, const std::string& bladeId,

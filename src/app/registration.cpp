@@ -25,6 +25,7 @@
 #include "fish/particle_system_reset_per_enable.h"  // layering: the registration list names every folder's classes
 #include "fish/skill_objects/skill_object_registration.h"  // layering: the registration list names every folder's classes
 #include "framework/bus/message_bus.h"
+#include "minigames/mini_game_views.h"  // layering: the registration list names every folder's classes
 #include "match/match_registration.h"  // layering: the registration list names every folder's classes
 #include "match/arena/arena_registration.h"  // layering: the registration list names every folder's classes
 #include "match/ui/hud_registration.h"  // layering: the registration list names every folder's classes
@@ -163,6 +164,7 @@ void RegisterGameClasses() {
     RegisterLeaderboardClasses(scene);
     GFRAMEWORK_REGISTER_VIEWS(APP_VIEWS)
     RegisterScreenViews();
+    RegisterMiniGameClasses(scene);
     LinkOffersToScreens();
 }
 

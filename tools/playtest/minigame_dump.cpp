@@ -104,7 +104,7 @@ std::optional<nlohmann::json> Game2(engine::Engine& e) {
 
 }  // namespace
 
-std::optional<std::string> MiniGameDumpJson(engine::Engine& engine) {
+std::optional<std::string> PhysicalMiniGameDumpJson(engine::Engine& engine) {
     nlohmann::json j = nlohmann::json::object();
     if (auto game = Game3(engine)) j = *game;
     if (auto game = Game2(engine)) j = *game;

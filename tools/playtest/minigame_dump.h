@@ -14,7 +14,7 @@ class Engine;
 
 namespace bladefin {
 
-std::optional<std::string> MiniGameDumpJson(engine::Engine& engine);
+std::optional<std::string> PhysicalMiniGameDumpJson(engine::Engine& engine);
 
 // The presses, moves and releases of one finger through the points, a move at
 // least every `step` pixels; each is a frame of its own.

@@ -1,9 +1,10 @@
 #include "playtest.h"
 
 #include "expectation.h"
+#include "events_dump.h"
 #include "leaderboard_dump.h"
 #include "minigame_dump.h"
-#include "events_dump.h"
+#include "minigame_play.h"
 #include "relic_dump.h"
 
 #include "engine/core/engine.h"
@@ -248,6 +249,18 @@ std::string Playtest::Run(const std::string& raw) {
         kept_[a[1]] = *value;
         return Ok(Json{{a[1], *value}});
     }
+    if (cmd == "tapnode") {
+        // tapnode NAME: a tap on a node of the path puzzle, wherever the camera has it.
+        if (a.size() != 2) return Fail("usage: tapnode NAME");
+        std::string error;
+        auto at = MiniGameNodePoint(world_.GetEngine(), a[1], error);
+        if (!at) return Fail("tapnode: " + error);
+        input.Press(0, *at);
+        Frames(1);
+        input.Release(0);
+        Frames(1);
+        return Ok(Json{{"x", std::lround(at->x)}, {"y", std::lround(at->y)}});
+    }
     if (cmd == "quit") {
         world_.Close();
         quit_ = true;
@@ -411,7 +424,13 @@ std::string Playtest::Dump() {
     if (auto fish = world_.HomeCarouselFish()) j["home"] = Json{{"fish", *fish}};
     if (auto relic = RelicDumpJson(world_.GetEngine())) j["relic"] = Json::parse(*relic);
     if (auto board = LeaderboardDumpJson()) j["leaderboard"] = Json::parse(*board);
-    if (auto game = MiniGameDumpJson(world_.GetEngine())) j["minigame"] = Json::parse(*game);
+    // The shell's part of a mini game and the physical games' own, under one entry.
+    if (auto mini = MiniGameDumpJson(world_.GetEngine())) j["minigame"] = Json::parse(*mini);
+    if (auto game = PhysicalMiniGameDumpJson(world_.GetEngine())) {
+        Json& entry = j["minigame"];
+        for (auto& [key, value] : Json::parse(*game).items())
+            if (!entry.contains(key)) entry[key] = value;
+    }
     if (auto events = EventsDumpJson(world_.GetEngine())) j["events"] = Json::parse(*events);
     return Text(j);
 }
