@@ -257,14 +257,16 @@ void RoomEnetClient::Close(bool tellListeners) {
 bool RoomEnetClient::ConnectUsingSettings() {
     if (state_ != RoomClientState::Disconnected) return false;
     if (address_.empty()) {
-        // The embedded room server: ours, on loopback, for as long as the game runs.
+        // The embedded room server: ours, on loopback, on one known port, so that
+        // two games on one machine meet. When another game holds the port already,
+        // this one joins its server.
         std::string error;
-        if (!embedded_.Running() && !embedded_.Start("bladefin-rooms", {"--port", "0"}, 10, error)) {
-            engine::Log::Warn("The room server could not start: {}", error);
-            return false;
-        }
-        address_ = "127.0.0.1:" + std::to_string(embedded_.Port());
-        engine::Log::Info("The room server runs on {}", address_);
+        const std::string port = std::to_string(kEmbeddedPort);
+        if (!embedded_.Running() && embedded_.Start("bladefin-rooms", {"--port", port}, 10, error))
+            engine::Log::Info("The room server runs on 127.0.0.1:{}", port);
+        else if (!embedded_.Running())
+            engine::Log::Info("The room server did not start here ({}): joining the one on port {}", error, port);
+        address_ = "127.0.0.1:" + port;
     }
     std::string host;
     int port = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // The room service over ENet, speaking the room server's wire format. With no
 // address it starts the game's own room server on loopback the first time it
-// connects, and ends it with itself (the game's quit).
+// connects (or joins the one another game on this machine started), and ends
+// the server it started with itself (the game's quit).
 #include "platform/room_client.h"
 #include "platform/server_process.h"
 
@@ -88,6 +89,8 @@ public:
     static constexpr double kConnectSeconds = 5.0;
     // How often the service clock and the round trip are measured again.
     static constexpr double kTimeSeconds = 1.0;
+    // The loopback port of the embedded room server.
+    static constexpr int kEmbeddedPort = 27841;
 
 private:
     struct Room {

@@ -197,26 +197,34 @@ TEST_F(RoomClientTest, ObjectsChangeOwnerAndTheirTransformsReachTheOthers) {
     ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return b.client.Objects().empty(); }));
 }
 
-TEST(RoomClientEmbedded, WithNoAddressTheGameStartsItsOwnServerAndEndsItWithItself) {
+TEST(RoomClientEmbedded, WithNoAddressTwoGamesOnOneMachineMeetOnTheServerTheFirstStarted) {
     pid_t pid = -1;
-    {
-        RoomEnetClient client("");
-        Recorder seen;
-        client.AddCallbackTarget(&seen);
-        // The room server is built beside the game's programs, as the test is.
-        ASSERT_TRUE(client.ConnectUsingSettings());
-        pid = client.Embedded().Pid();
-        ASSERT_GT(pid, 0);
-        EXPECT_EQ(kill(pid, 0), 0);
+    auto pump = [](std::vector<RoomEnetClient*> clients, const std::function<bool()>& done) {
         auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!client.IsConnectedAndReady() && std::chrono::steady_clock::now() < until) {
-            client.Pump();
+        while (!done() && std::chrono::steady_clock::now() < until) {
+            for (auto* c : clients) c->Pump();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        EXPECT_TRUE(client.IsConnectedAndReady());
-        EXPECT_TRUE(client.Address().starts_with("127.0.0.1:"));
+        return done();
+    };
+    {
+        RoomEnetClient first(""), second("");
+        // The room server is built beside the game's programs, as the test is.
+        ASSERT_TRUE(first.ConnectUsingSettings());
+        pid = first.Embedded().Pid();
+        ASSERT_GT(pid, 0);
+        EXPECT_EQ(kill(pid, 0), 0);
+        ASSERT_TRUE(second.ConnectUsingSettings());
+        EXPECT_FALSE(second.Embedded().Running()) << "the second game joins the first one's server";
+        EXPECT_EQ(first.Address(), second.Address());
+        EXPECT_TRUE(first.Address().starts_with("127.0.0.1:"));
+        ASSERT_TRUE(pump({&first, &second}, [&] { return first.IsConnectedAndReady() && second.IsConnectedAndReady(); }));
+        ASSERT_TRUE(first.CreateRoom("777777", RoomOptions{}));
+        ASSERT_TRUE(pump({&first, &second}, [&] { return first.InRoom(); }));
+        ASSERT_TRUE(second.JoinRoom("777777"));
+        ASSERT_TRUE(pump({&first, &second}, [&] { return first.RoomPlayerCount() == 2 && second.InRoom(); }));
     }
-    // Gone with the client (reaped, so no such process is left).
+    // Gone with the game that started it (reaped, so no such process is left).
     EXPECT_NE(kill(pid, 0), 0);
 }
 
