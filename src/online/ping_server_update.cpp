@@ -29,7 +29,7 @@ const char* PingServerUpdate::ColorOf(int ping) {
 }
 
 std::string PingServerUpdate::Format() const {
-    return fmt::format("{}{} - Ping: <color={}>{} ms</color>", "", cloudServerRegion, colorStr, curPingValue);
+    return fmt::format("{0}{1} - Ping: <color={2}>{3} ms</color>", "", cloudServerRegion, colorStr, curPingValue);
 }
 
 void PingServerUpdate::Update() {

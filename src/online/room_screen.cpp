@@ -58,10 +58,11 @@ void PlayerInRoom::RefreshPlayerData() {
     SetPlainText(PlayerName.Get(), PlayerData->nickName);
     if (auto* fish = platform::RoomGet<std::string>(PlayerData->props, ServerCallback::HashtableFishID))
         if (const FishAsset* asset = GameConfigManager::Instance()->FishAssetsConfig->FindFishAssetById(*fish))
-            CurrentFishImg = asset->Img;
+            CurrentFishData = *asset;
     if (ImgFish) {
-        ImgFish->GetObject().SetActive(!CurrentFishImg.empty());
-        if (!CurrentFishImg.empty()) ImgFish->SetSprite(CurrentFishImg);
+        bool shown = CurrentFishData && !CurrentFishData->Img.empty();
+        ImgFish->GetObject().SetActive(shown);
+        if (shown) ImgFish->SetSprite(CurrentFishData->Img);
     }
     if (PlayerData->isMaster) {
         Shown(ReadyToggle, false);

@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "framework/gui/gui_base.h"
 #include "framework/singleton/type_name.h"
+#include "data/asset_records.h"
 #include "platform/room_client.h"
 
 #include <optional>
@@ -29,7 +30,8 @@ public:
     engine::Ref<engine::Object> ReadyToggle, ReadyHost, ReadyNull, KickBtn, ReadyTick;
     engine::Ref<engine::Image> ImgFish;
     engine::Ref<engine::Object> ImgDefault;
-    std::string CurrentFishImg;
+    // The asset record of the member's fish (kept when its id finds none).
+    std::optional<FishAsset> CurrentFishData;
 
     void Init(std::optional<platform::RoomMember> member);
     void RefreshPlayerData();

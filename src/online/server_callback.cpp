@@ -54,7 +54,7 @@ void ServerCallback::OnJoinedRoom() {
 }
 
 void ServerCallback::JoinFailed(int code) {
-    engine::Log::Info("ErrorCode: {}", code);
+    engine::Log::Info("ErrorCode: {0}", code);
     OnFinishJoinOrCreateRoom(false, code);
 }
 

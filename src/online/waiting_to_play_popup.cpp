@@ -46,7 +46,7 @@ void WaitingToPlayPopup::OnListPlayerInRoomUpdate(const std::vector<platform::Ro
         const bool* loaded = platform::RoomGet<bool>(m.props, ServerCallback::HashtableFinishLoading);
         const std::string* country = platform::RoomGet<std::string>(m.props, ServerCallback::HashtableCountryCode);
         bool finished = loaded && *loaded;
-        engine::Log::Info("OnListPlayerInRoomUpdate Update {} : isFinishLoading = {}", m.userId, finished);
+        engine::Log::Info("OnListPlayerInRoomUpdate Update {0} : isFinishLoading = {1}", m.userId, finished);
         row->Init(country ? *country : std::string(), m.nickName, finished ? 0.1f : 100.0f, {});
         // A peer's name is shown as typed.
         if (row->PlayerNameText) row->PlayerNameText->style.richText = false;
