@@ -73,7 +73,7 @@ void MultiplayerManager::TryToReconnect(engine::Callback<> onFinish, engine::Cal
     if (!c) return;
     if (c->IsConnectedAndReady()) {
         // Already there: the answer comes in a later frame, as a connection's would.
-        Server->OnConnectedToMaster();
+        Start(&MultiplayerManager::IAlreadyConnected);
         return;
     }
     if (!c->Reconnect() || !c->IsConnected()) {
@@ -81,6 +81,12 @@ void MultiplayerManager::TryToReconnect(engine::Callback<> onFinish, engine::Cal
         c->SetAutomaticallySyncScene(true);
         if (c->State() == platform::RoomClientState::Disconnected) c->ConnectUsingSettings();
     }
+}
+
+engine::Routine MultiplayerManager::IAlreadyConnected() {
+    co_await engine::Wait::Frames(1);
+    auto* c = Client();
+    if (Server && c && c->IsConnectedAndReady()) Server->OnConnectedToMaster();
 }
 
 engine::Routine MultiplayerManager::IWaitReconnect(float timeout) {

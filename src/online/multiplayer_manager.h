@@ -86,6 +86,7 @@ public:
 
 private:
     engine::Routine IWaitReconnect(float timeout);
+    engine::Routine IAlreadyConnected();
     engine::Routine IChangeRegion(engine::Callback<> onCompleted);
     void ApplyRegion();
     void ConnectAfresh();

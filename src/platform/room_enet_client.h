@@ -86,7 +86,7 @@ public:
     void Pump() override;
 
     // Seconds without a welcome before a connection attempt is given up.
-    static constexpr double kConnectSeconds = 5.0;
+    static constexpr double kConnectSeconds = 10.0;
     // How often the service clock and the round trip are measured again.
     static constexpr double kTimeSeconds = 1.0;
     // The loopback port of the embedded room server.

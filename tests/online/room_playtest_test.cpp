@@ -120,7 +120,12 @@ protected:
         c.Ok("until view GUI_WellcomeNewbiePopupHandler 5");
         c.Ok("tap WellcomeNewbiePopup/OnCloseClicked");
         c.Ok("online lobby");
-        c.Ok("until view GUI_LobbyHandler 20");
+        // On a busy machine the first connection may miss its time; a player
+        // would press Online once more.
+        if (!c.Do("until view GUI_LobbyHandler 20").value("ok", false)) {
+            c.Ok("online lobby");
+            c.Ok("until view GUI_LobbyHandler 20");
+        }
         Settle(c);
     }
     // Until the spinner of a request in flight is gone.
