@@ -55,6 +55,9 @@
 #include "services/app_links.h"
 #include "services/find_service.h"
 #include "services/service_registration.h"
+// The physical mini games register their own classes.
+#include "minigames/game2/mini2_registration.h"  // layering: the registration list names every folder's classes
+#include "minigames/game3/mini3_registration.h"  // layering: the registration list names every folder's classes
 
 #include <stdexcept>
 
@@ -73,6 +76,8 @@ void RegisterGameClasses() {
     RegisterMatchComponents(scene);
     RegisterArenaComponents(scene);
     RegisterHudClasses(scene);
+    RegisterMiniGame2(scene);
+    RegisterMiniGame3(scene);
     ArenaTemplates::Register(GamePoolManager::Templates());
     FishTemplates::Register(GamePoolManager::Templates());
     BotController::RegisterTemplate(GamePoolManager::Templates());

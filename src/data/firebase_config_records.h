@@ -70,10 +70,15 @@ struct MidAutumnConfig {
 #undef MID_AUTUMN_CONFIG_FIELDS
 };
 
+// The Christmas pass. The season is a window of days, "MM-DD" to "MM-DD" in UTC,
+// both days included, that may run over the new year; with either end empty the
+// pass is on all year.
 struct XmasConfig {
-#define XMAS_CONFIG_FIELDS(F) \
-    F(bool, IsReview, false)  \
-    F(int, levelShow, 0)
+#define XMAS_CONFIG_FIELDS(F)            \
+    F(bool, IsReview, false)             \
+    F(int, levelShow, 0)                 \
+    F(std::string, seasonStart, "")      \
+    F(std::string, seasonEnd, "")
     ENGINE_FIELDS(XmasConfig, XMAS_CONFIG_FIELDS)
 #undef XMAS_CONFIG_FIELDS
 };

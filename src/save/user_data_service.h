@@ -7,6 +7,7 @@
 // here, which marks the document dirty (on disk within a second) or, for a grant
 // or a charge of a coin, diamond, item, ticket or pass level, saves it to disk
 // before it returns. Callers announce balance changes on the message bus.
+#include "data/content_enums.h"
 #include "data/map_event.h"
 #include "engine/core/clock.h"
 #include "save/progression_user_info.h"
@@ -106,6 +107,17 @@ public:
     void SelectMap(const std::string& id);
     // The player's own fish back in place once the trial of the fish "vurozuraz" is over.
     void EndVurozurazTrial();
+    // The pack popups' writes (user_data_service_pack_popups.cpp). The road's
+    // first-rare flag off (on disk within a second).
+    void ClearShowPopup();
+    // The Vurozuraz offer was seen: the home screen keeps its banner from now on.
+    void MarkVurozurazOfferShown();
+    // A watched video lends the fish "vurozuraz" for one match; the player's own
+    // fish is kept aside (on disk when the call returns).
+    void StartVurozurazTrial();
+    // The revive-charm trial: a charm for the next match and livelier bots (on
+    // disk within a second).
+    void GiveReviveCharmTrial();
     // The name a match is started with (the leaderboard name stays).
     void SetMatchPlayerName(const std::string& name);
     void AddFishIdPlayed(const std::string& fishId);
@@ -129,6 +141,12 @@ public:
     void MarkTrySkinTutorialShown();
     void SetNoAdsPopupClosed(bool closed);
     void MarkMidAutumnEndGiftShown();
+    // The offer scheduler's once-flags: the first-rare pack shown on its road step,
+    // the Mid-Autumn welcome shown, and the revive charm's trial over (its offer shown,
+    // the lent charm and the trial's level-up taken back).
+    void MarkFirstRarePopupShown();
+    void MarkMidAutumnWelcomeShown();
+    void EndReviveCharmTrial();
     void MarkPayUser();
     void MarkFirstWin();
     void SetLostBefore15s(bool lost);
@@ -227,6 +245,26 @@ public:
     void UpdateNewWeeklyData();
     void SetEventBossAppearLucky(int step, bool isReset);
     void UpdateXmasEvent(int killCount);
+    // The Christmas pass's screens (user_data_service_xmas.cpp). A claim is a grant
+    // and is on disk when it returns; the screens' places and marks go with the
+    // next save.
+    enum class XmasClaim { Refused, Granted, StockingWithoutTicket };
+    // Claims a reached cell once: its reward by kind, then the claim mark. Refused
+    // for a cell not made claimable or already claimed.
+    XmasClaim ClaimXmasCell(const std::string& id, ItemType itemType, int bonusCoin, int bonusDiamond, int useBuffCount);
+    // Marks a reached cell claimable; false when it already was.
+    bool MarkXmasCanUnlock(const std::string& id);
+    // The pass screen's showing: the slider's place, the total shown, the level
+    // shown and the label's place and end value; the fragments gained since are
+    // now shown.
+    void RecordXmasShowing(float currentValue, float trackTotal, int oldLevel, float trackProgression, float track);
+    void SetXmasTrackProgression(float trackProgression);
+    void SetXmasTrack(float trackProgression, float track);
+    void SetXmasSliderValue(float currentValue);
+    void MarkXmasSuperOfferSeen();
+    void MarkXmasTutorialDone();
+    // The result widget's place after a run.
+    void SetXmasWidgetState(float progression, float owned, int level);
     void UpdateMidAutumnEvent(int) {}
     void CheckAndConvertOldData();
 

@@ -3,6 +3,7 @@
 #include "app/audio/audio_controller.h"
 #include "app/game_service.h"
 #include "data/game_config_manager.h"
+#include "data/xmas_season.h"
 #include "engine/core/object.h"
 #include "engine/localization/localization.h"
 #include "engine/ui/canvas_group.h"
@@ -17,6 +18,7 @@
 #include "framework/names/map_name.h"
 #include "framework/names/player_pref_keys.h"
 #include "framework/names/sound_name.h"
+#include "framework/utils/utils.h"
 #include "offers/event_manager.h"
 #include "platform/reachability.h"
 #include "platform/services.h"
@@ -229,8 +231,11 @@ void ChoseFish::ApplyNewDayRule() {
         SetShown(NewbieButtonEffect, false);
         SetShown(MegaButton, coordinator->IsCanShowMegaButton());
     }
-    // Shown once the pass has a level; never hidden here.
-    if (data->xmas.curLevel > 0) SetShown(xmasIcon, true);
+    // The Christmas pass's icon once it has a level, and the hello-Christmas
+    // offer's, while the season is on.
+    const bool christmas = xmas_season::IsOn(GameService::Instance()->FirebaseRemoteConfig, Utils::GetDateTimeUtcNow());
+    SetShown(xmasIcon, christmas && data->xmas.curLevel > 0);
+    SetShown(HelloChristmasButton, christmas);
 }
 
 void ChoseFish::SetShown(const engine::Ref<engine::Object>& element, bool shown) {

@@ -1,6 +1,7 @@
 #include "playtest.h"
 
 #include "expectation.h"
+#include "minigame_dump.h"
 #include "online_commands.h"
 #include "relic_dump.h"
 
@@ -151,6 +152,24 @@ std::string Playtest::Run(const std::string& raw) {
         Frames(1);
         return Ok();
     }
+    if (cmd == "stroke") {
+        // stroke X Y X Y ...: one finger pressed at the first point, drawn through
+        // the others a move every 16 pixels, and lifted at the last.
+        if (a.size() < 3 || a.size() % 2 == 0) return Fail("usage: stroke X Y [X Y]...");
+        std::vector<glm::vec2> points;
+        for (std::size_t i = 1; i + 1 < a.size(); i += 2) {
+            auto x = Number(a[i]), y = Number(a[i + 1]);
+            if (!x || !y) return Fail("stroke: bad coordinates");
+            points.push_back({static_cast<float>(*x), static_cast<float>(*y)});
+        }
+        for (const StrokeStep& s : StrokeSteps(points, 16)) {
+            if (s.kind == StrokeStep::Press) input.Press(0, s.at);
+            if (s.kind == StrokeStep::Move) input.Move(0, s.at);
+            if (s.kind == StrokeStep::Release) input.Release(0);
+            Frames(1);
+        }
+        return Ok();
+    }
     if (cmd == "release") {
         if (a.size() > 2) return Fail("usage: release [FINGER]");
         auto f = Finger(a, 1);
@@ -294,12 +313,30 @@ std::string Playtest::UntilExpected(const std::vector<std::string>& words, doubl
 }
 
 std::string Playtest::Tap(const std::string& target) {
-    auto slash = target.find('/');
-    if (slash == std::string::npos || slash == 0 || slash + 1 == target.size())
+    // VIEW/NAME, or VIEW/PARENT/.../NAME where the middle ids are elements above the
+    // control, in that order though not necessarily adjacent.
+    std::vector<std::string> parts;
+    for (std::size_t at = 0;;) {
+        auto slash = target.find('/', at);
+        parts.push_back(target.substr(at, slash == std::string::npos ? std::string::npos : slash - at));
+        if (slash == std::string::npos) break;
+        at = slash + 1;
+    }
+    if (parts.size() < 2 || std::any_of(parts.begin(), parts.end(), [](const std::string& p) { return p.empty(); }))
         return Fail("tap: expected VIEW/NAME, got '" + target + "'");
-    std::string view = target.substr(0, slash), name = target.substr(slash + 1);
+    const std::string& view = parts.front();
+    const std::string& name = parts.back();
+    auto under = [&](const TappableControl& c) {
+        auto at = c.ancestors.begin();
+        for (std::size_t i = 1; i + 1 < parts.size(); ++i) {
+            at = std::find(at, c.ancestors.end(), parts[i]);
+            if (at == c.ancestors.end()) return false;
+            ++at;
+        }
+        return true;
+    };
     for (const TappableControl& c : world_.Tappable()) {
-        if (c.view != view || (c.name != name && c.action != name)) continue;
+        if (c.view != view || (c.name != name && c.action != name) || !under(c)) continue;
         TappableControl top = world_.ControlAt(c.x, c.y);
         if (top.view != c.view || top.name != c.name) return Fail("tap: " + target + " is covered by " + top.view + "/" + top.name);
         auto& input = world_.GetEngine().Input();
@@ -390,6 +427,7 @@ std::string Playtest::Dump() {
     if (auto relic = RelicDumpJson(world_.GetEngine())) j["relic"] = Json::parse(*relic);
     if (OnlineActive())
         if (auto online = OnlineDumpJson()) j["online"] = Json::parse(*online);
+    if (auto game = MiniGameDumpJson(world_.GetEngine())) j["minigame"] = Json::parse(*game);
     return Text(j);
 }
 

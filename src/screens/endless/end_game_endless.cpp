@@ -153,7 +153,10 @@ void EndGameEndless::OnEndShowing() {
     AdsManager::Instance()->ShowBannerAds();
 }
 
-void EndGameEndless::CheckShowIAPPopup() { OnCompleteAnimFragment(); }
+void EndGameEndless::CheckShowIAPPopup() {
+    ShowPassSwitch();
+    OnCompleteAnimFragment();
+}
 
 void EndGameEndless::OnCompleteAnimFragment() {
     engine::Log::Info("OnCompleted Anim Fragment Callback");
