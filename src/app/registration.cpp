@@ -30,6 +30,8 @@
 #include "match/arena/arena_registration.h"  // layering: the registration list names every folder's classes
 #include "match/ui/hud_registration.h"  // layering: the registration list names every folder's classes
 #include "match/arena/arena_templates.h"  // layering: the registration list names every folder's classes
+#include "online/multiplayer_manager.h"  // layering: the registration list names every folder's classes
+#include "online/online_views.h"  // layering: the registration list names every folder's classes
 #include "offers/iap_manager.h"  // layering: the registration list names every folder's classes
 #include "offers/offer_registration.h"  // layering: the registration list names every folder's classes
 #include "progression/progression_map_event_manager.h"
@@ -93,6 +95,8 @@ void RegisterGameClasses() {
     scene.Register<ProgressionMapManager>("ProgressionMapManager");
     scene.Register<ProgressionMapEventManager>("ProgressionMapEventManager");
     scene.Register<IAPManager>("IAPManager");
+    scene.Register<MultiplayerManager>("MultiplayerManager");
+    scene.Register<ServerCallback>("ServerCallback");
     RegisterOfferClasses(scene);
     scene.Register<CoinUpdate>("CoinUpdate");
     scene.Register<DiamondUpdate>("DiamondUpdate");
@@ -165,6 +169,7 @@ void RegisterGameClasses() {
     GFRAMEWORK_REGISTER_VIEWS(APP_VIEWS)
     RegisterScreenViews();
     RegisterMiniGameClasses(scene);
+    RegisterOnlineViews();
     LinkOffersToScreens();
 }
 

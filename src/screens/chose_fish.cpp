@@ -175,7 +175,7 @@ void ChoseFish::RefreshScreen() {
     SetShown(PopupUnlock, false);
     auto coordinator = GameService::instance();
     SetShown(PlayOnlineGO, service->IsMapPassProgression(MapName::atlantic) && coordinator &&
-                               coordinator->FirebaseRemoteConfig.AB_PvP2);
+                               coordinator->FirebaseRemoteConfig.AB_PvP2 && GameService::OnlineMatchReady());
 
     RefreshFishRender();
     AudioController::Instance()->PlayBgMusic(SoundName::BgMusic);

@@ -5,6 +5,7 @@
 #include "leaderboard_dump.h"
 #include "minigame_dump.h"
 #include "minigame_play.h"
+#include "online_commands.h"
 #include "relic_dump.h"
 
 #include "engine/core/engine.h"
@@ -15,6 +16,8 @@
 #include <glm/glm.hpp>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cmath>
 #include <optional>
 #include <sstream>
@@ -81,7 +84,15 @@ Json ControlJson(const TappableControl& c) {
 int Playtest::FramesFor(double seconds) const { return static_cast<int>(std::llround(seconds * 60.0)); }
 
 void Playtest::Frames(int n) {
-    for (int i = 0; i < n && !world_.QuitRequested(); ++i) world_.Step();
+    for (int i = 0; i < n && !world_.QuitRequested(); ++i) {
+        // A client of a real room server keeps real time: its peers do.
+        if (OnlineActive()) {
+            auto due = lastOnlineFrame_ + std::chrono::microseconds(16667);
+            std::this_thread::sleep_until(due);
+            lastOnlineFrame_ = std::max(due, std::chrono::steady_clock::now() - std::chrono::milliseconds(50));
+        }
+        world_.Step();
+    }
 }
 
 std::string Playtest::Run(const std::string& raw) {
@@ -121,6 +132,12 @@ std::string Playtest::Run(const std::string& raw) {
         }
         if (a[1] != "view" && a[1] != "state" && a[1] != "scene") return Fail("until: unknown kind '" + a[1] + "'");
         return Until(a[1], a[2], limit);
+    }
+    if (cmd == "online") {
+        std::string error = OnlineCommand(a);
+        if (!error.empty()) return Fail(error);
+        Frames(1);
+        return Ok();
     }
     if (cmd == "tap") {
         if (a.size() != 2) return Fail("usage: tap VIEW/NAME");
@@ -432,6 +449,9 @@ std::string Playtest::Dump() {
             if (!entry.contains(key)) entry[key] = value;
     }
     if (auto events = EventsDumpJson(world_.GetEngine())) j["events"] = Json::parse(*events);
+    if (OnlineActive())
+        if (auto online = OnlineDumpJson()) j["online"] = Json::parse(*online);
+    if (auto game = MiniGameDumpJson(world_.GetEngine())) j["minigame"] = Json::parse(*game);
     return Text(j);
 }
 
