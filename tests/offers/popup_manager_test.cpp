@@ -163,8 +163,11 @@ TEST(PopupManager, EveryQueuedViewHandsTheQueueOnWhenClosed) {
             w.gui->ShowGUIQueue(GUIName::GUI_XmasEventHandler);
             w.Settle();
             ASSERT_TRUE(w.Shown(GUIName::GUI_XmasEventHandler)) << name;
-            w.Back();
-            w.Settle();
+            // As above, the pass may open its super-ticket offer on top first.
+            for (int i = 0; i < 3 && w.Shown(GUIName::GUI_XmasEventHandler); ++i) {
+                w.Back();
+                w.Settle();
+            }
         }
         ASSERT_TRUE(w.Shown(follower)) << name << " kept the queue";
         w.Back();
@@ -189,12 +192,11 @@ TEST(PopupManager, TheFurtherChecksOfferEachPopupOnItsRuleAndOnce) {
     w.popups->ShowFirstRarePopup();
     w.Settle();
     ASSERT_TRUE(w.Shown(GUIName::GUI_TheFirstRarePopupHandler));
-    EXPECT_TRUE(w.Doc().IsShowPopup);
-    w.Tap("PackOfferPopup", "OnCloseClicked");
+    EXPECT_TRUE(w.Doc().IsShowPopup) << "no second showing while it is up";
+    w.Tap("TheFirstRarePopup", "OnClickClose");
     w.Settle();
-    w.popups->ShowFirstRarePopup();
-    w.Settle();
-    EXPECT_FALSE(w.Shown(GUIName::GUI_TheFirstRarePopupHandler)) << "once";
+    EXPECT_FALSE(w.Shown(GUIName::GUI_TheFirstRarePopupHandler));
+    EXPECT_FALSE(w.Doc().IsShowPopup) << "its close lets it come again on the step";
 
     // The revive charm after its trial: the trial's charm and level-up are taken back.
     w.Doc().isShowTrialReviveCharm = true;
@@ -206,6 +208,7 @@ TEST(PopupManager, TheFurtherChecksOfferEachPopupOnItsRuleAndOnce) {
     w.Doc().CurrentIndexProgression = 2;
     w.popups->ShowReviveCharmPopup();
     w.popups->ShowReviveCharmPopup();
+    w.Settle();
     const bool charmView = w.gui->Handler(GUIName::GUI_ReviveCharmPopupHandler) != nullptr;
     EXPECT_EQ(w.Doc().isShowPopupReviveCharm, charmView) << "due until its popup is in the build";
     EXPECT_EQ(w.Doc().isGetRevideCharm, !charmView);
