@@ -71,5 +71,5 @@ PY
 [ $? -eq 0 ] || exit 1
 
 stop_store
-play ada 7 2026-06-08T12:00:00Z "$here/store_down.txt"
+play ada 7 2026-06-08T10:05:00Z "$here/store_down.txt"
 echo "both players on one board"
