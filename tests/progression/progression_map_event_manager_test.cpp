@@ -1,5 +1,5 @@
-// The event roads: the start-up loader with no events and with a shipped road, an
-// event without a road, skipping taken nodes, passing and moving, the end of a
+// The event roads: the start-up loader with no events and with a shipped road (the
+// game's own Christmas road among them), an event without a road, skipping taken nodes, passing and moving, the end of a
 // road, a changed road resource and a loop with every node taken.
 #include "progression/progression_map_event_manager.h"
 #include "engine/core/debug_log.h"
@@ -7,6 +7,9 @@
 #include "road_world.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 
 using namespace roadtest;
 
@@ -157,4 +160,37 @@ TEST(ProgressionMapEventManager, ALoopWithEveryNodeTakenEndsTheRoad) {
     w.events->RefreshProgressStatus(true, MapEvent::Christmax);
     EXPECT_TRUE(w.events->IsFinished(MapEvent::Christmax));
     EXPECT_EQ(CountOf(w.log.infos, "Call IsItemCollected"), 2);
+}
+
+// The shipped Christmas road, as the start-up loads it in its season: every node
+// names an item of that event in the shipped content, and the first refresh puts
+// the player on its first node.
+TEST(ProgressionMapEventManager, TheShippedChristmasRoadHoldsTheEventsItems) {
+    const std::string content = BLADEFIN_CONTENT_DIR;
+    std::ifstream file(content + "/tables/fish_data_config.json");
+    nlohmann::json table = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_TRUE(table.is_object());
+    auto eventOf = [&](const char* list, const std::string& id) {
+        for (const auto& row : table[list])
+            if (row.value("Id", "") == id) return row["ShopData"].value("MapEvent", -1);
+        return -1;
+    };
+
+    EventWorld w;
+    w.events->contentFolder = content;
+    w.AddFish("christmaself");
+    w.AddBlade("candycane");
+    w.AddBlade("winterfrost");
+    w.AddTrail("snowflake");
+    w.Load({MapEvent::Christmax});
+    w.Frames(2);
+    ASSERT_TRUE(w.completed);
+    const ProgressionMap& road = w.events->ListProgressionActive.at(MapEvent::Christmax);
+    ASSERT_EQ(road.ListProgressUnlockInOrder.size(), 4u);
+    for (const ProgressUnlockItem& node : road.ListProgressUnlockInOrder) {
+        const char* list = node.type == "fish" ? "FishDatas" : node.type == "blade" ? "BladeDatas" : "TrailDatas";
+        EXPECT_EQ(eventOf(list, node.id), static_cast<int>(MapEvent::Christmax)) << node.id;
+        EXPECT_GE(node.fragmentRequire, 1) << node.id;
+    }
+    EXPECT_EQ(w.Position(MapEvent::Christmax).CurrentIDProgression, "christmaself");
 }

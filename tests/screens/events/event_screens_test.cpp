@@ -4,7 +4,8 @@
 // frame; a saved pass level out of range opens the screen with the slider at an
 // end; the lucky draw's needle turns at its bounds and picks the sector under it;
 // a waiting card counts down by rarity, a clock set back does not lengthen its
-// wait, and diamonds never buy an item twice.
+// wait, and diamonds never buy an item twice; the moon festival welcome hands the
+// popup queue on, by Go into the pass or by the back key.
 #include "../../offers/offer_world.h"
 
 #include "engine/core/iso_date.h"
@@ -184,4 +185,27 @@ TEST(WaitingItems, DiamondsBuyTheItemOnceAndOnlyWithTheItem) {
     EXPECT_EQ(w.Doc().DiamondBalance, 80);
     WaitingItems::ClearReceived();
     EXPECT_FALSE(WaitingItems::HasItemToReceive());
+}
+
+TEST(MoonWelcome, GoLeavesTheQueueAndOpensThePassAndTheBackKeyLetsTheQueueOn) {
+    OfferWorld w;
+    w.gui->ShowGUIQueue(GUIName::GUI_WelcomeMidAntumnHandler);
+    w.gui->ShowGUIQueue(GUIName::GUI_MegaPopupHandler);
+    w.Settle();
+    ASSERT_TRUE(w.Shown(GUIName::GUI_WelcomeMidAntumnHandler));
+    w.Tap("WelcomeMidAntumn", "OnClickGo");
+    w.Settle();
+    EXPECT_FALSE(w.Shown(GUIName::GUI_WelcomeMidAntumnHandler));
+    EXPECT_TRUE(w.Shown(GUIName::GUI_MidAutumnEventHandler));
+    EXPECT_TRUE(w.Shown(GUIName::GUI_MegaPopupHandler)) << "the queue went on";
+    w.gui->CloseAll();
+    w.Settle();
+
+    w.gui->ShowGUIQueue(GUIName::GUI_WelcomeMidAntumnHandler);
+    w.Settle();
+    w.Back();
+    w.Settle();
+    EXPECT_FALSE(w.Shown(GUIName::GUI_WelcomeMidAntumnHandler));
+    EXPECT_FALSE(w.Shown(GUIName::GUI_MidAutumnEventHandler));
+    EXPECT_TRUE(w.gui->popupQueueShowed.empty());
 }
