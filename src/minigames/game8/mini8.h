@@ -428,6 +428,7 @@ class Mini8CameraControl : public engine::Component {
 public:
     engine::Ref<engine::Camera2D> Cam8;
     engine::TweenRef tMove, tSize;
+    void OnFirstFrame() override;
     bool WantsUpdate() const override { return false; }
     void MoveCam(engine::Object* taget, float orthoSize, float time, std::function<void()> onComplete);
 };
@@ -435,6 +436,7 @@ public:
 class Mini8InputManager : public engine::Component {
 public:
     engine::Ref<engine::Camera2D> Cam8;
+    void OnFirstFrame() override;
     bool WantsUpdate() const override { return false; }
     glm::vec3 GetMouseWoldPosition() const;
 };

@@ -33,7 +33,8 @@ void Mini8UIControler::Bind(engine::Binder& bind) {
 void Mini8UIControler::Update() {
     // The points of the fish and of every item follow them on screen.
     auto manager = Mini8Manager::Current();
-    engine::Camera2D* cam = manager && manager->InputManager ? manager->InputManager->Cam8.Get() : engine::Camera2D::Main();
+    engine::Camera2D* cam = manager && manager->InputManager && manager->InputManager->Cam8 ? manager->InputManager->Cam8.Get()
+                                                                                          : engine::Camera2D::Main();
     int used = 0;
     auto show = [&](engine::Object* marker, const std::string& text) {
         if (used >= kTags || !marker || !cam || !tags[used]) return;
@@ -171,6 +172,10 @@ void Mini8CameraControl::MoveCam(engine::Object* taget, float orthoSize, float t
         if (c) c->orthographicSize = v;
     });
 }
+
+void Mini8InputManager::OnFirstFrame() { Cam8 = GetObject().GetComponent<engine::Camera2D>(); }
+
+void Mini8CameraControl::OnFirstFrame() { Cam8 = GetObject().GetComponent<engine::Camera2D>(); }
 
 glm::vec3 Mini8InputManager::GetMouseWoldPosition() const {
     engine::Engine& e = GetEngine();
