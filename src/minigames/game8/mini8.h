@@ -187,7 +187,12 @@ public:
     ENGINE_FIELDS(Mini8BaldeManager, MINI8_BLADE_FIELDS)
 
     engine::Ref<Mini8DottedLine> DottedLine;
-    int contactMask = 0;
+    // What the two rays of a swipe meet: the layers (from contactLayers) and
+    // whether trigger colliders count.
+    struct ContactFilter2D {
+        int layerMask = 0;
+        bool useTriggers = true;
+    } contactFilter2D;
     std::vector<Mini8::RayHit> results_1, results_2;
     glm::vec3 startPos{0}, endPos{0}, tempPos{0};
     bool canDraw = false;
@@ -284,7 +289,7 @@ public:
     void RunEffectBubbleBreak();
     void CompleteEatBuff();
     void CompleteCombat();
-    void ResetSubBubblePos(glm::vec2) {}
+    void ResetSubBubblePos(glm::vec2 newPos) { (void)newPos; }
     float Radius() const;
 
 private:

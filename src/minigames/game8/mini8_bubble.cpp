@@ -231,6 +231,12 @@ void Mini8Bubble::RunEffectBubbleBreak() {
 void Mini8Bubble::CheckBubble(Mini8State newState) {
     if (newState != Mini8State::Check || isMainBubble || isSplitting) return;
     if (!IsPlayerInside()) return;
+    // The fish belongs to one bubble (the one it was sorted or swam into): a
+    // sibling whose edge reaches over it does not resolve it a second time.
+    Mini8PlayerControl* fish = GetPlayer();
+    bool holds = false;
+    for (engine::Object* o = fish ? fish->GetObject().Parent() : nullptr; o && !holds; o = o->Parent()) holds = o == &GetObject();
+    if (!holds) return;
     isCompleteBuff = false;
     isCompleteCommbat = false;
     Start(&Mini8Bubble::IResolve);

@@ -361,7 +361,8 @@ void Mini8LevelControler::OnplayerCompeleteMove() {
 void Mini8BaldeManager::OnFirstFrame() {
     if (engine::Object* o = Mini8::Find(GetEngine(), DottedLineName, "Mini8BaldeManager"))
         DottedLine = o->GetComponent<Mini8DottedLine>();
-    contactMask = engine::Physics2D::LayerMask(Mini8::Names(contactLayers));
+    contactFilter2D.layerMask = engine::Physics2D::LayerMask(Mini8::Names(contactLayers));
+    contactFilter2D.useTriggers = hitTriggers;
 }
 
 void Mini8BaldeManager::OnEnabled() {
@@ -447,8 +448,8 @@ void Mini8BaldeManager::CheckHit() {
     glm::vec2 s(startPos), e(endPos);
     float length = glm::distance(s, e);
     glm::vec2 forward = length < 0.00001f ? glm::vec2(0) : (e - s) / length;
-    results_1 = Mini8::Raycast(GetEngine(), s, forward, length, contactMask, hitTriggers);
-    results_2 = Mini8::Raycast(GetEngine(), e, -forward, length, contactMask, hitTriggers);
+    results_1 = Mini8::Raycast(GetEngine(), s, forward, length, contactFilter2D.layerMask, contactFilter2D.useTriggers);
+    results_2 = Mini8::Raycast(GetEngine(), e, -forward, length, contactFilter2D.layerMask, contactFilter2D.useTriggers);
     if (length <= 2) {
         engine::Log::Info("------> to close");
         lastResult = "short";
