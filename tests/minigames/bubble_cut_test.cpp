@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -235,4 +236,54 @@ TEST(BubbleCut, ALevelWithoutItsObjectsIsLoggedAndSkipStillLeadsOut) {
     EXPECT_TRUE(UserDataService::Instance()->IsMiniGameComplete("Minigame8_1"));
     EXPECT_EQ(UserDataService::Instance()->userData->listMiniGameComplete.size(), 1u);
     EXPECT_TRUE(MiniGameEndFlow::PopupOpened(*M()->UiControl));
+}
+
+TEST(BubbleCut, TheDottedLineReusesItsDotsAndAShortSwipeShowsOne) {
+    BubbleCut g;
+    g.ReadyToCut();
+    Mini8DottedLine* line = g.E().FindComponent<Mini8DottedLine>();
+    ASSERT_TRUE(line && line->DotPools);
+    line->DrawDottedLine({-3, 0}, {3, 0});
+    std::size_t shown = line->dots.size();
+    EXPECT_EQ(shown, static_cast<std::size_t>(std::ceil(6 / line->Delta)));
+    int made = line->DotPools->created;
+    line->DestroyAllDots();
+    EXPECT_TRUE(line->dots.empty());
+    EXPECT_FALSE(line->HeadLine->ActiveSelf());
+    line->DrawDottedLine({-3, 1}, {3, 1});
+    EXPECT_EQ(line->dots.size(), shown);
+    EXPECT_EQ(line->DotPools->created, made) << "returned dots are taken again before new ones are made";
+    line->DrawDottedLine({0, 0}, {line->Delta / 2, 0});
+    EXPECT_EQ(line->dots.size(), 1u);
+    EXPECT_TRUE(line->HeadLine->ActiveSelf() && line->EndLine->ActiveSelf());
+    line->DestroyAllDots();
+}
+
+TEST(BubbleCut, TheHintComesOnlyInTheSecondStageAndNotAfterAPress) {
+    for (bool press : {false, true}) {
+        SCOPED_TRACE(press);
+        BubbleCut g;
+        g.ReadyToCut();
+        g.Seconds(M()->TimeDelay + 1);
+        EXPECT_FALSE(M()->TutorialControl->isMidGameShowing) << "not in the first stage";
+        g.Swipe({0.3f, 7}, {0.3f, -7});
+        ASSERT_TRUE(g.FramesUntil([] { return M()->countDraw == 2; }, 60 * 20));
+        if (press) {
+            g.E().Input().Press(0, {20, 700});
+            g.game->Frame();
+            g.E().Input().Release(0);
+            g.game->Frame();
+        }
+        g.Seconds(M()->TimeDelay + 0.5);
+        EXPECT_EQ(M()->TutorialControl->isMidGameShowing, !press);
+        if (!press) {
+            // The next swipe's start puts it away. This one only grazes the
+            // bubble's edge (radius 6 about x 24): refused, and it costs the cut.
+            g.Swipe({30, 7}, {30, -7});
+            EXPECT_FALSE(M()->TutorialControl->isMidGameShowing);
+            g.Seconds(0.2);
+            EXPECT_EQ(M()->LineDrawer->countedSwipes, 2);
+            EXPECT_FALSE(g.BubbleNamed("L1_Bubble2")->isMainBubble);
+        }
+    }
 }

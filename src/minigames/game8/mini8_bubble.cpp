@@ -95,7 +95,10 @@ void Mini8Bubble::Split(glm::vec2 start, glm::vec2 end, glm::vec2 mousePosStart,
         if (completeSplit) completeSplit();
         return;
     }
-    if (CanCut && !IsInside(mousePosStart) && !IsInside(mousePosEnd)) {
+    // A swipe that only grazes the edge enters and leaves at one point: there is
+    // no cut line to sort by, so it is refused like any other bad cut.
+    bool grazes = glm::distance(start, end) < 0.0001f;
+    if (CanCut && !grazes && !IsInside(mousePosStart) && !IsInside(mousePosEnd)) {
         startCut = start;
         endCut = end;
         isCutFromLeft = start.x <= end.x;
