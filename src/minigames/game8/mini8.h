@@ -427,6 +427,7 @@ private:
     engine::Routine ILose();
     engine::Routine IBossAppear();
     float countScale_ = 1;
+    std::string shownText_[kTags];
 };
 
 class Mini8CameraControl : public engine::Component {

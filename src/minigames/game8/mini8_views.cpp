@@ -43,7 +43,11 @@ void Mini8UIControler::Update() {
         tag->SetActive(true);
         if (auto* rect = tag->GetComponent<engine::RectTransform>())
             rect->SetWindowPosition(cam->WorldToScreen(glm::vec2(marker->WorldPosition())));
-        if (tagTexts[used]) tagTexts[used]->SetText(text);
+        // A label laid out again only when its number changes.
+        if (tagTexts[used] && shownText_[used] != text) {
+            tagTexts[used]->SetText(text);
+            shownText_[used] = text;
+        }
         ++used;
     };
     if (manager && manager->CurenLevelScript) {
