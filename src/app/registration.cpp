@@ -60,6 +60,7 @@
 // The physical mini games register their own classes.
 #include "minigames/game2/mini2_registration.h"  // layering: the registration list names every folder's classes
 #include "minigames/game3/mini3_registration.h"  // layering: the registration list names every folder's classes
+#include "minigames/game8/mini8_registration.h"  // layering: the registration list names every folder's classes
 
 #include <stdexcept>
 
@@ -80,6 +81,7 @@ void RegisterGameClasses() {
     RegisterHudClasses(scene);
     RegisterMiniGame2(scene);
     RegisterMiniGame3(scene);
+    RegisterMiniGame8(scene);
     ArenaTemplates::Register(GamePoolManager::Templates());
     FishTemplates::Register(GamePoolManager::Templates());
     BotController::RegisterTemplate(GamePoolManager::Templates());

@@ -1,4 +1,5 @@
 #include "minigame_dump.h"
+#include "minigame8_dump.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -108,6 +109,7 @@ std::optional<std::string> PhysicalMiniGameDumpJson(engine::Engine& engine) {
     nlohmann::json j = nlohmann::json::object();
     if (auto game = Game3(engine)) j = *game;
     if (auto game = Game2(engine)) j = *game;
+    if (auto game = MiniGame8Dump(engine)) j = *game;
     // What the store holds of the mini games: the one reached, those complete.
     nlohmann::json doc = nlohmann::json::parse(PlayerPrefsHelper::GetString(UserDataService::USER_DATA_PREF), nullptr, false);
     if (doc.is_object()) {
