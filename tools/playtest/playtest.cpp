@@ -1,8 +1,8 @@
 #include "playtest.h"
 
 #include "expectation.h"
-#include "minigame_dump.h"
 #include "relic_dump.h"
+#include "shield_games_play.h"
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
@@ -389,8 +389,8 @@ std::string Playtest::Dump() {
     if (auto save = world_.SaveDumpJson()) j["save"] = Json::parse(*save);
     if (auto bar = world_.ResultBarJson()) j["result"] = Json::parse(*bar);
     if (auto fish = world_.HomeCarouselFish()) j["home"] = Json{{"fish", *fish}};
+    if (auto game = ShieldGamesDumpJson(world_.GetEngine())) j["shieldgame"] = Json::parse(*game);
     if (auto relic = RelicDumpJson(world_.GetEngine())) j["relic"] = Json::parse(*relic);
-    if (auto game = MiniGameDumpJson(world_.GetEngine())) j["minigame"] = Json::parse(*game);
     return Text(j);
 }
 
