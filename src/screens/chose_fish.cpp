@@ -3,6 +3,7 @@
 #include "app/audio/audio_controller.h"
 #include "app/game_service.h"
 #include "data/game_config_manager.h"
+#include "data/xmas_season.h"
 #include "engine/core/object.h"
 #include "engine/localization/localization.h"
 #include "engine/ui/canvas_group.h"
@@ -17,12 +18,15 @@
 #include "framework/names/map_name.h"
 #include "framework/names/player_pref_keys.h"
 #include "framework/names/sound_name.h"
+#include "framework/utils/utils.h"
 #include "offers/event_manager.h"
 #include "platform/reachability.h"
 #include "platform/services.h"
 #include "save/player_prefs_helper.h"
 #include "save/user_data_service.h"
 #include "screens/notification_icon.h"
+#include "screens/midautumn/event_doors.h"
+#include "screens/waiting_items/waiting_items.h"
 
 #include <algorithm>
 #include <cmath>
@@ -171,7 +175,7 @@ void ChoseFish::RefreshScreen() {
     SetShown(PopupUnlock, false);
     auto coordinator = GameService::instance();
     SetShown(PlayOnlineGO, service->IsMapPassProgression(MapName::atlantic) && coordinator &&
-                               coordinator->FirebaseRemoteConfig.AB_PvP2);
+                               coordinator->FirebaseRemoteConfig.AB_PvP2 && GameService::OnlineMatchReady());
 
     RefreshFishRender();
     AudioController::Instance()->PlayBgMusic(SoundName::BgMusic);
@@ -190,6 +194,13 @@ void ChoseFish::RefreshScreen() {
         shopItemSubscription_ = bus->Subscribe(MessageBusType::RequestUpdateShopItem, this, &ChoseFish::OnUpdateShopItem);
 
     ApplyNoAdsRule();
+    // The seasonal events' doors stand while their events run.
+    SetShown(MidAutumnButton, EventDoors::MidAutumnOn());
+    SetShown(ChristmasButton, EventDoors::ChristmasTrackOn());
+    SetShown(HelloChristmasButton,
+             EventDoors::ChristmasTrackOn() && !service->CheckPackagePurchared("com.velmor.discounthellochristmas"));
+    isHaveItemReceive = WaitingItems::HasItemToReceive();
+    SetShown(btnReceiveItemWaiting, isHaveItemReceive || EventDoors::WaitingItemsOn());
     HideUnbuiltDestinations();
 }
 
@@ -229,8 +240,11 @@ void ChoseFish::ApplyNewDayRule() {
         SetShown(NewbieButtonEffect, false);
         SetShown(MegaButton, coordinator->IsCanShowMegaButton());
     }
-    // Shown once the pass has a level; never hidden here.
-    if (data->xmas.curLevel > 0) SetShown(xmasIcon, true);
+    // The Christmas pass's icon once it has a level, and the hello-Christmas
+    // offer's, while the season is on.
+    const bool christmas = xmas_season::IsOn(GameService::Instance()->FirebaseRemoteConfig, Utils::GetDateTimeUtcNow());
+    SetShown(xmasIcon, christmas && data->xmas.curLevel > 0);
+    SetShown(HelloChristmasButton, christmas);
 }
 
 void ChoseFish::SetShown(const engine::Ref<engine::Object>& element, bool shown) {

@@ -84,6 +84,8 @@ void EndGameV2::Bind(engine::Binder& bind) {
     if (ContentProgression) progressDefault = ContentProgression->Panel;
     if (SwitchProgression) {
         if (!SwitchProgression->progress) SwitchProgression->progress = progressDefault;
+        if (ContentProgression && ContentProgression->rewardGo)
+            SwitchProgression->companions = {ContentProgression->rewardGo};
         switchBtnXmas = SwitchProgression->switchBtnXmas;
     }
     bind.Field("EndgameAnimController", EndgameAnimController).Field("AnimInstant", AnimInstant);

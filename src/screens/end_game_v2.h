@@ -89,6 +89,8 @@ public:
     void ShowReviveCharmButton();
     // Makes the default progress panel fully visible and usable again at once.
     void OpacityProgressXmas();
+    // The Christmas pass's switch, once the bar is done, while the pass is fed.
+    void ShowPassSwitch();
     // Moves the empty cards of the waiting list behind the filled ones.
     void SortItemWaiting();
 
@@ -99,4 +101,5 @@ private:
     void StartIntro(bool withBar);
 
     bool retried_ = false;
+    bool passSwitchDue_ = false;  // the Christmas pass's switch shows once the bar is done
 };

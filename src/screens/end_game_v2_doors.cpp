@@ -6,6 +6,7 @@
 
 #include "app/game_service.h"
 #include "app/views/message_popup.h"
+#include "data/xmas_season.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
@@ -13,11 +14,15 @@
 #include "engine/core/shown.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
+#include "framework/utils/utils.h"
+#include "screens/switch_progression_xmas.h"
 #include "offers/wellcome_newbie_popup.h"
 #include "save/user_data_service.h"
 #include "screens/gui_waiting_unlock_item.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytic_service.h"
+#include "screens/midautumn/event_doors.h"
+#include "screens/waiting_items/waiting_items.h"
 #include "services/find_service.h"
 
 #include <algorithm>
@@ -57,9 +62,18 @@ bool Owns(const char* pack) {
 
 void EndGameV2::ShowSideDoors(int session) {
     // The passes' doors wait for their passes' views.
-    SetShown(christmasGo, InBuild(GUIName::GUI_ChristmasEventHandler));
-    SetShown(MidAutumnIconButton, InBuild(GUIName::GUI_MidAutumnEventHandler));
-    // The switch brings a running pass's widget in; no pass widget is part of the game yet.
+    SetShown(christmasGo, InBuild(GUIName::GUI_ChristmasEventHandler) && EventDoors::ChristmasTrackOn());
+    SetShown(MidAutumnIconButton, InBuild(GUIName::GUI_MidAutumnEventHandler) && EventDoors::MidAutumnOn());
+    // The switch brings the Christmas pass's panel in while counted matches feed the
+    // pass; each showing starts from the road bar's own panel.
+    if (SwitchProgression) SwitchProgression->Reset();
+    UserDataService* doc = Users();
+    GameService* game = GameService::instance().Get();
+    bool pass = session < 0 && doc && game && InBuild(GUIName::GUI_XmasEventHandler) &&
+                xmas_season::IsFed(game->FirebaseRemoteConfig, Utils::GetDateTimeUtcNow(),
+                                   doc->userData->CurrentIndexProgression);
+    // The switch comes once the road bar has paid its heads in.
+    passSwitchDue_ = pass;
     SetShown(switchBtnXmas, false);
     // The newbie pack's door, as on the home screen: neither welcome pack bought,
     // the tutorial matches over, early on the road.
@@ -72,11 +86,15 @@ void EndGameV2::ShowSideDoors(int session) {
     // The revive charm's door waits for its popup; ShowReviveCharmButton opens it.
     SetShown(reviveButton, false);
     SetShown(NoSlotEffect, false);
-    // Nothing fills the waiting list yet, so its scroll view stays hidden while every card is empty.
+    // The waiting list: its season fills the empty slots after a counted match, and
+    // the scroll view shows while a card holds an item.
+    if (session <= 0) WaitingItems::FillEmptySlots();
+    WaitingItems::ShowSlots(listItemWaitingUnlock);
     bool waiting = std::any_of(listItemWaitingUnlock.begin(), listItemWaitingUnlock.end(), [](const auto& item) {
         return item && item->itemStatus != StatusItem::Empty;
     });
     SetShown(ScrollViewItemWaiting, waiting);
+    if (waiting) WaitingItems::TutorialOnce();
 }
 
 void EndGameV2::OnChrismasEventClicked() {
@@ -186,3 +204,5 @@ void EndGameV2::SortItemWaiting() {
             card.SetSiblingIndex(static_cast<int>(parent->Children().size()) - 1);
     }
 }
+
+void EndGameV2::ShowPassSwitch() { SetShown(switchBtnXmas, passSwitchDue_); }

@@ -13,6 +13,7 @@ using GFramework::GUI::GUIManagerBase;
 using GFramework::GUI::GUIName;
 
 void EndGameV2::CheckShowIAPPopup() {
+    ShowPassSwitch();
     auto users = UserDataService::Instance();
     if (!users || !users->userData) return;
     auto gui = GUIManagerBase::instance();

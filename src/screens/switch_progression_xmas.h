@@ -9,12 +9,14 @@
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include <utility>
 #include <vector>
 
 namespace engine {
+class Animator;
 class Binder;
 class Graphic;
 class Object;
@@ -25,11 +27,19 @@ public:
     engine::Ref<engine::Object> progress, progressNext, top, down;
     engine::Ref<engine::Object> switchBtnXmas;
     float duration = 0.3f;
+    // Elements of the first panel that stand outside it (the road bar's double
+    // prize): they leave with it and come back with it.
+    std::vector<engine::Ref<engine::Object>> companions;
 
     void Bind(engine::Binder& bind);
     bool WantsUpdate() const override { return false; }
 
     void OnClickSwitchProgressXmas();
+    // The same swap the other way: the panel that came in leaves for the one it replaced.
+    void SwitchBack();
+    // Puts the panels back as the screen first had them, with the intro's animator
+    // running again (each showing of the screen starts from its own panel).
+    void Reset();
 
     bool Switching() const { return switching_; }
 
@@ -40,4 +50,12 @@ private:
     void Move(engine::Object& panel, engine::Object& goal);
     engine::Routine FinishSwitch(engine::Ref<engine::Object> from, engine::Ref<engine::Object> to);
     bool switching_ = false;
+    bool switched_ = false;
+    bool hasRest_ = false;
+    Faded firstColors_;
+    std::vector<std::pair<engine::Ref<engine::Object>, bool>> companionsShown_;
+    void HideCompanions();
+    void RestoreCompanions();
+    glm::vec3 rest_{0, 0, 0};
+    engine::Ref<engine::Animator> stoppedAnimator_;
 };

@@ -98,7 +98,9 @@ TEST_F(ResultDoorsTest, NewbieDoorByItsRuleAndUnbuiltDoorsHidden) {
         EXPECT_FALSE(s->christmasGo->ActiveSelf()) << "the pass views are not part of the game";
         EXPECT_FALSE(s->MidAutumnIconButton->ActiveSelf());
         EXPECT_FALSE(s->reviveButton->ActiveSelf());
-        EXPECT_FALSE(s->switchBtnXmas->ActiveSelf()) << "no pass runs";
+        // The Christmas pass (on all year without a season in the remote record)
+        // is fed from the fourth road step on, in counted matches only.
+        EXPECT_EQ(s->switchBtnXmas->ActiveSelf(), c.session < 0 && c.index + 1 >= 4) << c.session << " " << c.index;
         EXPECT_FALSE(s->ScrollViewItemWaiting->ActiveSelf()) << "no card waits";
         Close();
     }
@@ -113,7 +115,8 @@ TEST_F(ResultDoorsTest, NewbieDoorByItsRuleAndUnbuiltDoorsHidden) {
     w.Seconds(1);
     ASSERT_TRUE(w.Shown(GUIName::GUI_WellcomeNewbiePopupHandler));
     auto* pack = w.gui->GetGUI<WellcomeNewbiePopup>(GUIName::GUI_WellcomeNewbiePopupHandler);
-    EXPECT_FALSE(pack->data.IsDiscount);
+    ASSERT_TRUE(pack->data);
+    EXPECT_FALSE(pack->data->IsDiscount);
     (void)s;
 }
 
