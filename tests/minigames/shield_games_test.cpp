@@ -296,6 +296,9 @@ TEST(ShieldGames, ExactlyMaxbotBotsComeAtHalvingIntervalsAndALaterDecisionChange
     }
     ASSERT_TRUE(g.FramesUntil([] { return In2(MiniGame2State::win); }, 60 * 6)) << "the arch holds for half the attack";
     EXPECT_EQ(Manager2()->UiMiniGame2->winPresented, 1);
+    engine::Object* happy = Manager2()->Player->FindDeep("HappyEye");
+    ASSERT_TRUE(happy);
+    EXPECT_TRUE(happy->ActiveSelf()) << "the fish shows its happy eyes on a win";
     // The fish hit after the win only flashes; a decision asked for again changes nothing.
     Manager2()->UpDateGameState(MiniGame2State::Decide);
     g.Seconds(1);
@@ -303,4 +306,28 @@ TEST(ShieldGames, ExactlyMaxbotBotsComeAtHalvingIntervalsAndALaterDecisionChange
     EXPECT_EQ(Manager2()->UiMiniGame2->winPresented, 1);
     EXPECT_EQ(Manager2()->UiMiniGame2->losePresented, 0);
     EXPECT_TRUE(g.Complete("Minigame2_1"));
+}
+
+TEST(ShieldGames, SkipIsFreeTheGamePlaysOnUnderItsPopupAndItsOwnEndingOffersNothingMore) {
+    MiniGame g("Minigame2_1");
+    ASSERT_TRUE(g.FramesUntil([] { return In2(MiniGame2State::PlayerChoseShape); }, 60 * 10));
+    const int coins = UserDataService::Instance()->userData->CoinBalance;
+    Manager2()->UiMiniGame2->OnSkipClicked();
+    EXPECT_TRUE(g.Complete("Minigame2_1"));
+    EXPECT_EQ(UserDataService::Instance()->userData->CoinBalance, coins) << "no video, no charge";
+    EXPECT_TRUE(MiniGameEndFlow::PopupOpened(*Manager2()->UiMiniGame2));
+    // The game runs on under the popup and can still be played to its end.
+    MiniGame2LevelControl* level = Manager2()->LevelSript.Get();
+    level->CreateShape(2);
+    engine::Object& arch = level->SelectedShapeGo->GetObject();
+    arch.transform.localScale = {2, 2, 1};
+    arch.SetWorldPosition({-3, -4.9f, 0});
+    g.game->Frame();
+    Manager2()->UpDateGameState(MiniGame2State::PrepareAttack);
+    ASSERT_TRUE(g.FramesUntil([] { return In2(MiniGame2State::win); }, 60 * 12));
+    g.Seconds(3);
+    EXPECT_EQ(Manager2()->UiMiniGame2->winPresented, 1);
+    EXPECT_EQ(UserDataService::Instance()->userData->listMiniGameComplete.size(), 1u) << "completed once";
+    // The reward popup was the skip's; the win's gate found it taken.
+    EXPECT_FALSE(MiniGameEndFlow::OpenReward(*Manager2()->UiMiniGame2));
 }

@@ -83,7 +83,7 @@ void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<d
 int Run(const std::string& command) { return std::system(command.c_str()); }
 
 struct Result {
-    double fps = 0, p50Interval = 0, p99Interval = 0, p99Work = 0;
+    double fps = 0, p50Interval = 0, p99Interval = 0, p99Work = 0, p99Own = 0;
     bool ok = false;
 };
 
@@ -128,18 +128,17 @@ void Drag(const std::string& window, const std::vector<std::pair<int, int>>& poi
     Run(cmd);
 }
 
-Result PlayOne(const std::string& game, int which, int run) {
+Result PlayOne(const std::string& game, const std::string& journeys, int which, int run) {
     Result r;
     const std::string id = which == 2 ? "Minigame2_1" : "Minigame3_1";
     const std::string scene = which == 2 ? "Minigame2" : "Minigame3";
     auto profile = std::filesystem::temp_directory_path() / ("bladefin_minigame_window_" + std::to_string(::getpid()));
     std::filesystem::remove_all(profile);
     std::filesystem::create_directories(profile);
-    // A returning player whose road has just reached the mini game.
-    std::ofstream(profile / "prefs.json")
-        << R"({"IsFinishTutorial": 1, "USER_PLAYED_COUNT": 12, "USER_DATA_PREF": "{\"CurMiniGame\": \")" << id
-        << R"(\", \"CurrMiniGameLevel\": 1, \"listMinigamePassProgression\": [\")" << id << R"(\"]}"})";
-    std::ofstream(profile / "settings.json") << R"({"network": false, "ads": "none"})";
+    // A returning player whose road has just reached the mini game: the stored
+    // document of the game's journeys.
+    std::filesystem::copy_file(journeys + "/minigame" + std::to_string(which) + "_win.profile/prefs.json", profile / "prefs.json");
+    std::ofstream(profile / "settings.json") << R"({"network": true, "ads": "none"})";
     std::string log = (profile / "frames.txt").string();
     std::string profileArg = "--profile=" + profile.string(), logArg = "--bench-frames=" + log;
     std::vector<char*> args = {const_cast<char*>(game.c_str()), const_cast<char*>(profileArg.c_str()),
@@ -172,7 +171,8 @@ Result PlayOne(const std::string& game, int which, int run) {
     waitpid(pid, nullptr, 0);
     FrameLog all = ReadFrames(log);
     std::filesystem::remove_all(profile);
-    std::vector<double> intervals, work;
+    std::vector<double> intervals, work, own;
+    const int present = all.Column("ms_present");
     double first = -1, last = -1, previous = -1;
     for (const Frame& f : all.frames) {
         if (f.scene != scene || f.at < start + 2) {
@@ -183,6 +183,8 @@ Result PlayOne(const std::string& game, int which, int run) {
         last = f.at;
         if (previous >= 0) intervals.push_back(f.at - previous);
         work.push_back(f.work);
+        // The game's own work: all but the present, where the rasteriser draws.
+        if (present >= 0) own.push_back(f.work - f.values[present] / 1000);
         previous = f.at;
     }
     if (intervals.size() < 60) {
@@ -193,9 +195,10 @@ Result PlayOne(const std::string& game, int which, int run) {
     r.p50Interval = Percentile(intervals, 0.5) * 1000;
     r.p99Interval = Percentile(intervals, 0.99) * 1000;
     r.p99Work = Percentile(work, 0.99) * 1000;
+    r.p99Own = Percentile(own, 0.99) * 1000;
     r.ok = true;
-    std::printf("%s run %d: %.1f fps, interval median %.2f ms, p99 %.2f ms, p99 work %.2f ms\n", scene.c_str(), run, r.fps,
-                r.p50Interval, r.p99Interval, r.p99Work);
+    std::printf("%s run %d: %.1f fps, interval median %.2f ms, p99 %.2f ms, p99 work %.2f ms (%.2f ms without the present)\n",
+                scene.c_str(), run, r.fps, r.p50Interval, r.p99Interval, r.p99Work, r.p99Own);
     return r;
 }
 
@@ -203,23 +206,27 @@ Result PlayOne(const std::string& game, int which, int run) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s path/to/bladefin [runs]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s path/to/bladefin [runs] [journeys folder, tests/journeys]\n", argv[0]);
         return 2;
     }
     const std::string game = argv[1];
     int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    const std::string journeys = argc > 3 ? argv[3] : "tests/journeys";
     for (int which = 2; which <= 3; ++which) {
-        std::vector<double> fps, p50, p99, work;
+        std::vector<double> fps, p50, p99, work, own;
         for (int i = 0; i < runs; ++i) {
-            Result r = PlayOne(game, which, i + 1);
+            Result r = PlayOne(game, journeys, which, i + 1);
             if (!r.ok) return 1;
             fps.push_back(r.fps);
             p50.push_back(r.p50Interval);
             p99.push_back(r.p99Interval);
             work.push_back(r.p99Work);
+            own.push_back(r.p99Own);
         }
-        std::printf("%s window: median %.1f fps, interval median %.2f ms, p99 %.2f ms, p99 work %.2f ms, over %d runs\n",
-                    which == 2 ? "shield drop" : "drawn shield", Median(fps), Median(p50), Median(p99), Median(work), runs);
+        std::printf("%s window: median %.1f fps, interval median %.2f ms, p99 %.2f ms, p99 work %.2f ms (%.2f ms without "
+                    "the present), over %d runs\n",
+                    which == 2 ? "shield drop" : "drawn shield", Median(fps), Median(p50), Median(p99), Median(work), Median(own),
+                    runs);
     }
     return 0;
 }

@@ -3,10 +3,10 @@
 #include "expectation.h"
 #include "events_dump.h"
 #include "leaderboard_dump.h"
-#include "minigame_dump.h"
 #include "minigame_play.h"
 #include "online_commands.h"
 #include "relic_dump.h"
+#include "shield_games_play.h"
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
@@ -439,17 +439,10 @@ std::string Playtest::Dump() {
     if (auto save = world_.SaveDumpJson()) j["save"] = Json::parse(*save);
     if (auto bar = world_.ResultBarJson()) j["result"] = Json::parse(*bar);
     if (auto fish = world_.HomeCarouselFish()) j["home"] = Json{{"fish", *fish}};
+    if (auto game = ShieldGamesDumpJson(world_.GetEngine())) j["shieldgame"] = Json::parse(*game);
     if (auto relic = RelicDumpJson(world_.GetEngine())) j["relic"] = Json::parse(*relic);
     if (auto board = LeaderboardDumpJson()) j["leaderboard"] = Json::parse(*board);
-    // The shell's part of a mini game and the physical games' own, under one entry.
     if (auto mini = MiniGameDumpJson(world_.GetEngine())) j["minigame"] = Json::parse(*mini);
-    if (auto game = PhysicalMiniGameDumpJson(world_.GetEngine())) {
-        Json& entry = j["minigame"];
-        // Parsed into a name of its own: the loop must not walk a temporary that is gone.
-        Json parts = Json::parse(*game);
-        for (auto& [key, value] : parts.items())
-            if (!entry.contains(key)) entry[key] = value;
-    }
     if (auto events = EventsDumpJson(world_.GetEngine())) j["events"] = Json::parse(*events);
     if (OnlineActive())
         if (auto online = OnlineDumpJson()) j["online"] = Json::parse(*online);

@@ -191,13 +191,25 @@ std::vector<TriggerPairs::Touch> PhysicsWorld::TouchingPairs() {
             pairs_.PairsOf(id, touching);
             continue;
         }
+        // A pair needs a trigger: each trigger looks for its partners, of any id,
+        // and a solid collider (a drawn line's many pieces) looks for none.
+        if (!a || !a->isTrigger) continue;
         candidates.clear();
         QueryTree(entry.shape.Bounds(), [&](const Entry* other) {
-            if (other->id > id) candidates.push_back(other);
+            if (other->id == id) return;
+            const Collider2D* o = other->collider.Get();
+            if (!o) return;
+            // Two triggers are found by both: the lower id takes the pair.
+            if (o->isTrigger && other->id < id) return;
+            candidates.push_back(other);
         });
         for (const Entry* other : candidates) {
             Collider2D* b = other->collider.Get();
-            if (b && MayPair(*a, *b) && entry.shape.Overlaps(other->shape)) touching.push_back({a, b});
+            if (!b || !MayPair(*a, *b) || !entry.shape.Overlaps(other->shape)) continue;
+            if (other->id > id)
+                touching.push_back({a, b});
+            else
+                touching.push_back({b, a});
         }
     }
     auto key = [](const TriggerPairs::Touch& t) { return TriggerPairs::Key{t.a->Id(), t.b->Id()}; };

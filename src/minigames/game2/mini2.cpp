@@ -26,6 +26,7 @@
 #include "framework/gui/gui_animation.h"
 #include "framework/gui/gui_manager_base.h"
 #include "minigames/game2/mini_game_end_flow.h"
+#include "minigames/mini_game_shell.h"
 #include "save/user_data_service.h"
 #include "services/ads/ads_manager.h"
 
@@ -536,6 +537,8 @@ void UiMiniGame2::Bind(engine::Binder& bind) {
         listButtons.push_back(b);
     }
     bind.Action("OnSkipClicked", &UiMiniGame2::OnSkipClicked);
+    // The retry popup's skip hides this lose panel.
+    MiniGameShell::RegisterLosePanel("Minigame2", loseGo);
     bind.Action("OnShape1", &UiMiniGame2::OnShape1);
     bind.Action("OnShape2", &UiMiniGame2::OnShape2);
     bind.Action("OnShape3", &UiMiniGame2::OnShape3);

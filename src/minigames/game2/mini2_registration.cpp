@@ -1,6 +1,11 @@
 #include "minigames/game2/mini2_registration.h"
 
+#include "data/game_pool_manager.h"
+#include "data/template_catalog.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/object_templates.h"
 #include "engine/ui/xml/view_registry.h"
 #include "framework/utils/field_attributes.h"
 #include "minigames/game2/mini2.h"
@@ -13,4 +18,9 @@ void RegisterMiniGame2(engine::ComponentRegistry& registry) {
     registry.Register<MiniGame2PlayerControl>("MiniGame2PlayerControl");
     engine::ViewRegistry::Register<UiMiniGame2>("UiMiniGame2");
     engine::ViewRegistry::Register<MiniGame2Tutorial>("MiniGame2Tutorial");
+    // Its world templates stand in the catalogue beside the arena's.
+    GamePoolManager::Templates().Register("mini2Bot", [](engine::Object& parent) {
+        engine::Engine& e = parent.GetEngine();
+        return engine::ObjectTemplates::Of(e.ContentDir()).Instantiate(e, "mini2Bot", &parent);
+    });
 }

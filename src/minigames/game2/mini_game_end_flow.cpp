@@ -1,23 +1,12 @@
 #include "minigames/game2/mini_game_end_flow.h"
 
-#include "app/game_service.h"  // layering: a mini game goes home through the launcher
-#include "data/fish_data_config.h"
-#include "data/game_config_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
-#include "framework/gui/gui_manager_base.h"
-#include "framework/gui/gui_name.h"
-#include "minigames/offer_mini_game_reward.h"
-#include "minigames/offer_retry_mini_game.h"
+#include "data/mini_game_data.h"
+#include "minigames/mini_game_shell.h"
 #include "save/user_data_service.h"
-#include "services/ads/ads_manager.h"
-#include "services/analytics/analytic_service.h"
 
-#include <any>
 #include <set>
-
-using GFramework::GUI::GUIManagerBase;
-using GFramework::GUI::GUIName;
 
 namespace MiniGameEndFlow {
 namespace {
@@ -33,59 +22,42 @@ int SceneKey(const engine::Component& owner) {
     return scene ? scene->handle : 0;
 }
 
-bool TakePopup(engine::Component& owner) {
-    return Opened().insert(SceneKey(owner)).second;
-}
+bool TakePopup(engine::Component& owner) { return Opened().insert(SceneKey(owner)).second; }
 
 }  // namespace
 
 std::string CurrentRewardId() {
-    auto users = UserDataService::Instance();
-    auto config = GameConfigManager::Instance();
-    if (!users || !config || !config->FishDataConfig) return {};
-    const MiniGameData* row = config->FishDataConfig->GetMiniGameById(users->userData->CurMiniGame);
+    const MiniGameData* row = MiniGameShell::CurrentRecord();
     return row ? row->IDReward : std::string();
 }
 
 void AfterGate(engine::Component& owner, const std::string& placement, std::function<void()> then) {
-    auto ads = AdsManager::instance();
-    if (ads && ads->CanShowInterstitial()) {
-        ads->ShowInterstitialAds(placement, {&owner, [then](bool) { then(); }});
-        return;
-    }
-    then();
+    MiniGameShell::Gate(placement, &owner, std::move(then));
 }
 
 bool OpenReward(engine::Component& owner) {
     if (!TakePopup(owner)) return false;
-    OfferMiniGameReward::Data data;
-    data.RewardID = CurrentRewardId();
-    data.ActionFinishWatchVideo = {&owner, [] { Home(); }};
-    if (auto gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_OfferMiniGameRewardHandler, {std::any(data)});
+    MiniGameShell::OpenReward({&owner, [] { Home(); }});
     return true;
 }
 
 bool OpenRetry(engine::Component& owner) {
     if (!TakePopup(owner)) return false;
-    OfferRetryMiniGame::Data data;
-    data.ActionFinishWatchVideo = {&owner, [] { Home(); }};
-    if (auto gui = GUIManagerBase::instance()) gui->ShowGUI(GUIName::GUI_OfferRetryMiniGameHandler, {std::any(data)});
+    MiniGameShell::OpenRetry({&owner, [] { Home(); }});
     return true;
 }
 
 void Skip(engine::Component& owner) {
-    auto users = UserDataService::Instance();
-    if (!users) return;
-    const std::string game = users->userData->CurMiniGame;
-    users->CompleteMiniGame(game);
-    if (!OpenReward(owner)) return;
-    if (auto analytics = AnalyticService::Instance()) analytics->SkipMiniGame(game);
+    // Once a popup stands in this scene, a skip only completes the game (it is
+    // hidden then anyway): the reward is never offered twice.
+    if (!TakePopup(owner)) {
+        if (auto users = UserDataService::Instance()) users->CompleteMiniGame(users->userData->CurMiniGame);
+        return;
+    }
+    MiniGameShell::Skip({&owner, [] { Home(); }});
 }
 
-void Home() {
-    if (auto ads = AdsManager::instance()) ads->StartCount = false;
-    if (auto game = GameService::Instance()) game->Home();
-}
+void Home() { MiniGameShell::Home(); }
 
 bool PopupOpened(const engine::Component& owner) { return Opened().count(SceneKey(owner)) > 0; }
 

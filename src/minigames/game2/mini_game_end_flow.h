@@ -1,9 +1,9 @@
 #pragma once
-// What the two physical mini games do at their ends: the interstitial gate
-// before a popup, the reward popup (after a win or a skip), the retry popup
-// (after a loss), the skip and the way home. One scene shows one of the two
-// popups at most: the game runs on under a skip's popup, and its own ending then
-// opens nothing more, so no reward is offered twice.
+// What the two physical mini games do at their ends, through the mini-game
+// shell: the interstitial gate before a popup, the reward popup (after a win or a
+// skip), the retry popup (after a loss), the skip and the way home. One scene
+// shows one of the two popups at most: the game runs on under a skip's popup, and
+// its own ending then opens nothing more, so no reward is offered twice.
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 

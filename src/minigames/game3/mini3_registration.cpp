@@ -1,7 +1,12 @@
 #include "minigames/game3/mini3_registration.h"
 
 #include "engine/scene/attribute_reader.h"
+#include "data/game_pool_manager.h"
+#include "data/template_catalog.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/object_templates.h"
 #include "engine/ui/xml/view_registry.h"
 #include "framework/utils/field_attributes.h"
 #include "minigames/game3/mini3.h"
@@ -26,4 +31,9 @@ void RegisterMiniGame3(engine::ComponentRegistry& registry) {
     });
     engine::ViewRegistry::Register<Mini3UIControl>("Mini3UIControl");
     engine::ViewRegistry::Register<Mini3Tutorial>("Mini3Tutorial");
+    // Its world templates stand in the catalogue beside the arena's.
+    GamePoolManager::Templates().Register("mini3Line", [](engine::Object& parent) {
+        engine::Engine& e = parent.GetEngine();
+        return engine::ObjectTemplates::Of(e.ContentDir()).Instantiate(e, "mini3Line", &parent);
+    });
 }

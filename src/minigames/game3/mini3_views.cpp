@@ -11,6 +11,7 @@
 #include "engine/world/camera_2d.h"
 #include "framework/gui/gui_animation.h"
 #include "minigames/game2/mini_game_end_flow.h"
+#include "minigames/mini_game_shell.h"
 
 #include <cmath>
 #include <string>
@@ -22,6 +23,8 @@ void Mini3UIControl::Bind(engine::Binder& bind) {
     bind.Field("txtCountdown", txtCountdown).Field("sliderCountdown", sliderCountdown).Field("btnSkip", btnSkip);
     bind.Field("PointTag", pointTag).Field("txtPoint", txtPoint).Field("BossTag", bossTag).Field("txtBoss", txtBoss);
     bind.Action("OnClickSkip", &Mini3UIControl::OnClickSkip);
+    // The retry popup's skip hides this lose panel.
+    MiniGameShell::RegisterLosePanel("Minigame3", loseGo);
 }
 
 void Mini3UIControl::Update() {

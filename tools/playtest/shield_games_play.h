@@ -1,5 +1,5 @@
 #pragma once
-// The physical mini games' part of the playtest: their state in the dump (the
+// The two physical mini games' part of the playtest: their state in the dump (the
 // game's state, the fish, the drawn line or the chosen shield, whether a popup was
 // opened), and the stroke command, a finger drawn through screen points.
 #include <glm/glm.hpp>
@@ -14,7 +14,7 @@ class Engine;
 
 namespace bladefin {
 
-std::optional<std::string> PhysicalMiniGameDumpJson(engine::Engine& engine);
+std::optional<std::string> ShieldGamesDumpJson(engine::Engine& engine);
 
 // The presses, moves and releases of one finger through the points, a move at
 // least every `step` pixels; each is a frame of its own.

@@ -1,4 +1,4 @@
-#include "minigame_dump.h"
+#include "shield_games_play.h"
 #include "minigame8_dump.h"
 
 #include "engine/core/engine.h"
@@ -105,7 +105,7 @@ std::optional<nlohmann::json> Game2(engine::Engine& e) {
 
 }  // namespace
 
-std::optional<std::string> PhysicalMiniGameDumpJson(engine::Engine& engine) {
+std::optional<std::string> ShieldGamesDumpJson(engine::Engine& engine) {
     nlohmann::json j = nlohmann::json::object();
     if (auto game = Game3(engine)) j = *game;
     if (auto game = Game2(engine)) j = *game;
