@@ -35,8 +35,8 @@ std::string ReadText(const std::string& path) {
 
 TEST(XmasSeason, AWindowOverTheNewYearHoldsItsDaysAndNoOthers) {
     XmasConfig c;
-    c.seasonStart = "12-01";
-    c.seasonEnd = "01-15";
+    c.SeasonStart = "12-01";
+    c.SeasonEnd = "01-15";
     struct Case {
         engine::SystemTime when;
         bool on;
@@ -45,16 +45,16 @@ TEST(XmasSeason, AWindowOverTheNewYearHoldsItsDaysAndNoOthers) {
                           Case{Day(2027, 1, 15, 23), true}, Case{Day(2027, 1, 16, 0), false}, Case{Day(2026, 6, 1), false}})
         EXPECT_EQ(xmas_season::InSeason(c, k.when), k.on);
     // A window inside one year.
-    c.seasonStart = "03-10";
-    c.seasonEnd = "03-12";
+    c.SeasonStart = "03-10";
+    c.SeasonEnd = "03-12";
     EXPECT_FALSE(xmas_season::InSeason(c, Day(2026, 3, 9)));
     EXPECT_TRUE(xmas_season::InSeason(c, Day(2026, 3, 12)));
     EXPECT_FALSE(xmas_season::InSeason(c, Day(2026, 3, 13)));
     // Without ends the pass is on all year; an end that is not a day keeps it off.
     EXPECT_TRUE(xmas_season::InSeason(XmasConfig{}, Day(2026, 7, 4)));
     for (const char* bad : {"13-01", "12-32", "02-30", "1201", "12/01", "ab-cd"}) {
-        c.seasonStart = "12-01";
-        c.seasonEnd = bad;
+        c.SeasonStart = "12-01";
+        c.SeasonEnd = bad;
         EXPECT_FALSE(xmas_season::InSeason(c, Day(2026, 12, 20))) << bad;
     }
 }
