@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class GameService : public SingletonMono<GameService> {
 public:
@@ -110,6 +111,8 @@ public:
     void ShowGamePlayEndless();
     void PlayMiniGame(const std::string& miniGameName);
     bool CheckMiniGame() const;
+    // Whether the scene of a mini-game id ("Minigame4_1" plays in "Minigame4") is in this build.
+    bool HasMiniGameScene(const std::string& miniGameName) const;
     // Leave for the menu scene and open the home screen or the shop.
     void Home();
     void Shop();
@@ -117,7 +120,27 @@ public:
     // aside) passed and owned, every pack but the coin packs recorded, 100 road
     // fragments, the road refreshed, saved at once.
     void UnlockAllConten();
-    void TryDisconnect() {}
+    // --- Online rooms (game_service_online.cpp) ---
+    void TryDisconnect();
+    void SceneToLobby();
+    void StartLobby();
+    void OpenWaitingRoom();
+    void CloseWaitingRoom();
+    void ForceReturnLobby();
+    void StartMultiplayer();
+    void SetShowLoadingLevel();
+    void SetHideLoadingLevel();
+    void RemoveShowLoadingLevel();
+    void RemoveHideLoadingLevel();
+    void OnLoadLevelMultiplayer(const std::vector<std::string>& botNamesJson);
+    void OnFinishLoadLevelMultiplayer();
+    void ShowGamePlayMultiplayer();
+    void DisconnectToHome();
+    // Whether a match started from a room plays here; the home screen shows its
+    // Online button only then.
+    static bool OnlineMatchReady();
+    // Seconds from the start of a room match until it counts as overdue.
+    static constexpr double kOnlineStartSeconds = 15.0;
     // The one scene loader: replaces the loaded scenes, then calls back.
     engine::Routine ILoadScene(std::string sceneName, engine::Callback<> onCompleteCallback);
 
@@ -127,6 +150,10 @@ private:
     engine::Routine IStartLoadGamePlay();
     engine::Routine IGoToMain(int view);
     engine::Routine WaitLoading(std::string scene);
+    engine::Routine ISceneToLobby();
+    engine::Routine IWaitOnlineStart();
+    engine::CallbackId disconnectListener_ = 0;
+    void OpenLobby(const std::string& forceLeaveMsg);
     void PrepareMatch(bool endless);
     void ReportFailure(const char* tag, const std::exception& ex);
     bool TutorialFlag(std::optional<bool>& cache, const char* key);

@@ -24,6 +24,7 @@
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytic_service.h"
 #include "services/locale/location_service.h"
+#include "services/leaderboard_manager.h"
 
 using GFramework::GUI::GUIManagerBase;
 using GFramework::GUI::GUIName;
@@ -46,7 +47,13 @@ const MapData* MapById(const std::string& id) { return GameConfigManager::Instan
 bool GameService::CheckMiniGame() const {
     auto users = UserDataService::Instance();
     const std::string& game = users->userData->CurMiniGame;
-    return !game.empty() && !users->IsMiniGameComplete(game) && users->IsMiniGamePassProgression(game);
+    return !game.empty() && !users->IsMiniGameComplete(game) && users->IsMiniGamePassProgression(game) &&
+           HasMiniGameScene(game);
+}
+
+bool GameService::HasMiniGameScene(const std::string& miniGameName) const {
+    // A mini game whose scene is not in this build never takes over Play.
+    return !miniGameName.empty() && GetEngine().HasScene(miniGameName.substr(0, miniGameName.find('_')));
 }
 
 void GameService::PlayGame(const std::string& playerName, const std::string& fishId, const std::string& bladeId,
@@ -80,12 +87,14 @@ engine::Routine GameService::ICheckBeforePlay(std::string playerName, std::strin
     users->SetMatchPlayerName(playerName);
     users->AddFishIdPlayed(fishId);
     users->Save(true);
-    // The leaderboard database closes for timed maps once the online leaderboard exists.
+    // The leaderboard's database goes offline for a match on a timed map.
     const MapData* map = MapById(mapId);
-    if (map && map->MapMode == MapMode::Endless)
+    if (map && map->MapMode == MapMode::Endless) {
         ShowGamePlayEndless();
-    else
+    } else {
+        if (LeaderboardManager::IsInstanceValid()) LeaderboardManager::instance()->CloseDb();
         ShowGamePlay();
+    }
     AnalyticService::Instance()->OnClickPlayGame();
 }
 

@@ -27,8 +27,10 @@
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
 #include "offers/iap_manager.h"  // layering: start-up starts the packs' clocks
+#include "progression/event_season.h"
 #include "progression/progression_map_event_manager.h"
 #include "progression/progression_map_manager.h"
+#include "platform/web_communication.h"
 #include "platform/reachability.h"
 #include "platform/services.h"
 #include "save/user_data_service.h"
@@ -79,6 +81,11 @@ engine::Routine GameService::IServiceProcessing() {
     AnalyticService::Instance()->DoFirstOpen();
     RaiseProgressCap(0.12f);
     auto users = UserDataService::Instance();
+    // A build hosted by a web page keeps its data through the page's bridge.
+    if (IsWebGLFlow()) {
+        auto* bridge = GetObject().GetComponent<platform::WebCommunication>();
+        users->UseBrowserBridge(bridge ? bridge : GetObject().AddComponent<platform::WebCommunication>());
+    }
     co_await Done(e, users->Start(&UserDataService::Init));
 
     // 5-6. The saved language.
@@ -116,9 +123,11 @@ engine::Routine GameService::IServiceProcessing() {
     RaiseProgressCap(0.23f);
     co_await engine::Wait::Seconds(waits.afterRoadWait);
 
-    // 12. The event roads: none is active.
+    // 12. The event roads whose season the remote values say is running.
     auto events = ProgressionMapEventManager::Instance();
-    co_await Done(e, events->Start(&ProgressionMapEventManager::Init, std::vector<MapEvent>{}, engine::Callback<>()));
+    co_await Done(e, events->Start(&ProgressionMapEventManager::Init,
+                                   EventSeason::ActiveEventRoads(FirebaseRemoteConfig, e.Date().UtcNow()),
+                                   engine::Callback<>()));
 
     // 13. Ads.
     RaiseProgressCap(0.30f);

@@ -25,10 +25,13 @@
 #include "fish/particle_system_reset_per_enable.h"  // layering: the registration list names every folder's classes
 #include "fish/skill_objects/skill_object_registration.h"  // layering: the registration list names every folder's classes
 #include "framework/bus/message_bus.h"
+#include "minigames/mini_game_views.h"  // layering: the registration list names every folder's classes
 #include "match/match_registration.h"  // layering: the registration list names every folder's classes
 #include "match/arena/arena_registration.h"  // layering: the registration list names every folder's classes
 #include "match/ui/hud_registration.h"  // layering: the registration list names every folder's classes
 #include "match/arena/arena_templates.h"  // layering: the registration list names every folder's classes
+#include "online/multiplayer_manager.h"  // layering: the registration list names every folder's classes
+#include "online/online_views.h"  // layering: the registration list names every folder's classes
 #include "offers/iap_manager.h"  // layering: the registration list names every folder's classes
 #include "offers/offer_registration.h"  // layering: the registration list names every folder's classes
 #include "progression/progression_map_event_manager.h"
@@ -37,6 +40,7 @@
 #include "save/user_data_hooks.h"
 #include "offers/event_manager.h"  // layering: the registration list names every folder's classes
 #include "save/user_data_service.h"
+#include "screens/leaderboard/leaderboard_views.h"  // layering: the registration list names every folder's classes
 #include "screens/coin_update.h"  // layering: the registration list names every folder's classes
 #include "screens/diamond_update.h"  // layering: the registration list names every folder's classes
 #include "screens/callback_anim_end_game_v2.h"  // layering: the registration list names every folder's classes
@@ -53,6 +57,9 @@
 #include "services/app_links.h"
 #include "services/find_service.h"
 #include "services/service_registration.h"
+// The physical mini games register their own classes.
+#include "minigames/game2/mini2_registration.h"  // layering: the registration list names every folder's classes
+#include "minigames/game3/mini3_registration.h"  // layering: the registration list names every folder's classes
 
 #include <stdexcept>
 
@@ -71,6 +78,8 @@ void RegisterGameClasses() {
     RegisterMatchComponents(scene);
     RegisterArenaComponents(scene);
     RegisterHudClasses(scene);
+    RegisterMiniGame2(scene);
+    RegisterMiniGame3(scene);
     ArenaTemplates::Register(GamePoolManager::Templates());
     FishTemplates::Register(GamePoolManager::Templates());
     BotController::RegisterTemplate(GamePoolManager::Templates());
@@ -86,6 +95,8 @@ void RegisterGameClasses() {
     scene.Register<ProgressionMapManager>("ProgressionMapManager");
     scene.Register<ProgressionMapEventManager>("ProgressionMapEventManager");
     scene.Register<IAPManager>("IAPManager");
+    scene.Register<MultiplayerManager>("MultiplayerManager");
+    scene.Register<ServerCallback>("ServerCallback");
     RegisterOfferClasses(scene);
     scene.Register<CoinUpdate>("CoinUpdate");
     scene.Register<DiamondUpdate>("DiamondUpdate");
@@ -154,8 +165,11 @@ void RegisterGameClasses() {
     RegisterOceanClasses(scene);
     engine::ViewRegistry::Register<GUI_ContentProgression>("GUI_ContentProgression");
     RegisterResultClasses(scene);
+    RegisterLeaderboardClasses(scene);
     GFRAMEWORK_REGISTER_VIEWS(APP_VIEWS)
     RegisterScreenViews();
+    RegisterMiniGameClasses(scene);
+    RegisterOnlineViews();
     LinkOffersToScreens();
 }
 

@@ -46,7 +46,7 @@ std::vector<SkillEventData> FirebaseConfig::DefaultMapSkillEventData() { return 
 
 InstantUnlockConfig FirebaseConfig::DefaultInstantUnlock() { return {{}, 3, 3}; }
 
-MidAutumnConfig FirebaseConfig::DefaultMidAutumn() { return {false, 4}; }
+MidAutumnConfig FirebaseConfig::DefaultMidAutumn() { return {false, 4, {}, {}}; }
 
 XmasConfig FirebaseConfig::DefaultXmas() { return {false, 4}; }
 

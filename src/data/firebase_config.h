@@ -52,6 +52,10 @@ struct FirebaseConfig {
     F(std::optional<::InstantUnlockConfig>, InstantUnlockConfig, DefaultInstantUnlock())    \
     F(std::optional<::MidAutumnConfig>, MidAutumnConfig, DefaultMidAutumn())                \
     F(std::optional<::XmasConfig>, XmasConfig, DefaultXmas())                               \
+    F(std::optional<::ChristmasEventConfig>, ChristmasEventConfig, )                        \
+    F(std::vector<EventRoadSeason>, EventRoads, )                                           \
+    F(std::optional<::LuckyDrawConfig>, LuckyDrawConfig, )                                  \
+    F(std::optional<::WaitingItemConfig>, WaitingItemConfig, )                              \
     F(std::optional<::GoogleMobileAdsData>, GoogleMobileAdsData, DefaultGoogleMobileAds())  \
     F(std::optional<::ODEEOAudioAds>, ODEEOAudioAds, DefaultAudioAds())
     ENGINE_FIELDS(FirebaseConfig, FIREBASE_CONFIG_FIELDS)

@@ -65,9 +65,50 @@ struct InstantUnlockConfig {
 struct MidAutumnConfig {
 #define MID_AUTUMN_CONFIG_FIELDS(F) \
     F(bool, IsReview, false)        \
-    F(int, levelShowMidAutumn, 0)
+    F(int, levelShowMidAutumn, 0)   \
+    F(std::string, SeasonStart)     \
+    F(std::string, SeasonEnd)
     ENGINE_FIELDS(MidAutumnConfig, MID_AUTUMN_CONFIG_FIELDS)
 #undef MID_AUTUMN_CONFIG_FIELDS
+};
+
+// The seasons of the smaller events, each a window of the year's days from
+// "MM-DD" to "MM-DD" (both included; a window may run over the new year). An
+// empty window is off.
+struct ChristmasEventConfig {
+#define CHRISTMAS_EVENT_CONFIG_FIELDS(F) \
+    F(std::string, SeasonStart)          \
+    F(std::string, SeasonEnd)
+    ENGINE_FIELDS(ChristmasEventConfig, CHRISTMAS_EVENT_CONFIG_FIELDS)
+#undef CHRISTMAS_EVENT_CONFIG_FIELDS
+};
+
+// One event's road, loaded at start-up while its season runs.
+struct EventRoadSeason {
+#define EVENT_ROAD_SEASON_FIELDS(F) \
+    F(std::string, Event)           \
+    F(std::string, SeasonStart)     \
+    F(std::string, SeasonEnd)
+    ENGINE_FIELDS(EventRoadSeason, EVENT_ROAD_SEASON_FIELDS)
+#undef EVENT_ROAD_SEASON_FIELDS
+};
+
+// The lucky draw after a match and the waiting-unlock slots of the result screens.
+struct LuckyDrawConfig {
+#define LUCKY_DRAW_CONFIG_FIELDS(F) \
+    F(std::string, SeasonStart)     \
+    F(std::string, SeasonEnd)       \
+    F(int, EveryMatches, 3)
+    ENGINE_FIELDS(LuckyDrawConfig, LUCKY_DRAW_CONFIG_FIELDS)
+#undef LUCKY_DRAW_CONFIG_FIELDS
+};
+
+struct WaitingItemConfig {
+#define WAITING_ITEM_CONFIG_FIELDS(F) \
+    F(std::string, SeasonStart)       \
+    F(std::string, SeasonEnd)
+    ENGINE_FIELDS(WaitingItemConfig, WAITING_ITEM_CONFIG_FIELDS)
+#undef WAITING_ITEM_CONFIG_FIELDS
 };
 
 // The Christmas pass. The season is a window of days, "MM-DD" to "MM-DD" in UTC,

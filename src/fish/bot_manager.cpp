@@ -107,8 +107,10 @@ void BotManager::OnGameStateChanged(GameState state) {
         if (!golden) golden = GetObject().AddComponent<GoldenFishController>();
         golden->Init(*CurrentMapData);
     }
-    // The map's boss comes at its intervals.
-    if (CurrentMapData && !CurrentMapData->BossAppearInterval.empty()) Start(&BotManager::IBossAppear);
+    // The map's boss comes at its intervals; a room match has no boss of one
+    // device's own, since no other member would see it.
+    if (mode != GameMode::Multiplayer && CurrentMapData && !CurrentMapData->BossAppearInterval.empty())
+        Start(&BotManager::IBossAppear);
 }
 
 void BotManager::InitBotDatas() {

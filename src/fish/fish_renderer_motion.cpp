@@ -11,63 +11,23 @@
 #include "fish/bot_controller.h"
 #include "fish/fish_name.h"
 #include "fish/fish_services.h"
+#include "framework/utils/motion_math.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// The signed shortest turn from one heading to another, in (-180, 180].
-float ShortestTurn(float from, float to) {
-    float d = std::fmod(to - from, 360.0f);
-    if (d <= -180) d += 360;
-    if (d > 180) d -= 360;
-    return d;
-}
-
-float Wrap360(float a) {
-    float w = std::fmod(a, 360.0f);
-    return w < 0 ? w + 360 : w;
-}
-
-// Critically damped smoothing towards a target.
-glm::vec2 SmoothDamp(glm::vec2 current, glm::vec2 target, glm::vec2& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2.0f / smoothTime;
-    float x = omega * dt;
-    float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    glm::vec2 change = current - target;
-    glm::vec2 temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * e;
-    glm::vec2 out = target + (change + temp) * e;
-    // Never overshoot the target.
-    if (glm::dot(target - current, out - target) > 0) {
-        out = target;
-        velocity = (out - target) / std::max(dt, 1e-6f);
-    }
-    return out;
-}
-
-}  // namespace
-
 void FishRenderer::Update() {
     TurnTowardsHeading(static_cast<float>(GetEngine().Time().deltaTime));
 }
 
 void FishRenderer::TurnTowardsHeading(float deltaTime) {
-    float d = ShortestTurn(rootAngles.z, currentAngles);
-    float step = FishServices::GamePlay().RotateSpeed * deltaTime;
-    if (std::fabs(d) < step)
-        rootAngles.z = currentAngles;
-    else
-        rootAngles.z += d > 0 ? step : -step;
+    rootAngles.z = motion::TurnTowards(rootAngles.z, currentAngles, FishServices::GamePlay().RotateSpeed * deltaTime);
     if (Root) Root->transform.localEulerAngles = rootAngles;
     // The art faces +x: turned a quarter to the heading's zero (up), and mirrored
     // about its length while it swims leftwards so that its back stays up.
-    float shown = Wrap360(rootAngles.z);
-    bool mirrored = shown > 0 && shown < 180;
+    bool mirrored = motion::FacesLeft(rootAngles.z);
     glm::vec3 angles{0, mirrored ? 180.0f : 0.0f, 90};
     if (angles != rendererAngles || !Renderer || Renderer->transform.localEulerAngles.z != 90) {
         rendererAngles = angles;
@@ -124,7 +84,7 @@ void FishRenderer::UpdateUserName(bool force) {
     if (force || dt <= 0)
         curUserNamePos = target;
     else
-        curUserNamePos = SmoothDamp(curUserNamePos, target, velocity, dt, dt);
+        curUserNamePos = motion::SmoothDamp(curUserNamePos, target, velocity, dt, dt);
     rect->SetWindowPosition(curUserNamePos);
     curUserNameScale = 1 + 0.1f * (size - 1);
     tag->GetObject().transform.localScale = {curUserNameScale, curUserNameScale, 1};

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "fish/fish_services.h"
+#include "framework/utils/motion_math.h"
 #include "framework/utils/utils.h"
 #include "match/environment_manager.h"  // layering: a golden fish swims within the arena's bounds
 #include "match/sushi_collect.h"  // layering: a caught golden fish leaves the arena's meat pickups
@@ -16,18 +17,6 @@
 #include <cmath>
 
 namespace {
-
-float ShortestTurn(float from, float to) {
-    float d = std::fmod(to - from, 360.0f);
-    if (d <= -180) d += 360;
-    if (d > 180) d -= 360;
-    return d;
-}
-
-float Wrap360(float a) {
-    float w = std::fmod(a, 360.0f);
-    return w < 0 ? w + 360 : w;
-}
 
 // Each state's trigger, and the clip of the fish's rig that plays it.
 struct StateClip {
@@ -120,15 +109,9 @@ void GoldenFish::Update() {
 // As the arena fish turn: by at most the turn speed, the shorter way, mirrored
 // while the heading points left so the back stays up.
 void GoldenFish::Turn(float dt) {
-    float d = ShortestTurn(rootAngles.z, currentAngles);
-    float step = FishServices::GamePlay().RotateSpeed * dt;
-    if (std::fabs(d) < step)
-        rootAngles.z = currentAngles;
-    else
-        rootAngles.z += d > 0 ? step : -step;
+    rootAngles.z = motion::TurnTowards(rootAngles.z, currentAngles, FishServices::GamePlay().RotateSpeed * dt);
     if (root) root->transform.localEulerAngles = rootAngles;
-    float shown = Wrap360(rootAngles.z);
-    bool mirrored = shown > 0 && shown < 180;
+    bool mirrored = motion::FacesLeft(rootAngles.z);
     if (fishRenderer) {
         auto& scale = fishRenderer->transform.localScale;
         scale.y = mirrored ? -std::fabs(scale.y) : std::fabs(scale.y);

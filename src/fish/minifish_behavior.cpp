@@ -10,6 +10,7 @@
 #include "fish/fish_behavior.h"
 #include "fish/fish_services.h"
 #include "fish/fish_template_parts.h"
+#include "framework/utils/motion_math.h"
 #include "framework/utils/utils.h"
 
 #include <algorithm>
@@ -26,37 +27,6 @@ float PingPong(float v, float length) {
     float m = std::fmod(v, 2 * length);
     if (m < 0) m += 2 * length;
     return length - std::fabs(m - length);
-}
-
-float Wrap360(float a) {
-    float w = std::fmod(a, 360.0f);
-    return w < 0 ? w + 360 : w;
-}
-
-float ShortestTurn(float from, float to) {
-    float d = std::fmod(to - from, 360.0f);
-    if (d <= -180) d += 360;
-    if (d > 180) d -= 360;
-    return d;
-}
-
-// A critically damped spring towards the target, no speed limit.
-glm::vec2 SmoothDamp(glm::vec2 current, glm::vec2 target, glm::vec3& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2.0f / smoothTime;
-    float x = omega * dt;
-    float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    glm::vec2 v{velocity.x, velocity.y};
-    glm::vec2 change = current - target;
-    glm::vec2 temp = (v + omega * change) * dt;
-    v = (v - omega * temp) * e;
-    glm::vec2 out = target + (change + temp) * e;
-    if (glm::dot(target - current, out - target) > 0) {
-        out = target;
-        v = (out - target) / std::max(dt, 1e-6f);
-    }
-    velocity = {v.x, v.y, 0};
-    return out;
 }
 
 glm::vec2 InsideUnitCircle(engine::RandomStream& random) {
@@ -180,7 +150,9 @@ void MinifishBehavior::Update() {
             RandomPos = fishAt + InsideUnitCircle(GetEngine().Random("cosmetic"));
         target = RandomPos;
     }
-    glm::vec2 next = SmoothDamp(here, target, velocity, smoothTime, dt);
+    glm::vec2 moving{velocity.x, velocity.y};
+    glm::vec2 next = motion::SmoothDamp(here, target, moving, smoothTime, dt);
+    velocity = {moving.x, moving.y, 0};
     SetPosition(next);
     Face(next, target, dt);
 }
@@ -189,17 +161,11 @@ void MinifishBehavior::Face(glm::vec2 from, glm::vec2 to, float dt) {
     glm::vec2 d = to - from;
     if (glm::length(d) < 0.00001f) d = {0, 0};
     float want = Utils::ToAngle(d);
-    float turn = ShortestTurn(rootAngles.z, want);
-    float step = FishServices::GamePlay().RotateSpeed * dt;
-    if (std::fabs(turn) < step)
-        rootAngles.z = want;
-    else
-        rootAngles.z += turn > 0 ? step : -step;
+    rootAngles.z = motion::TurnTowards(rootAngles.z, want, FishServices::GamePlay().RotateSpeed * dt);
     if (Root) Root->transform.localEulerAngles = rootAngles;
     // The art faces +x: a quarter turn to the heading's zero, mirrored about its
     // length while it swims leftwards so its back stays up.
-    float shown = Wrap360(rootAngles.z);
-    bool mirrored = shown > 0 && shown < 180;
+    bool mirrored = motion::FacesLeft(rootAngles.z);
     rendererAngles = {0, mirrored ? 180.0f : 0.0f, 90};
     if (FishBody) {
         FishBody->transform.localEulerAngles = {0, 0, 90};

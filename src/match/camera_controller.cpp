@@ -10,32 +10,11 @@
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/world/camera_2d.h"
+#include "framework/utils/motion_math.h"
 #include "match/environment_manager.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-// Critically damped smoothing towards a target, as a spring that never overshoots.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    if (dt <= 0) return current;
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2.0f / smoothTime;
-    float x = omega * dt;
-    float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * decay;
-    float out = target + (change + temp) * decay;
-    if ((target - current > 0) == (out > target)) {
-        out = target;
-        velocity = dt > 0 ? (out - target) / dt : 0;
-    }
-    return out;
-}
-
-}  // namespace
 
 void CameraController::OnFirstFrame() {
     if (!mCamera) mCamera = GetObject().GetComponent<engine::Camera2D>();
@@ -128,8 +107,8 @@ void CameraController::UpdatePos(glm::vec2 position, bool isforce) {
     float speed = GameConfigManager::Instance()->GamePlayConfig->CameraSpeed;
     float dt = static_cast<float>(GetEngine().Time().deltaTime);
     float smoothTime = speed * smoothDelta_;
-    t.localPosition.x = SmoothDamp(t.localPosition.x, v.x, velocity.x, smoothTime, dt);
-    t.localPosition.y = SmoothDamp(t.localPosition.y, v.y, velocity.y, smoothTime, dt);
+    t.localPosition.x = motion::SmoothDamp(t.localPosition.x, v.x, velocity.x, smoothTime, dt);
+    t.localPosition.y = motion::SmoothDamp(t.localPosition.y, v.y, velocity.y, smoothTime, dt);
 }
 
 void CameraController::LateUpdate() {

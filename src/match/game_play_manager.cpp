@@ -129,11 +129,11 @@ void GamePlayManager::Update() {
             CurState(GameState::Pausing);
             WaitingContinue();
         }
-        HudClock(timeGamePlay);
+        hud_.Clock(timeGamePlay);
     }
     if (curState == GameState::Tututorial) {
         timeGamePlay += dt;
-        SteerByTutorial();
+        hud_.SteerByTutorial();
     }
     if (curState == GameState::Playing) {
         if (IsUseMouseControl) {

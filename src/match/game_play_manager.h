@@ -14,6 +14,10 @@
 #include "framework/gui/gui_types.h"
 #include "framework/singleton/singleton_mono.h"
 #include "match/fish_table.h"
+#include "match/match_hud.h"
+#include "match/match_ranking.h"
+#include "match/match_results.h"
+#include "match/match_revive.h"
 
 #include <glm/vec2.hpp>
 
@@ -50,6 +54,14 @@ public:
     engine::Event<> OnSkillSliderReset;
 
     engine::Ref<PlayerController> Player;
+    // The last draw of this run: the multiple drawn (0 when declined), what it
+    // multiplied, and the player's coins and heads before and after.
+    struct LuckyDrawRecord {
+        int multiple = 0;
+        int type = 0;
+        int coinsBefore = 0, coinsAfter = 0, headsBefore = 0, headsAfter = 0;
+    };
+    static LuckyDrawRecord& LastLuckyDraw();
     engine::Ref<UIGamePlay> UIGame;
     engine::Ref<::UIRanking> UIRanking;
     engine::Ref<::UITutorial> UITutorial;
@@ -187,39 +199,20 @@ private:
     void FindSceneParts();
     void SetMatchClock();
     void CreateEnergy();
-    void SteerByTutorial();
     void EndPlayerBladeEffects();
-    void ShowRelicSkillButtonAgain();
-    void OnReviveAccepted();
-    void PushBotsAway();
     void ShowMiniFishBonus(engine::Callback<> onClose);
-    void AllowPausePopup(bool allow);
     // Opens a view when the view manager is there (a headless driver has none).
     static void ShowView(int id, const GFramework::GUI::GUIParams& parameters = {});
-    void ShowActiveSkillButton(bool show);
-    void ShowReviveCharmEffect(bool show);
-    // The head-up display's side, in one file.
-    enum class HudNoticeKind { Win, GameOver, WinEndless };
-    void HudFind();
-    void HudFindOverlays();
-    void HudClock(float time);
-    void HudRanking(const std::vector<FishPoint>& top, const float* localPoints);
-    void HudLoseStart();
-    void HudNotice(HudNoticeKind kind);
-    void HudLayout(bool endless);
-    void HudShowSkillBar();
-    void HudBannerBars(bool bannerIsTop);
-    void HudStartTutorial();
-    void HudStopTutorialRush();
-    void HudBindButtons(bool snowBall);
-    void HudShowIconAd();
     bool IsEndlessMode() const;
     // The beats shared by the timed and the endless outcomes.
-    engine::Routine IWinBeat(HudNoticeKind notice);
+    engine::Routine IWinBeat(MatchHud::Notice notice);
     engine::Routine IGameOverBeat();
     engine::Routine IEndGameAds();
+    // The lucky draw after a timed match while its season runs (every few matches):
+    // the drawn multiple multiplies the player's coins or heads before the results.
+    bool LuckyDrawDue();
+    engine::Routine IShowLuckyDraw();
 
-    FishTable<FishPoint> playerPointList;
     bool outcomeDecided = false;
     bool loseRunning = false;
     bool resultBooked = false;
@@ -228,6 +221,14 @@ private:
     bool isReviveAccepted = false;
     bool waitForMiniFishPopup = false;
     bool fullAdsClosed = false;
-    engine::CallbackId tutorialRushBinding = 0, rushBinding = 0, pushBinding = 0, skillBinding = 0;
     double startRealTime = 0;
+
+    friend class MatchHud;
+    friend class MatchRanking;
+    friend class MatchRevive;
+    friend class MatchResults;
+    MatchHud hud_{*this};
+    MatchRanking ranking_{*this};
+    MatchRevive revive_{*this};
+    MatchResults results_{*this};
 };

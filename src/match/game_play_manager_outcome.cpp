@@ -65,9 +65,9 @@ void GamePlayManager::Lose(bool isDead) {
     curState = GameState::End;
     if (auto ads = AdsManager::instance()) ads->StartCount = false;
     if (auto audio = AudioController::instance()) audio->StopSFX();
-    HudLoseStart();
-    ShowActiveSkillButton(false);
-    AllowPausePopup(false);
+    hud_.LoseStart();
+    hud_.ShowActiveSkillButton(false);
+    hud_.AllowPausePopup(false);
     if (auto gui = GUIManagerBase::instance()) gui->CloseAll();
     Start(&GamePlayManager::ILoseProcess, isDead);
 }
@@ -109,14 +109,14 @@ engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
 
     // 2. The revive charm, once a match.
     if (isDead && Doc().isGetRevideCharm && !isReviveByReviveCharm) {
-        ShowReviveCharmEffect(true);
+        hud_.ShowReviveCharmEffect(true);
         PlaySfx("reviveCharm");
         co_await engine::Wait::Seconds(2.2);
         EndPlayerBladeEffects();
         RevivePlayer();
         engine::Log::Info("revive charm ----> ");
-        AllowPausePopup(true);
-        ShowReviveCharmEffect(false);
+        hud_.AllowPausePopup(true);
+        hud_.ShowReviveCharmEffect(false);
         isReviveByReviveCharm = true;
         co_return;
     }
@@ -127,11 +127,11 @@ engine::Routine GamePlayManager::ILoseProcess(bool isDead) {
         isReviveShowing = true;
         isReviveAccepted = false;
         int left = IsEndlessMode() ? Tuning().EndlessReviveCap - Doc().reviveInEndless : 0;
-        AllowPausePopup(false);
+        hud_.AllowPausePopup(false);
         CheckDiamondReviveForPayUser();
         RevivePopup::Data data;
         data.NumberOfReviveLeft = left;
-        data.OnRevive = engine::Callback<>(this, [this] { OnReviveAccepted(); });
+        data.OnRevive = engine::Callback<>(this, [this] { revive_.Accepted(); });
         data.OnSkip = engine::Callback<>(this, [this] {
             isReviveShowing = false;
             isShowEndGameEffect = false;
@@ -172,7 +172,7 @@ engine::Routine GamePlayManager::ITimedOutcome(bool isDead) {
     if (Player) RemovePlayer(Player->Data.Id);
     if (isWin) {
         CheckFirstWin();
-        co_await IWinBeat(HudNoticeKind::Win);
+        co_await IWinBeat(MatchHud::Notice::Win);
         if (CurMapData().MapMode == MapMode::Relic)
             AnalyticService::Instance()->WinNomalRelic(Doc().BladeIdSelected);
         else
@@ -184,6 +184,7 @@ engine::Routine GamePlayManager::ITimedOutcome(bool isDead) {
         }
         co_await IGameOverBeat();
     }
+    if (LuckyDrawDue()) co_await IShowLuckyDraw();
     co_await IEndGameAds();
     UpdateEndGame(isWin);
     ShowEndGame(isWin);
@@ -196,17 +197,17 @@ engine::Routine GamePlayManager::ILoseEndless(bool isDead) {
     if (isDead) {
         co_await IGameOverBeat();
     } else {
-        co_await IWinBeat(HudNoticeKind::WinEndless);
+        co_await IWinBeat(MatchHud::Notice::WinEndless);
         AnalyticService::Instance()->WinNormal(SessionMapId());
         if (IsWaitForMiniFish()) {
             AddRandomMiniFish();
             const auto& list = Doc().listEndlessMiniFish;
             if (!list.empty()) {
-                AllowPausePopup(false);
+                hud_.AllowPausePopup(false);
                 waitForMiniFishPopup = true;
                 ShowMiniFishBonus(engine::Callback<>(this, [this] {
                     waitForMiniFishPopup = false;
-                    AllowPausePopup(true);
+                    hud_.AllowPausePopup(true);
                 }));
                 while (waitForMiniFishPopup) co_await engine::Wait::Frames(1);
             }
@@ -233,11 +234,11 @@ engine::Routine GamePlayManager::ILoseEndless(bool isDead) {
 }
 
 // The arena empties, the win notice shows and the fanfare plays out.
-engine::Routine GamePlayManager::IWinBeat(HudNoticeKind notice) {
+engine::Routine GamePlayManager::IWinBeat(MatchHud::Notice notice) {
     curState = GameState::Win;
     RemoveAllPlayer();
     co_await engine::Wait::Seconds(0.5);
-    HudNotice(notice);
+    hud_.ShowNotice(notice);
     StopMusic();
     PlaySfx("win");
     co_await engine::Wait::Seconds(2.5);
@@ -246,7 +247,7 @@ engine::Routine GamePlayManager::IWinBeat(HudNoticeKind notice) {
 // The game-over notice (when the effect is on), its sound and the end state.
 engine::Routine GamePlayManager::IGameOverBeat() {
     if (isShowEndGameEffect) {
-        HudNotice(HudNoticeKind::GameOver);
+        hud_.ShowNotice(MatchHud::Notice::GameOver);
         co_await engine::Wait::Seconds(2.0);
     }
     StopMusic();

@@ -51,7 +51,7 @@ void GamePlayManager::CreatePlayer() {
         cooldownBladeSkill = skill->cooldownTime;
         SetIconSkill();
     }
-    ShowActiveSkillButton(skillBlade != SkillsBladeEnum::None);
+    hud_.ShowActiveSkillButton(skillBlade != SkillsBladeEnum::None);
     if (relic) AnalyticService::Instance()->GameRelicWeapon(session.BladeId);
     if (map.MapMode == MapMode::SnowBall)
         if (auto snow = content.GetBladeById("winterfrost")) base.BladeData = *snow;
@@ -64,11 +64,11 @@ void GamePlayManager::CreatePlayer() {
         base.ListMiniFishId = doc.listEndlessMiniFish;
         base.Point = doc.pointEndless;
         engine::LogDebug("PointEndless {}", doc.pointEndless);
-        HudLayout(true);
+        hud_.Layout(true);
     } else {
         base.ListMiniFishId = {};
         base.Point = 0;
-        HudLayout(false);
+        hud_.Layout(false);
     }
 
     if (!Player) return;
@@ -102,7 +102,7 @@ void GamePlayManager::OnPushAction(bool isActive) {
 void GamePlayManager::OnSkillBladeAction() {
     if (!Player) return;
     Player->ActiveBladeSkill(skillBlade);
-    if (skillBlade == SkillsBladeEnum::EngineHeart) HudShowSkillBar();
+    if (skillBlade == SkillsBladeEnum::EngineHeart) hud_.ShowSkillBar();
 }
 
 void GamePlayManager::OnPlayerBladeSkillEnded(SkillsBladeEnum skill) {

@@ -1,12 +1,11 @@
-// The match driver: the results written to the saved document (once a match), the
-// interstitial, the result screen with its ways on, and the clean-up of the arena.
+// The match driver: the interstitial before the results, the try offer, and the
+// clean-up of the arena; MatchResults books the results and opens their screen.
 #include "app/audio/audio_controller.h"
 #include "app/game_mode.h"
 #include "app/game_service.h"
 #include "data/fish_data_config.h"
 #include "data/game_config_manager.h"
 #include "data/game_pool_manager.h"
-#include "data/xmas_season.h"
 #include "engine/core/engine.h"
 #include "engine/core/debug_log.h"
 #include "engine/core/log.h"
@@ -15,8 +14,8 @@
 #include "framework/bus/message_bus.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
-#include "framework/utils/utils.h"
 #include "match/game_play_manager.h"
+#include "offers/popup_manager.h"
 #include "save/user_data_service.h"
 #include "screens/end_game_v2.h"
 #include "services/ads/ads_manager.h"
@@ -42,77 +41,8 @@ void GamePlayManager::ShowView(int id, const GFramework::GUI::GUIParams& paramet
     if (auto gui = GUIManagerBase::instance()) gui->ShowGUI(id, parameters);
 }
 
-void GamePlayManager::UpdateEndGame(bool isWin) {
-    if (resultBooked) return;
-    resultBooked = true;
-    auto service = GameService::Instance();
-    auto users = UserDataService::Instance();
-    const UserData& doc = *users->userData;
-    // The whole result (level, road fragments, pass, coins) reaches the disk in one
-    // write, before the result screen shows it.
-    users->Together([&] {
-    if (isWin) users->SetBladeLevel(1);
-
-    if (service->IsFinishTutorial() && service->TutorialSession() < 0) {
-        users->AddLevel(1, isWin);
-        int fragments = Player ? static_cast<int>(Player->listHeadInOrder.size()) : 0;
-        const std::string& mapId = service->CurrentSession.MapId;
-        const MapData* map = GameConfigManager::Instance()->FishDataConfig->GetMapById(mapId);
-        if (!map) engine::Log::Error("This should not Null");
-        MapEvent event = map ? map->ShopData.MapEvent : MapEvent::Default;
-        if (event != MapEvent::Default)
-            users->AddFragmentToProgress(fragments, event);
-        else
-            users->AddFragmentToProgress(fragments);
-
-        if (map) users->BookRelicMatch(mapId, Player ? Player->Data.BladeData.Id : std::string());
-
-        // The Christmas pass takes the kills while its season is on.
-        bool showPass = xmas_season::IsFed(Remote(), Utils::GetDateTimeUtcNow(), doc.CurrentIndexProgression);
-        if (showPass && Player) users->UpdateXmasEvent(Player->CurKill);
-        if (doc.WinMatch > 1) AnalyticService::Instance()->WinCombo(doc.WinMatch);
-    }
-
-    int coins = users->ApplyMatchCoinBoost(Player ? Player->CurCoinCollected : 0);
-    if (coins > 0) {
-        users->PlusCoinBalance(coins);
-        MessageBus::Annouce(Message(MessageBusType::UpdateCoinBalance));
-    }
-    users->Save(true);
-    });
-}
-
-void GamePlayManager::ShowEndGame(bool isWin) {
-    if (auto audio = AudioController::instance()) audio->PlayBgMusic("bgMusic");
-    EndGameV2::Data data;
-    data.IsWin = isWin;
-    data.OnShowRevideCharm = engine::Callback<>(this, [] {
-        ShowView(GUIName::GUI_ReviveCharmTrialHandler);
-    });
-    // The first way on that the player picks is the one taken.
-    data.OnHome = engine::Callback<>(this, [this] {
-        if (std::exchange(resultChosen, true)) return;
-        ClearAll();
-        GameService::Instance()->Home();
-    });
-    data.OnRetry = engine::Callback<>(this, [this] {
-        if (std::exchange(resultChosen, true)) return;
-        ClearAll();
-        auto service = GameService::Instance();
-        if (service->TutorialSession() <= 0) {
-            service->Replay();
-        } else {
-            ShowView(GUIName::GUI_LoadingAdsHandler);
-            service->RestartGamePlayWithNewSkin();
-        }
-    });
-    data.OnShop = engine::Callback<>(this, [this] {
-        if (std::exchange(resultChosen, true)) return;
-        ClearAll();
-        GameService::Instance()->Shop();
-    });
-    ShowView(GUIName::GUI_EndGameV2Handler, {data});
-}
+void GamePlayManager::UpdateEndGame(bool isWin) { results_.Book(isWin); }
+void GamePlayManager::ShowEndGame(bool isWin) { results_.Show(isWin); }
 
 bool GamePlayManager::IsShowAds() {
     auto ads = AdsManager::instance();
@@ -168,6 +98,8 @@ void GamePlayManager::ClearAll() {
     }
     engine::Log::Info("ClearAll called");
     engine::Engine& e = GetEngine();
+    // A trial fish is lent for one match, however the match ends.
+    if (auto* popups = e.FindComponent<PopupManager>()) popups->EndTrialVurozuraz();
     CancelTimed(e, this);
     for (const auto& [id, fish] : PlayerList.Entries()) {
         if (!fish) continue;

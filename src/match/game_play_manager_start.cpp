@@ -70,7 +70,7 @@ void GamePlayManager::OnCreated() { FindSceneParts(); }
 
 void GamePlayManager::FindSceneParts() {
     engine::Engine& e = GetEngine();
-    HudFind();
+    hud_.Find();
     if (!CoinManager) CoinManager = e.FindComponent<CoinGameplayManager>();
     if (!Player) Player = e.FindComponent<PlayerController>();
 }
@@ -93,7 +93,7 @@ void GamePlayManager::Init() {
     resultBooked = false;
     resultChosen = false;
     PlayerList.Clear();
-    playerPointList.Clear();
+    ranking_.Clear();
     UserDataService::Instance()->SetLostBefore15s(false);
     UserDataService::Instance()->IsWatchingAds(false);
     SetMatchClock();
@@ -130,7 +130,7 @@ engine::Routine GamePlayManager::IStartGame() {
     if (InMatchBanner()) {
         bool isTop = service->FirebaseRemoteConfig.AB_BannerAdsGameplayIsTop;
         AdsManager::Instance()->LoadBannerAdsGamePlay(isTop);
-        HudBannerBars(isTop);
+        hud_.BannerBars(isTop);
     }
 
     // 4. The arena.
@@ -158,7 +158,7 @@ engine::Routine GamePlayManager::IStartGame() {
         if (auto gui = GUIManagerBase::instance()) gui->HideGUI(GUIName::GUI_LoadingHandler);
         CurState(GameState::Tututorial);
         ShowUIWithState(GameState::Tututorial);
-        HudStartTutorial();
+        hud_.StartTutorial();
     }
 
     // 8. Wait for ReadyToPlay (the tutorial's last step sets it).
@@ -201,7 +201,7 @@ engine::Routine GamePlayManager::IStartGame() {
     if (auto audio = AudioController::instance()) audio->PlaySFX("bgStartGame");
 
     // 16. The head-up display's buttons, each bound once.
-    HudBindButtons(CurMapData().MapMode == MapMode::SnowBall);
+    hud_.BindButtons(CurMapData().MapMode == MapMode::SnowBall);
 
     // The display was first shown after the player was built: give it the
     // player's energy again.
@@ -211,11 +211,11 @@ engine::Routine GamePlayManager::IStartGame() {
     // 17. Play; the pause popup may open from now on.
     if (service->GameplayMode != GameMode::Multiplayer) {
         CurState(GameState::Playing);
-        AllowPausePopup(true);
+        hud_.AllowPausePopup(true);
     }
 
     // 18. The audio icon ad in its slot of the head-up display.
-    HudShowIconAd();
+    hud_.ShowIconAd();
 }
 
 void GamePlayManager::OnFinishTutorial(int step, bool isPauseGame) {
@@ -228,10 +228,10 @@ void GamePlayManager::OnFinishTutorial(int step, bool isPauseGame) {
             }
             break;
         case step3_btnrush:
-            SteerByTutorial();
+            hud_.SteerByTutorial();
             break;
         case step4:
-            HudStopTutorialRush();
+            hud_.StopTutorialRush();
             OnRushAction(false);
             break;
         case finishTutorial:

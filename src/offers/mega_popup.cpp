@@ -1,28 +1,32 @@
 #include "offers/mega_popup.h"
 
-#include "app/game_service.h"
-#include "engine/core/engine.h"
-#include "engine/ui/xml/binder.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
+#include "services/analytics/analytic_service.h"
 
 using GFramework::GUI::GUIManagerBase;
 using GFramework::GUI::GUIName;
 
-void MegaPopup::Bind(engine::Binder& bind) { bind.Action("OnCloseClick", &MegaPopup::OnCloseClick); }
-
-bool MegaPopup::Show(const GFramework::GUI::GUIParams& parameters) {
-    // A record of another kind clears the last one; no parameters keep it.
-    if (!parameters.empty()) {
-        const Data* given = GFramework::GUI::FirstParam<Data>(parameters);
-        data = given ? std::optional<Data>(*given) : std::nullopt;
+void MegaPopup::ShowShopIAP() {
+    if (auto analytics = AnalyticService::instance()) analytics->ClickPopupPpack(productId);
+    auto gui = GUIManagerBase::instance();
+    if (gui) {
+        gui->HideGUI(GUIName::GUI_MegaPopupHandler);
+        gui->HideGUI(GUIName::GUI_ChoseFishHandler);
     }
-    return GUIBase::Show(parameters);
+    RunActionOpenIAPShop();
+    if (data && data->_onClose) data->_onClose(false);
+    OpenShopPacks();
+    ResetAction();
 }
 
 void MegaPopup::OnCloseClick() {
-    if (auto* game = engine::Engine::HasCurrent() ? engine::Engine::Current().FindComponent<GameService>() : nullptr)
-        game->PlayBtnPress();
-    if (auto gui = GUIManagerBase::instance()) gui->HideGUIQueue(GUIName::GUI_MegaPopupHandler);
+    auto gui = GUIManagerBase::instance();
+    if (!gui || !IsOpen()) return;
+    ButtonSound();
+    // Through the queue: the popup queued behind this one follows.
+    gui->HideGUIQueue(GUIName::GUI_MegaPopupHandler);
+    RunActionClose();
+    ResetAction();
     if (data && data->_onClose) data->_onClose(true);
 }

@@ -7,7 +7,6 @@
 #include "engine/ui/xml/binder.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
-#include "offers/offer_screens.h"
 #include "offers/wellcome_newbie_popup.h"
 #include "services/ads/ads_manager.h"
 #include "services/locale/localized_text_event.h"
@@ -48,37 +47,7 @@ void MermaidMessage::Hide(const GUIParams& parameters) {
 
 void MermaidMessage::OnEndShowing() {
     GUIBase::OnEndShowing();
-    ActionClose.Reset();
-    ActionOpenIAPShop.Reset();
-    auto gui = GUIManagerBase::instance();
-    if (!gui) return;
-    // The offer beneath stays shown as far as the view manager knows; only its
-    // object goes dark while the mermaid and the welcome pack speak.
-    if (gui->IsShowed(GUIName::GUI_OfferProgressionHandler)) {
-        auto* offer = gui->GetGUI<GUIBase>(GUIName::GUI_OfferProgressionHandler);
-        if (!offer) return;
-        engine::Ref<GUIBase> covered(offer);
-        offer->GetObject().SetActive(false);
-        ActionClose = engine::Callback<>(offer, [covered] {
-            if (covered) covered->GetObject().SetActive(true);
-        });
-        ActionOpenIAPShop = engine::Callback<>(offer, [covered] {
-            if (!covered) return;
-            covered->GetObject().SetActive(true);
-            if (OfferScreens::closeReachedItemOffer) OfferScreens::closeReachedItemOffer();
-        });
-    } else if (gui->IsShowed(GUIName::GUI_OfferPlayMiniGameHandler)) {
-        auto* offer = gui->GetGUI<GUIBase>(GUIName::GUI_OfferPlayMiniGameHandler);
-        if (!offer) return;
-        engine::Ref<GUIBase> covered(offer);
-        offer->GetObject().SetActive(false);
-        ActionClose = engine::Callback<>(offer, [covered] {
-            if (covered) covered->GetObject().SetActive(true);
-        });
-        ActionOpenIAPShop = engine::Callback<>(offer, [] {
-            if (auto g = GUIManagerBase::instance()) g->HideGUI(GUIName::GUI_OfferPlayMiniGameHandler);
-        });
-    }
+    CoverOffer();
 }
 
 void MermaidMessage::OnCloseClick() {

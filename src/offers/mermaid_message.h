@@ -4,7 +4,7 @@
 // reached-item offer (or the mini game's offer to play) it hides that offer and
 // hands the welcome popup what brings it back and what closes it for good.
 #include "engine/core/event.h"
-#include "framework/gui/gui_base.h"
+#include "offers/pack_offer_popup.h"
 
 #include <optional>
 #include <string>
@@ -14,15 +14,15 @@ class Binder;
 class Label;
 }  // namespace engine
 
-class MermaidMessage : public GFramework::GUI::GUIBase {
+class MermaidMessage final : public PackOfferPopup {
 public:
     struct Data {
         std::string message;
     };
     std::optional<Data> data;
     engine::Ref<engine::Label> txtMessage;
-    // Set once the popup is up over an offer: show that offer again; close it.
-    engine::Callback<> ActionClose, ActionOpenIAPShop;
+    // Never run: the welcome pack popup takes the covered offer's callbacks.
+    engine::Callback<> onclose;
 
     void Bind(engine::Binder& bind);
     bool Show(const GFramework::GUI::GUIParams& parameters) override;

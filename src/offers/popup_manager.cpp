@@ -1,11 +1,15 @@
 #include "offers/popup_manager.h"
 
 #include "app/game_service.h"
+#include "data/fish_data_config.h"
+#include "data/game_config_lookup.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
 #include "offers/iap_manager.h"
 #include "offers/wellcome_newbie_popup.h"
 #include "save/user_data_service.h"
+
+#include <utility>
 
 using GFramework::GUI::GUIManagerBase;
 using GFramework::GUI::GUIName;
@@ -26,6 +30,16 @@ GUIManagerBase* Gui() {
 
 void Queue(int view, const GFramework::GUI::GUIParams& params = {}) {
     if (GUIManagerBase* gui = Gui()) gui->ShowGUIQueue(view, params);
+}
+
+bool InBuild(int view) {
+    GUIManagerBase* gui = Gui();
+    return gui && gui->Handler(view);
+}
+
+bool Showing(int view) {
+    GUIManagerBase* gui = Gui();
+    return gui && gui->IsShowed(view);
 }
 
 bool Owned(const UserDataService& service, const std::string& pack) { return service.CheckPackagePurchared(pack); }
@@ -54,6 +68,8 @@ const std::vector<PopupManager::ChainEntry>& PopupManager::Chain() {
 void PopupManager::CountMatchStart() {
     auto* game = engine::Engine::HasCurrent() ? engine::Engine::Current().FindComponent<GameService>() : nullptr;
     if (game && game->TutorialSession() < 0) ++playGameCount;
+    // The trial's offer belongs to the screen right after the trial match.
+    isOfferVurozurazDue = false;
 }
 
 void PopupManager::CheckAllPackageIsPurchasedAndShowed() {
@@ -93,13 +109,20 @@ void PopupManager::ShowWelcomeNewbieInHome() {
 }
 
 void PopupManager::ShowOfferBuyVurozuraz() {
+    // A trial whose match never reached its end (the game closed in it) ends here.
+    EndTrialVurozuraz();
+    if (!std::exchange(isOfferVurozurazDue, false)) return;
+    Queue(GUIName::GUI_VurozurazOfferHandler);
+}
+
+void PopupManager::EndTrialVurozuraz() {
     UserDataService* service = Service();
     if (!service) return;
     const UserData& doc = *service->userData;
     if (!doc.isEnableTrialVurozuraz || doc.isFinishTrialVurozuraz) return;
     // The trial fish goes back to the player's own.
     service->EndVurozurazTrial();
-    Queue(GUIName::GUI_VurozurazOfferHandler);
+    isOfferVurozurazDue = true;
 }
 
 void PopupManager::CheckPopUpTutorialRelic() {
@@ -114,4 +137,48 @@ void PopupManager::GiftEndMidAutumn() {
     if (service->userData->midAutumn.isShowGiftEndMidAutumn) return;
     Queue(GUIName::GUI_EndMidAutumnHandler);
     service->MarkMidAutumnEndGiftShown();
+}
+
+void PopupManager::ShowFirstRarePopup() {
+    UserDataService* service = Service();
+    if (!service || service->userData->CurrentIndexProgression != 6 || service->userData->IsShowPopup) return;
+    if (service->isPackPurchared || !InBuild(GUIName::GUI_TheFirstRarePopupHandler)) return;
+    Gui()->ShowGUI(GUIName::GUI_TheFirstRarePopupHandler);
+    service->MarkFirstRarePopupShown();
+}
+
+void PopupManager::ShowReviveCharmPopup() {
+    UserDataService* service = Service();
+    if (!service) return;
+    const UserData& doc = *service->userData;
+    if (doc.CurrentIndexProgression < 2 || !doc.isShowTrialReviveCharm || doc.isShowPopupReviveCharm) return;
+    if (!InBuild(GUIName::GUI_ReviveCharmPopupHandler)) return;
+    Queue(GUIName::GUI_ReviveCharmPopupHandler);
+    // The trial's charm goes back with the offer of the real one.
+    service->EndReviveCharmTrial();
+}
+
+void PopupManager::ShowWelcomeMidAutumn() {
+    UserDataService* service = Service();
+    if (!service) return;
+    const UserData& doc = *service->userData;
+    if (doc.midAutumn.curLevel <= 0 || doc.midAutumn.isShowWelcome) return;
+    if (Showing(GUIName::GUI_MapOceanHandler) || Showing(GUIName::GUI_TutorialCoinHandler)) return;
+    if (!InBuild(GUIName::GUI_WelcomeMidAntumnHandler)) return;
+    Queue(GUIName::GUI_WelcomeMidAntumnHandler);
+    service->MarkMidAutumnWelcomeShown();
+}
+
+void PopupManager::PopupCheckBladeMapRelic() {
+    isCanPlayGame = true;
+    UserDataService* service = Service();
+    GameConfigManager* config = FindGameConfig();
+    if (!service || !config || !config->FishDataConfig) return;
+    const MapData* map = config->FishDataConfig->GetMapById(service->GetMapIdSelected());
+    if (!map || map->MapMode != MapMode::Relic) return;
+    const BladeData* blade = config->FishDataConfig->GetBladeShopById(service->userData->BladeIdSelected);
+    if (blade && blade->ShopData.Rate == ItemRate::Legend) return;
+    // Only a legend blade wakes the relics: the message offers one first.
+    if (GUIManagerBase* gui = Gui()) gui->ShowGUI(GUIName::GUI_MapRelicMessageHandler);
+    isCanPlayGame = false;
 }

@@ -11,6 +11,7 @@
 #include "platform/local_remote_config.h"
 #include "platform/local_review.h"
 #include "platform/local_store.h"
+#include "platform/room_enet_client.h"
 #include "platform/store_database.h"
 
 #include <filesystem>
@@ -43,6 +44,7 @@ Services::Services(engine::Engine& engine, std::string profileDir, platform::Set
                                                  settings_.analyticsUrl);
     review_ = std::make_unique<LocalReview>(*queue_, *reach_);
     database_ = std::make_unique<StoreDatabase>(*queue_, *http_, settings_.storeUrl, file("store"));
+    rooms_ = std::make_unique<RoomEnetClient>(settings_.roomsAddress);
     // Events phase: it runs first in every frame, suspended or not.
     engine_.AddSystem(engine::Phase::Events, this, [this] { Pump(); });
     previous_ = gCurrent;
@@ -67,6 +69,7 @@ std::size_t Services::Pending() const { return queue_->Count() + http_->InFlight
 
 void Services::Pump() {
     http_->Poll();
+    rooms_->Pump();
     queue_->Drain();
 }
 

@@ -27,6 +27,7 @@ class Http;
 class LocalReachability;
 class Reachability;
 class RemoteConfig;
+class RoomClient;
 class Review;
 class Store;
 
@@ -55,6 +56,8 @@ public:
     platform::Geo& Geo() { return *geo_; }
     platform::Review& Review() { return *review_; }
     platform::CloudDatabase& Database() { return *database_; }
+    // The room service of online play (connects only when asked).
+    platform::RoomClient& Rooms() { return *rooms_; }
 
     // Work waiting for a later frame (replies, ad timelines, time-outs).
     std::size_t Pending() const;
@@ -76,6 +79,7 @@ private:
     std::unique_ptr<platform::Analytics> analytics_;
     std::unique_ptr<platform::Review> review_;
     std::unique_ptr<platform::CloudDatabase> database_;
+    std::unique_ptr<platform::RoomClient> rooms_;
     Services* previous_ = nullptr;
 };
 

@@ -36,6 +36,7 @@ constexpr SettingLimits OneOf(const char* a, const char* b, const char* c = null
     S(std::string, countryUrl, "", AnyValue())      /* GET: geolocation of the caller */ \
     S(std::string, worldTimeUrl, "", AnyValue())    /* prefix; the time zone is appended */ \
     S(std::string, storeUrl, "", AnyValue())        /* the leaderboard's store; empty: the game starts its own */ \
+    S(std::string, roomsAddress, "", AnyValue())    /* the room server, host:port; empty: the game starts its own */ \
     S(std::string, country, "", AnyValue())         /* device country; empty: from LANG, else "US" */ \
     S(std::string, language, "", AnyValue())        /* device language; empty: from LANG */ \
     S(double, adLoadSeconds, 0.5, Within(0, 600))   /* real seconds until a load answers */ \

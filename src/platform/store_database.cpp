@@ -6,6 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+
 namespace platform {
 
 using nlohmann::json;
@@ -23,6 +27,21 @@ StoreDatabase::StoreDatabase(FrameQueue& queue, Http& http, std::string url, std
 }
 
 StoreDatabase::~StoreDatabase() = default;
+
+double StoreDatabase::RerunDelaySeconds(int reruns, double draw) {
+    const double window = std::min(0.05, 0.001 * std::pow(2.0, std::min(reruns, 16)));
+    return window * std::clamp(draw, 0.0, 1.0);
+}
+
+namespace {
+
+// The re-runs' spread only; nothing of play depends on it.
+double Draw() {
+    static std::minstd_rand random{std::random_device{}()};
+    return std::uniform_real_distribution<double>(0.0, 1.0)(random);
+}
+
+}  // namespace
 
 bool StoreDatabase::PlainPath(const std::string& path) {
     if (path.empty() || path.size() > 128) return false;
@@ -180,7 +199,12 @@ void StoreDatabase::Attempt(std::shared_ptr<Transaction> t, std::string current,
                        json now = json::parse(reply.body, nullptr, false);
                        if (now.is_object() && now["version"].is_number_integer() && t->reruns < kMostReruns) {
                            ++t->reruns;
-                           return Attempt(t, now["value"].dump(), now["version"].get<long long>());
+                           // After the wait the value the refusal brought is old
+                           // news: the re-run reads the node afresh.
+                           queue_.After(RerunDelaySeconds(t->reruns, Draw()), [this, t, life = life_.Life()] {
+                               if (life->alive) Fetch(t);
+                           });
+                           return;
                        }
                        result.error = "the node kept changing";
                        return t->done(result);

@@ -31,6 +31,11 @@ public:
     static constexpr int kMostReruns = 25;
     // While online and not connected, it tries again this often (real seconds).
     static constexpr double kRetrySeconds = 2.0;
+    // A write that met a newer value waits a little, reads the node again and runs
+    // again: the wait is a random share of a window that doubles with each re-run
+    // (2 ms, 4 ms ... at most 50 ms), so players racing on one node spread out
+    // instead of all writing again at once. `draw` is a number in [0, 1).
+    static double RerunDelaySeconds(int reruns, double draw);
 
 private:
     struct Transaction;

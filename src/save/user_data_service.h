@@ -20,6 +20,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class WebCommunication;
+}
+
 // The main road's current step, as the road places the player on a node.
 struct MainRoadStep {
     int index = 0;
@@ -107,6 +111,17 @@ public:
     void SelectMap(const std::string& id);
     // The player's own fish back in place once the trial of the fish "vurozuraz" is over.
     void EndVurozurazTrial();
+    // The pack popups' writes (user_data_service_pack_popups.cpp). The road's
+    // first-rare flag off (on disk within a second).
+    void ClearShowPopup();
+    // The Vurozuraz offer was seen: the home screen keeps its banner from now on.
+    void MarkVurozurazOfferShown();
+    // A watched video lends the fish "vurozuraz" for one match; the player's own
+    // fish is kept aside (on disk when the call returns).
+    void StartVurozurazTrial();
+    // The revive-charm trial: a charm for the next match and livelier bots (on
+    // disk within a second).
+    void GiveReviveCharmTrial();
     // The name a match is started with (the leaderboard name stays).
     void SetMatchPlayerName(const std::string& name);
     void AddFishIdPlayed(const std::string& fishId);
@@ -130,6 +145,12 @@ public:
     void MarkTrySkinTutorialShown();
     void SetNoAdsPopupClosed(bool closed);
     void MarkMidAutumnEndGiftShown();
+    // The offer scheduler's once-flags: the first-rare pack shown on its road step,
+    // the Mid-Autumn welcome shown, and the revive charm's trial over (its offer shown,
+    // the lent charm and the trial's level-up taken back).
+    void MarkFirstRarePopupShown();
+    void MarkMidAutumnWelcomeShown();
+    void EndReviveCharmTrial();
     void MarkPayUser();
     void MarkFirstWin();
     void SetLostBefore15s(bool lost);
@@ -146,6 +167,29 @@ public:
     void GrantMidAutumnTicket();
     // The booster pack's time is over.
     void EndBoosterPack();
+
+    // The seasonal events' records (user_data_service_events.cpp).
+    // A Mid-Autumn cell made claimable (once).
+    void MarkMidAutumnClaimable(const std::string& id);
+    // A Mid-Autumn claim, recorded once; false (and nothing changed) when that cell
+    // was claimed before. Saves at once.
+    bool RecordMidAutumnClaim(const std::string& id);
+    // Where the pass screen's slide and label stand after a showing.
+    void SetMidAutumnShown(float currentValue, float trackProgression, float track);
+    // The label's position while it counts up; the end value too when given.
+    void SaveMidAutumnTrack(float trackProgression, const float* track);
+    // The discount ticket's one offer.
+    void OfferMidAutumnDiscount();
+    // The first close of the pass screen (its map is unlocked then).
+    void MarkMidAutumnMapShown();
+    // The old Christmas track's energy, refilled by a video up to its maximum; the
+    // amount given back. Saves at once.
+    int RefillChristmasEnergy(int amount);
+    // A waiting-unlock slot of the result screens (slot index into the saved list,
+    // which grows to hold it). Saves at once.
+    void SetWaitingSlot(int index, const WaitingItemInfo& info);
+    // The result screen's waiting-list tutorial has been shown.
+    void MarkWaitingTutorialShown();
 
     // Matches and the road
     // One more match played (the count beside the document, saturating).
@@ -251,6 +295,13 @@ public:
     void UpdateMidAutumnEvent(int) {}
     void CheckAndConvertOldData();
 
+    // The browser build's path: with a bridge given (only when the browser flow is
+    // on) the document is read from the bridge's loaded data and written back
+    // through it instead of the preference store.
+    void UseBrowserBridge(platform::WebCommunication* bridge) { web_ = bridge; }
+    engine::Routine Init() override;
+    void Save(bool force) override;
+
     bool isPackPurchared = false;
     bool isEnoughFragment = false;
     bool isUseTrySkin = false;
@@ -274,4 +325,5 @@ private:
     std::optional<engine::SystemTime> dayShowSnowBallTutorial;
     std::optional<engine::SystemTime> dayGetDailyCoin;
     std::optional<std::vector<std::string>> fishOffered;
+    platform::WebCommunication* web_ = nullptr;
 };

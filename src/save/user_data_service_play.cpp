@@ -100,6 +100,19 @@ void UserDataService::SetNoAdsPopupClosed(bool closed) {
 void UserDataService::MarkMidAutumnEndGiftShown() {
     if (SetTo(Doc().midAutumn.isShowGiftEndMidAutumn, true)) SetDirty();
 }
+void UserDataService::MarkFirstRarePopupShown() {
+    if (SetTo(Doc().IsShowPopup, true)) SetDirty();
+}
+void UserDataService::MarkMidAutumnWelcomeShown() {
+    if (SetTo(Doc().midAutumn.isShowWelcome, true)) SetDirty();
+}
+void UserDataService::EndReviveCharmTrial() {
+    UserData& doc = Doc();
+    bool changed = SetTo(doc.isShowPopupReviveCharm, true);
+    changed = SetTo(doc.isGetRevideCharm, false) || changed;
+    changed = SetTo(doc.isUpLevelInGameTestRevive, false) || changed;
+    if (changed) SetDirty();
+}
 void UserDataService::MarkPayUser() {
     if (SetTo(Doc().isPayUser, true)) SetDirty();
 }

@@ -25,6 +25,8 @@
 #include "save/player_prefs_helper.h"
 #include "save/user_data_service.h"
 #include "screens/notification_icon.h"
+#include "screens/midautumn/event_doors.h"
+#include "screens/waiting_items/waiting_items.h"
 
 #include <algorithm>
 #include <cmath>
@@ -173,7 +175,7 @@ void ChoseFish::RefreshScreen() {
     SetShown(PopupUnlock, false);
     auto coordinator = GameService::instance();
     SetShown(PlayOnlineGO, service->IsMapPassProgression(MapName::atlantic) && coordinator &&
-                               coordinator->FirebaseRemoteConfig.AB_PvP2);
+                               coordinator->FirebaseRemoteConfig.AB_PvP2 && GameService::OnlineMatchReady());
 
     RefreshFishRender();
     AudioController::Instance()->PlayBgMusic(SoundName::BgMusic);
@@ -192,6 +194,13 @@ void ChoseFish::RefreshScreen() {
         shopItemSubscription_ = bus->Subscribe(MessageBusType::RequestUpdateShopItem, this, &ChoseFish::OnUpdateShopItem);
 
     ApplyNoAdsRule();
+    // The seasonal events' doors stand while their events run.
+    SetShown(MidAutumnButton, EventDoors::MidAutumnOn());
+    SetShown(ChristmasButton, EventDoors::ChristmasTrackOn());
+    SetShown(HelloChristmasButton,
+             EventDoors::ChristmasTrackOn() && !service->CheckPackagePurchared("com.velmor.discounthellochristmas"));
+    isHaveItemReceive = WaitingItems::HasItemToReceive();
+    SetShown(btnReceiveItemWaiting, isHaveItemReceive || EventDoors::WaitingItemsOn());
     HideUnbuiltDestinations();
 }
 

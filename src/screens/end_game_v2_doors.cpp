@@ -21,6 +21,8 @@
 #include "screens/gui_waiting_unlock_item.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytic_service.h"
+#include "screens/midautumn/event_doors.h"
+#include "screens/waiting_items/waiting_items.h"
 #include "services/find_service.h"
 
 #include <algorithm>
@@ -60,8 +62,8 @@ bool Owns(const char* pack) {
 
 void EndGameV2::ShowSideDoors(int session) {
     // The passes' doors wait for their passes' views.
-    SetShown(christmasGo, InBuild(GUIName::GUI_ChristmasEventHandler));
-    SetShown(MidAutumnIconButton, InBuild(GUIName::GUI_MidAutumnEventHandler));
+    SetShown(christmasGo, InBuild(GUIName::GUI_ChristmasEventHandler) && EventDoors::ChristmasTrackOn());
+    SetShown(MidAutumnIconButton, InBuild(GUIName::GUI_MidAutumnEventHandler) && EventDoors::MidAutumnOn());
     // The switch brings the Christmas pass's panel in while counted matches feed the
     // pass; each showing starts from the road bar's own panel.
     if (SwitchProgression) SwitchProgression->Reset();
@@ -84,11 +86,15 @@ void EndGameV2::ShowSideDoors(int session) {
     // The revive charm's door waits for its popup; ShowReviveCharmButton opens it.
     SetShown(reviveButton, false);
     SetShown(NoSlotEffect, false);
-    // Nothing fills the waiting list yet, so its scroll view stays hidden while every card is empty.
+    // The waiting list: its season fills the empty slots after a counted match, and
+    // the scroll view shows while a card holds an item.
+    if (session <= 0) WaitingItems::FillEmptySlots();
+    WaitingItems::ShowSlots(listItemWaitingUnlock);
     bool waiting = std::any_of(listItemWaitingUnlock.begin(), listItemWaitingUnlock.end(), [](const auto& item) {
         return item && item->itemStatus != StatusItem::Empty;
     });
     SetShown(ScrollViewItemWaiting, waiting);
+    if (waiting) WaitingItems::TutorialOnce();
 }
 
 void EndGameV2::OnChrismasEventClicked() {

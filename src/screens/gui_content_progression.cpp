@@ -1,6 +1,7 @@
 // The road bar: its start, the end of the head payment, the offer of the reached
 // reward, the move to the next step and the clean-up on hide.
 #include "screens/gui_content_progression.h"
+#include "minigames/offer_play_mini_game.h"  // layering: the road bar offers the reached mini game
 
 #include "app/audio/audio_controller.h"
 #include "app/game_service.h"
@@ -312,8 +313,13 @@ void GUI_ContentProgression::ShowOfferItem() {
     if (!gui) return;
     if (gui->IsShowed(GUIName::GUI_EndlessTutorialHandler)) gui->HideGUI(GUIName::GUI_EndlessTutorialHandler);
     if (currentProgressInfo.CurrentTypeProgression == ProgressionMapManager::miniGameType) {
-        // The mini game's own offer comes with the mini games; the road carries none
-        // until one is playable, so nothing opens here yet.
+        // The offer to play, at once and without a close action: the bar stays on the
+        // reached mini game. A mini game whose scene is not in this build is not offered.
+        auto game = GameService::instance();
+        if (!game || !game->HasMiniGameScene(currentProgressInfo.CurrentIDProgression)) return;
+        OfferPlayMiniGame::Data play;
+        play.ProgressionInfo = currentProgressInfo;
+        gui->ShowGUI(GUIName::GUI_OfferPlayMiniGameHandler, {play});
         return;
     }
     OfferProgressionPopup::Data offer;
@@ -328,6 +334,8 @@ void GUI_ContentProgression::ShowTutorialMinigame() {
     if (currentProgressInfo.CurrentTypeProgression != ProgressionMapManager::miniGameType) return;
     UserDataService* users = Users();
     if (!users || users->IsMiniGameComplete(currentProgressInfo.CurrentIDProgression)) return;
+    auto game = GameService::instance();
+    if (!game || !game->HasMiniGameScene(currentProgressInfo.CurrentIDProgression)) return;
     auto gui = GUIManagerBase::instance();
     if (gui && gui->IsShowed(GUIName::GUI_MermaidMessageHandler)) {
         offerPending_ = true;

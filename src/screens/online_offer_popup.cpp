@@ -1,29 +1,34 @@
 #include "screens/online_offer_popup.h"
 
-#include "engine/ui/xml/binder.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
-#include "save/user_data_service.h"
+#include "offers/iap_manager.h"
+#include "screens/ocean/map_ocean.h"
+#include "services/analytics/analytic_service.h"
 
 using GFramework::GUI::GUIManagerBase;
 using GFramework::GUI::GUIName;
 using GFramework::GUI::GUIParams;
 
-void OnlineOfferPopup::Bind(engine::Binder& bind) { bind.Action("OnClickClose", &OnlineOfferPopup::OnClickClose); }
+int OnlineOfferPopup::ViewId() const { return GUIName::GUI_OnlineOfferPopupHandler; }
 
-bool OnlineOfferPopup::Show(const GUIParams& parameters) {
+const char* OnlineOfferPopup::ReportedPack() const { return IAPManager::NoInternet; }
+
+void OnlineOfferPopup::TakeData(const GUIParams& parameters) {
     // A first parameter of another type clears the record; none keeps it.
-    if (!parameters.empty()) {
-        const Data* given = GFramework::GUI::FirstParam<Data>(parameters);
-        mData = given ? std::optional<Data>(*given) : std::nullopt;
-    }
-    if (auto service = UserDataService::instance(); service && service->userData) service->SetNoAdsPopupClosed(false);
-    return GUIBase::Show(parameters);
+    if (parameters.empty()) return;
+    const Data* given = GFramework::GUI::FirstParam<Data>(parameters);
+    mData = given ? std::optional<Data>(*given) : std::nullopt;
 }
 
-void OnlineOfferPopup::OnBackKeyAndroid() { OnClickClose(); }
+void OnlineOfferPopup::BeforeShow() {
+    auto gui = GUIManagerBase::instance();
+    if (!gui || !gui->IsShowed(GUIName::GUI_MapOceanHandler)) return;
+    if (auto* ocean = gui->GetGUI<MapOcean>(GUIName::GUI_MapOceanHandler)) ocean->HideAllPopup();
+}
 
-void OnlineOfferPopup::OnClickClose() {
-    if (auto service = UserDataService::instance(); service && service->userData) service->SetNoAdsPopupClosed(true);
+void OnlineOfferPopup::BeforeBuy() { AnalyticService::Instance()->ClickPopupPpack(IAPManager::NoInternet); }
+
+void OnlineOfferPopup::HideSelf() {
     if (auto gui = GUIManagerBase::instance()) gui->HideGUIQueue(GUIName::GUI_OnlineOfferPopupHandler);
 }

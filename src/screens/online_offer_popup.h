@@ -1,26 +1,20 @@
 #pragma once
-// The popup that Play opens without a network: it says a match needs the network
-// and closes. Its offer to switch adverts off comes with the store's packs.
-#include "engine/core/event.h"
-#include "framework/gui/gui_base.h"
+// The no-ads offer that Play opens without a network: it says a match needs the
+// network and offers to switch adverts off meanwhile. It closes through the popup
+// queue, so whatever was queued behind it follows.
+#include "offers/iap_no_ads_confirm_popup.h"
 
-#include <optional>
-
-namespace engine {
-class Binder;
-}
-
-class OnlineOfferPopup : public GFramework::GUI::GUIBase {
+class OnlineOfferPopup : public NoAdsOfferPopup {
 public:
-    struct Data {
-        engine::Callback<> onSuccess;
-        engine::Callback<> OnFail;
-    };
-
+    struct Data : Callbacks {};
     std::optional<Data> mData;
 
-    void Bind(engine::Binder& bind);
-    bool Show(const GFramework::GUI::GUIParams& parameters) override;
-    void OnBackKeyAndroid() override;
-    void OnClickClose();
+protected:
+    int ViewId() const override;
+    const char* ReportedPack() const override;
+    void TakeData(const GFramework::GUI::GUIParams& parameters) override;
+    const Callbacks* Record() const override { return mData ? &*mData : nullptr; }
+    void BeforeShow() override;
+    void BeforeBuy() override;
+    void HideSelf() override;
 };

@@ -146,23 +146,37 @@ engine::Routine LeaderboardManager::IReadNode() {
     platform::CloudDatabase* db = Database();
     if (!db) {
         IsLoadingDatabase = false;
+        LastRead = ReadResult::failed;
         Announce();
         co_return;
     }
     db->Read(dbref, platform::CloudDatabase::ReadDone(this, [this](const platform::DatabaseRead& read) {
+                 bool readable = false;
                  if (read.ok) {
-                     ReadChildren(read.value);
-                     if (foundPlayerInLeaderboard) Reconcile();
+                     readable = ReadChildren(read.value);
+                     if (readable && foundPlayerInLeaderboard) Reconcile();
+                 } else {
+                     engine::Log::Warn("Database: the week's board could not be read: {}", read.error);
                  }
+                 LastRead = readable ? ReadResult::ok : ReadResult::failed;
                  IsLoadingDatabase = false;
                  Announce();
              }));
 }
 
-void LeaderboardManager::ReadChildren(const std::string& nodeJson) {
+bool LeaderboardManager::ReadChildren(const std::string& nodeJson) {
     foundPlayerInLeaderboard = false;
     json node = json::parse(nodeJson, nullptr, false);
-    if (node.is_array() || node.is_object()) {
+    // An empty node is an empty board; anything else but a list is not a board.
+    if (node.is_null()) {
+        engine::Log::Info("UserCount: {}", listUserPoints.size());
+        return true;
+    }
+    if (!(node.is_array() || node.is_object()) || node.size() > kMostChildren) {
+        engine::Log::Warn("Database: the week's node is not a list of records");
+        return false;
+    }
+    {
         for (const json& child : node) {
             auto id = child.is_object() ? child.find(UserPoint::UIDPath) : child.end();
             if (!child.is_object() || id == child.end() || id->is_null()) {
@@ -181,6 +195,7 @@ void LeaderboardManager::ReadChildren(const std::string& nodeJson) {
         }
     }
     engine::Log::Info("UserCount: {}", listUserPoints.size());
+    return true;
 }
 
 void LeaderboardManager::Reconcile() {

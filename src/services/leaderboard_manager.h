@@ -38,6 +38,9 @@ public:
     UploadUserDataStatus UploadStatus = UploadUserDataStatus::idle;
     bool foundPlayerInLeaderboard = false;
     bool isNeedUpPoint = false;
+    // How the last read of the node ended; the popup tells an unavailable board by it.
+    enum class ReadResult { none, ok, failed };
+    ReadResult LastRead = ReadResult::none;
 
     void Init();
     void RefreshPlayerList();
@@ -66,8 +69,11 @@ public:
     // lowest score is higher).
     static std::optional<std::string> UploadTransaction(const std::string& current, const UserPoint& local,
                                                         int maxTop);
-    // Reads the node's children into the records seen (skipping malformed ones).
-    void ReadChildren(const std::string& nodeJson);
+    // Reads the node's children into the records seen (skipping malformed ones);
+    // false when the node is neither empty nor a list of records.
+    bool ReadChildren(const std::string& nodeJson);
+    // A node longer than this is not the week's list; nothing of it is read.
+    static constexpr std::size_t kMostChildren = 20000;
 
     void OnCreated() override;
     void OnDestroyed() override;

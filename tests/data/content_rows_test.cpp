@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <filesystem>
 #include <map>
 #include <vector>
 #include <set>
@@ -255,7 +256,6 @@ TEST_F(ContentRows, TheRoadFollowsItsRules) {
     for (std::size_t i = 0; i < road.size(); ++i) {
         const auto& n = road[i];
         EXPECT_GE(n.fragmentRequire, 1) << i;
-        EXPECT_NE(n.type, "minigame") << i;
         onRoad[n.type + ":" + n.id]++;
         if (n.type == "fish") EXPECT_TRUE(Fish().GetFishShopById(n.id)) << n.id;
         else if (n.type == "blade") EXPECT_TRUE(Fish().GetBladeShopById(n.id)) << n.id;
@@ -264,6 +264,14 @@ TEST_F(ContentRows, TheRoadFollowsItsRules) {
             ASSERT_TRUE(Fish().GetMapById(n.id)) << n.id;
             EXPECT_EQ(Fish().GetMapById(n.id)->ShopData.UnlockType, MapUnlockType::ProgressionSkipReward) << n.id;
             mapNodes.emplace_back(n.id, static_cast<int>(i));
+        } else if (n.type == "minigame") {
+            // A mini game joins the road only once it can be played: its row, its card
+            // and its scene are all in the build.
+            ASSERT_TRUE(Fish().GetMiniGameById(n.id)) << n.id;
+            EXPECT_EQ(Fish().GetMiniGameById(n.id)->Id, n.id);
+            EXPECT_TRUE(Assets().FindMiniGameAssetById(n.id)) << n.id;
+            std::string scene = n.id.substr(0, n.id.find('_'));
+            EXPECT_TRUE(std::filesystem::exists(std::string(BLADEFIN_CONTENT_DIR) + "/scenes/" + scene + ".xml")) << n.id;
         } else if (n.type == "coin") {
             EXPECT_TRUE(Assets().FindCoinAssetById(n.id)) << n.id;
             EXPECT_GT(n.coinProgression, 0) << i;

@@ -165,6 +165,18 @@ TEST(BotManager, TimedBossWavesGrowLuckierWithEveryMissedRow) {
     EXPECT_EQ(w.users->userData->EventBossAppearLucky, 0);
 }
 
+TEST(BotManager, ARoomMatchSpawnsNoBotOrBossOfThisDeviceAlone) {
+    BotWorldOptions options;
+    options.mode = GameMode::Multiplayer;
+    BotWorld w(options);
+    MapData& map = *w.tables.Fish().GetMapById("default");
+    map.BossAppearInterval = {BossAppearIntervalData{3598, 100, 1, 2, 7}};
+    StartStill(w);
+    w.Seconds(12);
+    EXPECT_EQ(w.Bosses(), 0);
+    EXPECT_EQ(RegularBots(w), 0);
+}
+
 TEST(BotManager, TutorialSessionsDrawOnlyTheWeakerHalfOfTheLevels) {
     const std::vector<BotLevelBase> levels = BotWorld().tables.config->BotLevelConfig->BotLevels;
     ASSERT_EQ(levels.size(), 10u);

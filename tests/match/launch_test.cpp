@@ -156,8 +156,9 @@ TEST(Launch, APendingMiniGameTakesOverPlayAndRetryUntilItIsCompleted) {
     ASSERT_TRUE(w.booted);
     w.Seconds(10);
     auto users = UserDataService::Instance();
-    EditDocument(*users).CurMiniGame = "Minigame4_1";
-    users->PassProgressMinigame("Minigame4_1");
+    EditDocument(*users).CurMiniGame = "Minigame1_2";
+    EditDocument(*users).CurrMiniGameLevel = 2;
+    users->PassProgressMinigame("Minigame1_2");
     int before = w.Played();
     EXPECT_TRUE(w.Service().CheckMiniGame());
     w.Service().PlayGame("Finn", "shark", "steel", "default");
@@ -165,13 +166,31 @@ TEST(Launch, APendingMiniGameTakesOverPlayAndRetryUntilItIsCompleted) {
     w.Seconds(1);
     EXPECT_EQ(w.Played(), before) << "no match while the mini game waits";
     EXPECT_TRUE(GUIManagerBase::instance()->IsShowed(GUIName::GUI_LoadingAdsHandler));
-
     w.Seconds(3);
-    EXPECT_TRUE(GUIManagerBase::instance()->IsShowed(GUIName::GUI_ChoseFishHandler))
-        << "a mini game missing from the build leads back home";
+    engine::Scene* scene = engine::Engine::Current().ActiveScene();
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(scene->name, "Minigame1") << "the pending game's own scene";
 
-    users->CompleteMiniGame("Minigame4_1");
+    users->CompleteMiniGame("Minigame1_2");
     EXPECT_FALSE(w.Service().CheckMiniGame()) << "a completed mini game lets Play start matches again";
+    EXPECT_EQ(engine::Faults::Count(), 0);
+}
+
+TEST(Launch, AMiniGameWhoseSceneIsNotInTheBuildNeverTakesOverPlay) {
+    LaunchWorld w("minigame_missing", 5, true);
+    ASSERT_TRUE(w.booted);
+    w.Seconds(10);
+    auto users = UserDataService::Instance();
+    // A road row of a game still to come: reached and pending, but without a scene.
+    EditDocument(*users).CurMiniGame = "Minigame9_1";
+    users->PassProgressMinigame("Minigame9_1");
+    EXPECT_FALSE(w.Service().HasMiniGameScene("Minigame9_1"));
+    EXPECT_TRUE(w.Service().HasMiniGameScene("Minigame1_4"));
+    EXPECT_FALSE(w.Service().CheckMiniGame());
+    int before = w.Played();
+    w.Service().PlayGame("Finn", "shark", "steel", "default");
+    ASSERT_TRUE(w.Until(GameState::Playing, 30)) << "Play starts a match, not a dead scene";
+    EXPECT_GT(w.Played(), before);
     EXPECT_EQ(engine::Faults::Count(), 0);
 }
 

@@ -81,7 +81,8 @@ TEST(MermaidMessage, ItAndTheWelcomePackHideTheOfferBeneathAndBringItBack) {
     WellcomeNewbiePopup* welcome = w.CloseMermaid();
     ASSERT_NE(welcome, nullptr);
     ASSERT_TRUE(w.Shown(GUIName::GUI_WellcomeNewbiePopupHandler));
-    EXPECT_FALSE(welcome->data.IsDiscount);
+    ASSERT_TRUE(welcome->data);
+    EXPECT_FALSE(welcome->data->IsDiscount);
     EXPECT_FALSE(w.OfferSeen()) << "still hidden under the welcome pack";
 
     w.Back();
@@ -98,8 +99,8 @@ TEST(MermaidMessage, ItAndTheWelcomePackHideTheOfferBeneathAndBringItBack) {
 TEST(MermaidMessage, GoingToTheShopFromTheWelcomePackClosesTheOfferBeneath) {
     CoveredOffer w;
     ASSERT_NE(w.CloseMermaid(), nullptr);
-    ASSERT_TRUE(w.Tap("WellcomeNewbiePopup", "OnBuyClicked"));
-    w.Tap("WellcomeNewbiePopup", "OnBuyClicked");
+    ASSERT_TRUE(w.Tap("WellcomeNewbiePopup", "OnClickBuy"));
+    w.Tap("WellcomeNewbiePopup", "OnClickBuy");
     w.Seconds(1);
     EXPECT_FALSE(w.Shown(GUIName::GUI_WellcomeNewbiePopupHandler));
     EXPECT_FALSE(w.Shown(GUIName::GUI_OfferProgressionHandler)) << "the offer closes for good";

@@ -46,16 +46,16 @@ TEST(OfferRules, TheMegaPackIsQueuedOnceAPairOfDaysAndLetsTheQueueGoOn) {
     EXPECT_FALSE(w.Shown(GUIName::GUI_MegaPopupHandler)) << "only at road index 9 or 20";
 
     w.Doc().CurrentIndexProgression = 9;
-    w.gui->ShowGUIQueue(GUIName::GUI_OfferLengendPackHandler);
+    w.gui->ShowGUIQueue(GUIName::GUI_VurozurazOfferHandler);
     w.game->ShowMegaPack();
     w.game->ShowMegaPack();
     w.Settle();
     EXPECT_FLOAT_EQ(w.Doc().dayShowMegaPack, today + 1);
     ASSERT_TRUE(w.Stored());
     EXPECT_FLOAT_EQ(w.Stored()->dayShowMegaPack, today + 1) << "saved at once";
-    // The legend pack was queued first; the mega pack waits behind it, once.
-    EXPECT_TRUE(w.Shown(GUIName::GUI_OfferLengendPackHandler));
-    w.Tap("PackOfferPopup", "OnCloseClicked");
+    // Another offer was queued first; the mega pack waits behind it, once.
+    EXPECT_TRUE(w.Shown(GUIName::GUI_VurozurazOfferHandler));
+    w.Tap("VurozurazOffer", "OnClickClose");
     w.Settle();
     ASSERT_TRUE(w.Shown(GUIName::GUI_MegaPopupHandler));
 
@@ -109,7 +109,8 @@ TEST(OfferRules, TheMermaidGreetsOnceAndLeadsToTheWelcomePack) {
     EXPECT_FALSE(w.Shown(GUIName::GUI_MermaidMessageHandler));
     ASSERT_TRUE(w.Shown(GUIName::GUI_WellcomeNewbiePopupHandler));
     auto* welcome = w.gui->GetGUI<WellcomeNewbiePopup>(GUIName::GUI_WellcomeNewbiePopupHandler);
-    EXPECT_FALSE(welcome->data.IsDiscount) << "the full welcome pack";
+    ASSERT_TRUE(welcome->data);
+    EXPECT_FALSE(welcome->data->IsDiscount) << "the full welcome pack";
     w.Tap("WellcomeNewbiePopup", "OnCloseClicked");
     w.Settle();
 
@@ -153,6 +154,11 @@ TEST(NoAdsOffer, BuysOnceAndStaysUsableAfterADeclinedPurchase) {
     EXPECT_FALSE(w.Shown(GUIName::GUI_IAPNoAdsConfirmHandler));
     EXPECT_FALSE(w.Shown(GUIName::GUI_LoadingAdsHandler));
     EXPECT_TRUE(w.Doc().isClosePopupNoAds);
+    // The pack's bonus fish follows the offer once it has gone.
+    ASSERT_TRUE(w.Shown(GUIName::GUI_IAPNoAdsBonusHandler));
+    w.Tap("IAPNoAdsBonusPopup", "OnClickClose");
+    w.Settle();
+    EXPECT_FALSE(w.Shown(GUIName::GUI_IAPNoAdsBonusHandler));
 
     // The back key closes a fresh showing.
     w.gui->ShowGUI(GUIName::GUI_IAPNoAdsConfirmHandler, {IAPNoAdsConfirmPopup::Data{}});

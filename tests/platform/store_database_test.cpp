@@ -61,14 +61,16 @@ TEST(StoreDatabase, TheGameStartsItsOwnStoreAndEndsItWithTheServices) {
     ASSERT_TRUE(Connect(rig, seen));
     EXPECT_EQ(seen.connected, std::vector<bool>{true});
 
-    // Two uploads in one frame race on one node: the later one computes again from
-    // the earlier one's list, and both records land, exact to the last bit.
+    // Two uploads in one frame race on one node: when the later one read before the
+    // earlier one wrote, it computes again from the earlier one's list (on a busy
+    // machine the first may have landed before the second read); both records land,
+    // exact to the last bit.
     services.Database().RunTransaction(kNode, Append(Record("a1", INT64_MAX)), seen.Transaction());
     services.Database().RunTransaction(kNode, Append(Record("b2", 7)), seen.Transaction());
     ASSERT_TRUE(rig.RunUntil([&] { return seen.transactions.size() == 2; }, 10, true));
     EXPECT_TRUE(seen.transactions[0].committed);
     EXPECT_TRUE(seen.transactions[1].committed);
-    EXPECT_EQ(seen.transactions[0].reruns + seen.transactions[1].reruns, 1);
+    EXPECT_LE(seen.transactions[0].reruns + seen.transactions[1].reruns, 1);
 
     services.Database().Read(kNode, seen.Read());
     ASSERT_TRUE(rig.RunUntil([&] { return seen.reads.size() == 1; }, 10, true));

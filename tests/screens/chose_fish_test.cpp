@@ -2,6 +2,7 @@
 // document, which buttons a player can touch, where Play and the other buttons
 // lead, and the offline offer.
 #include "home_world.h"
+#include "app/game_service.h"
 
 #include "engine/animation/rig_renderer.h"
 #include "fish/fish_render_texture.h"
@@ -53,7 +54,7 @@ TEST(HomeScreen, ShowsTheLevelTheNameAndTheBalancesAndOnlyButtonsThatLeadSomewhe
     // Every button a finger can touch leads to a view in the build; the rest hide.
     const std::pair<const char*, int> leads[] = {
         {"MapButton", GUIName::GUI_MapOceanHandler},       {"LeagueButton", GUIName::GUI_LeaderboardHandler},
-        {"PlayOnlineGO", GUIName::GUI_LobbyHandler},       {"xmasIcon", GUIName::GUI_XmasEventHandler},
+        {"xmasIcon", GUIName::GUI_XmasEventHandler},
         {"vurozurazBannerButton", GUIName::GUI_VurozurazOfferHandler},
         {"iapShopIcon", GUIName::GUI_ShopHandler},         {"btnShop", GUIName::GUI_ShopHandler},
         {"btnShopFish", GUIName::GUI_ShopHandler},         {"btnShopBlade", GUIName::GUI_ShopHandler},
@@ -66,6 +67,9 @@ TEST(HomeScreen, ShowsTheLevelTheNameAndTheBalancesAndOnlyButtonsThatLeadSomewhe
     std::vector<std::string> tappable = w.Tappable();
     for (auto& [name, view] : leads)
         EXPECT_EQ(Has(tappable, std::string("ChoseFish/") + name), w.gui->Handler(view) != nullptr) << name;
+    // The lobby is in the build, but Online waits until a room's match plays.
+    EXPECT_EQ(Has(tappable, "ChoseFish/PlayOnlineGO"),
+              w.gui->Handler(GUIName::GUI_LobbyHandler) != nullptr && GameService::OnlineMatchReady());
     for (const char* always : {"btnPlay", "btnSetting", "btnNextSkin", "btnPreSkin"})
         EXPECT_TRUE(Has(tappable, std::string("ChoseFish/") + always)) << always;
     EXPECT_FALSE(home->btnPlayTrySkin->ActiveInHierarchy()) << "the selected fish shows first, with Play";

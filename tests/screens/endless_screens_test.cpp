@@ -198,6 +198,26 @@ TEST_F(EndlessViewsTest, AFailedVideoLeavesTheTimeoutOfferOpenAndPausedAndSkipSt
     EXPECT_EQ(skips, 1);
 }
 
+TEST_F(EndlessViewsTest, AVideoClosedEarlyLetsTheTimeoutOfferAskAgain) {
+    int revives = 0;
+    Timeout::Data data;
+    data.OnRevive = {w.coordinator, [&] { ++revives; }};
+    w.gui->ShowGUI(GUIName::GUI_TimeoutHandler, {data});
+    w.Seconds(1.0);
+    auto* popup = w.gui->GetGUI<Timeout>(GUIName::GUI_TimeoutHandler);
+    popup->OnClickRevive();
+    // The player closes the video before its end: no answer comes, only the close.
+    w.ads->FinishVideoAdsRewardCallback.Reset();
+    w.ads->OnFinishAdsCallback.Invoke();
+    popup->OnClickRevive();
+    ASSERT_TRUE(w.ads->FinishVideoAdsRewardCallback) << "a second video is asked for";
+    w.ads->HideLoading();
+    w.ads->FinishVideoAdsRewardCallback(true, "");
+    w.Seconds(0.5);
+    EXPECT_EQ(revives, 1);
+    EXPECT_FALSE(Shown(GUIName::GUI_TimeoutHandler));
+}
+
 TEST_F(EndlessViewsTest, TheResultWordsFollowTheLevelAndTheOutcome) {
     struct Case {
         int level;

@@ -115,7 +115,8 @@ TEST_F(ResultDoorsTest, NewbieDoorByItsRuleAndUnbuiltDoorsHidden) {
     w.Seconds(1);
     ASSERT_TRUE(w.Shown(GUIName::GUI_WellcomeNewbiePopupHandler));
     auto* pack = w.gui->GetGUI<WellcomeNewbiePopup>(GUIName::GUI_WellcomeNewbiePopupHandler);
-    EXPECT_FALSE(pack->data.IsDiscount);
+    ASSERT_TRUE(pack->data);
+    EXPECT_FALSE(pack->data->IsDiscount);
     (void)s;
 }
 

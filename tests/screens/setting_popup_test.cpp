@@ -30,7 +30,7 @@ TEST(SettingPopup, SwitchesWriteTheDocumentAndTheSoundDeskFollowsAtOnce) {
     EXPECT_EQ(popup->VersionText->Text(), std::string("v.") + kGameVersion);
     EXPECT_EQ(popup->MusicState->State(), 0) << "a fresh document has music on";
     EXPECT_EQ(popup->BoosterState->State(), 1);
-    EXPECT_FALSE(popup->RegionButton->ActiveSelf()) << "no region chooser to open";
+    EXPECT_TRUE(popup->RegionButton->ActiveSelf()) << "the region chooser is in the build";
 
     f.Tap("SettingPopup", "OnMusicClicked");
     EXPECT_FALSE(f.Doc().EnableMusic);

@@ -1,6 +1,7 @@
 // The store as a player's game meets it: the real program on a free loopback port,
 // spoken to over HTTP, ended by its process id.
 #include "platform/server_process.h"
+#include "postgres_cluster.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -215,49 +216,8 @@ TEST(StoreServer, ClientsRacingOnOneNodeOverSqliteLoseNoUpdate) {
     std::filesystem::remove_all(data);
 }
 
-// A PostgreSQL cluster of its own in a scratch folder, reached by its socket there.
-class PostgresCluster {
-public:
-    PostgresCluster() {
-        for (auto& entry : std::filesystem::directory_iterator("/usr/lib/postgresql"))
-            if (std::filesystem::exists(entry.path() / "bin/initdb")) bin_ = (entry.path() / "bin").string();
-        if (bin_.empty()) return;
-        dir_ = Scratch("postgres");
-        // PostgreSQL refuses to run as root: then the cluster belongs to its own user.
-        asUser_ = geteuid() == 0 ? "runuser -u postgres -- " : "";
-        if (geteuid() == 0 && std::system(("chown postgres " + dir_).c_str()) != 0) return;
-        port_ = 20000 + getpid() % 20000;
-        if (std::system((asUser_ + bin_ + "/initdb -D " + dir_ + "/data -A trust -U bladefin >/dev/null 2>&1").c_str()) != 0)
-            return;
-        std::string start = asUser_ + bin_ + "/pg_ctl -D " + dir_ + "/data -w -l " + dir_ + "/log -o \"-p " +
-                            std::to_string(port_) + " -k " + dir_ + " -c listen_addresses=''\" start >/dev/null";
-        running_ = std::system(start.c_str()) == 0;
-    }
-    ~PostgresCluster() {
-        if (!running_) return;
-        // Ended by the process id its folder records.
-        std::ifstream pidFile(dir_ + "/data/postmaster.pid");
-        pid_t pid = 0;
-        pidFile >> pid;
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            for (int i = 0; i < 100 && kill(pid, 0) == 0; ++i) usleep(50000);
-        }
-        std::filesystem::remove_all(dir_);
-    }
-    bool Running() const { return running_; }
-    std::string Conninfo() const {
-        return "host=" + dir_ + " port=" + std::to_string(port_) + " dbname=postgres user=bladefin";
-    }
-
-private:
-    std::string bin_, dir_, asUser_;
-    int port_ = 0;
-    bool running_ = false;
-};
-
 TEST(StoreServer, TwoProcessesOverOnePostgresRaceOnOneNodeAndLoseNoUpdate) {
-    PostgresCluster cluster;
+    PostgresCluster cluster(Scratch("postgres"));
     ASSERT_TRUE(cluster.Running()) << "PostgreSQL did not start";
     RunningServer one(kProgram, {"--postgres", cluster.Conninfo(), "--connections", "4"});
     RunningServer two(kProgram, {"--postgres", cluster.Conninfo(), "--connections", "4"});
@@ -266,7 +226,9 @@ TEST(StoreServer, TwoProcessesOverOnePostgresRaceOnOneNodeAndLoseNoUpdate) {
     RaceOnOneNode({one.Port(), two.Port()}, 12, 20);
     // The same refusals stand whatever keeps the nodes.
     httplib::Client client("127.0.0.1", two.Port());
-    auto refused = Put(client, kNode, 0, json::array({json{{"user_id", "x"}, {"point", "1"}, {"timestamp", 1}}}));
+    const std::int64_t current = json::parse(client.Get(kNode.c_str())->body)["version"].get<std::int64_t>();
+    auto refused =
+        Put(client, kNode, current, json::array({json{{"user_id", "x"}, {"point", "1"}, {"timestamp", 1}}}));
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->status, 400);
     EXPECT_EQ(one.Stop(), 0);

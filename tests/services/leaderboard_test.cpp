@@ -2,6 +2,7 @@
 // and two players' uploads meeting in one week's node on the real store.
 #include "services_world.h"
 
+#include "../platform/loopback_server.h"
 #include "platform/server_process.h"
 #include "services/date_time_util.h"
 #include "services/leaderboard_manager.h"
@@ -168,4 +169,53 @@ TEST(Leaderboard, ANewWeekStartsBeforeTheUploadSoLastWeeksBestStaysThere) {
     EXPECT_EQ(board->LocalUserData.Point, 0);
     EXPECT_EQ(w.users->userData->weekCurrentEndless, 53);
     EXPECT_EQ(w.users->userData->pointHighestEndless, 0.0f);
+}
+
+// A store that answers garbage, refuses, or keeps a node that is no list of
+// records: the read fails (the popup says the board is unavailable), the records
+// read before stay as they were, and a list with some bad records gives the rest.
+TEST(Leaderboard, GarbageFromTheStoreFailsTheReadAndKeepsWhatWasRead) {
+    testing_platform::LoopbackServer fake;
+    const std::string node = "/nodes/leaderboard_week__53_2026";
+    fake.Answer("/nodes/", 404, R"({"error": "not a leaderboard node"})");
+    platform::Settings settings = servicestest::QuickAds();
+    settings.storeUrl = fake.Url("");
+    World w(settings, savetest::Utc(2026, 12, 29, 10));
+    w.users->SetUserID("me", "Me");
+    auto* board = w.engine->CreateObject("LeaderboardManager")->AddComponent<LeaderboardManager>();
+    auto read = [&](int status, const std::string& body) {
+        fake.Answer(node, status, body);
+        board->GetPlayerList();
+        bool done = false;
+        for (int i = 0; i < 60 * 10 && !done; ++i) {
+            fake.Pump();
+            w.Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            done = !board->IsLoadingDatabase && board->LastRead != LeaderboardManager::ReadResult::none;
+        }
+        return board->LastRead;
+    };
+    using R = LeaderboardManager::ReadResult;
+    json good = json::array({Record("a", 10), Record("b", 20), json("junk"), json{{"username", "x"}},
+                             Record("c", "abc")});
+    EXPECT_EQ(read(200, json{{"value", good}, {"version", 3}}.dump()), R::ok);
+    EXPECT_EQ(board->listUserPoints.size(), 3u) << "the good records, and the one with an unreadable point";
+
+    json huge = json::array();
+    for (std::size_t i = 0; i <= LeaderboardManager::kMostChildren; ++i) huge.push_back(Record("h" + std::to_string(i), 1));
+    struct Case {
+        const char* what;
+        int status;
+        std::string body;
+    };
+    for (const Case& c : {Case{"no JSON", 200, "<html>oops"}, Case{"no node", 200, R"({"values": []})"},
+                          Case{"a string node", 200, R"({"value": "junk", "version": 1})"},
+                          Case{"a number node", 200, R"({"value": 12, "version": 1})"},
+                          Case{"a refusal", 503, R"({"error": "the database did not answer"})"},
+                          Case{"a huge list", 200, json{{"value", huge}, {"version", 9}}.dump()}}) {
+        board->LastRead = R::none;
+        EXPECT_EQ(read(c.status, c.body), R::failed) << c.what;
+        EXPECT_EQ(board->listUserPoints.size(), 3u) << c.what;
+        EXPECT_EQ(board->GetAllUsersData().front().UID, "b") << c.what;
+    }
 }

@@ -215,8 +215,8 @@ TEST(Autoplayer, GoesRoundAWallForPreyBehindIt) {
 TEST(Autoplayer, TakesTheReviveOfferOnceThenSkipsTheNext) {
     Arena a;
     a.autoplay.revivesToTake = 1;
-    const bladefin::TappableControl revive{"RevivePopup", "btnRevive", "OnClickRevive", 640, 500};
-    const bladefin::TappableControl skip{"RevivePopup", "btnSkip", "OnClickSkip", 640, 620};
+    const bladefin::TappableControl revive{"RevivePopup", "btnRevive", "OnClickRevive", 640, 500, {}};
+    const bladefin::TappableControl skip{"RevivePopup", "btnSkip", "OnClickSkip", 640, 620, {}};
     a.driver->CurState(GameState::End);
     a.world.shown = {"GUI_ReviveHandler"};
     a.world.controls = {revive};
@@ -258,16 +258,16 @@ TEST(Autoplayer, SkipsWhenNoVideoCanBeShown) {
     Arena a;
     a.driver->CurState(GameState::End);
     a.world.shown = {"GUI_ReviveHandler"};
-    a.world.controls = {{"RevivePopup", "btnRevive", "OnClickRevive", 640, 500}};
+    a.world.controls = {{"RevivePopup", "btnRevive", "OnClickRevive", 640, 500, {}}};
     for (int i = 0; i < 60; ++i) a.autoplay.BeforeFrame();
     ASSERT_EQ(a.autoplay.RevivesAsked(), 1);
     // The notice over the offer: it closes it, then skips rather than asking again.
     a.world.shown = {"GUI_ReviveHandler", "GUI_MessagePopupHandler"};
-    a.world.controls = {{"MessagePopup", "OkButton", "OnOkClicked", 640, 400}};
+    a.world.controls = {{"MessagePopup", "OkButton", "OnOkClicked", 640, 400, {}}};
     for (int i = 0; i < 60; ++i) a.autoplay.BeforeFrame();
     a.world.shown = {"GUI_ReviveHandler"};
-    a.world.controls = {{"RevivePopup", "btnRevive", "OnClickRevive", 640, 500},
-                        {"RevivePopup", "btnSkip", "OnClickSkip", 640, 620}};
+    a.world.controls = {{"RevivePopup", "btnRevive", "OnClickRevive", 640, 500, {}},
+                        {"RevivePopup", "btnSkip", "OnClickSkip", 640, 620, {}}};
     for (int i = 0; i < 60; ++i) a.autoplay.BeforeFrame();
     EXPECT_EQ(a.autoplay.RevivesAsked(), 1);
     EXPECT_EQ(a.autoplay.RevivesSkipped(), 1);

@@ -1,7 +1,8 @@
 // Measures a whole headless match on each map: the playtest program plays a
-// returning player whose chosen map is the one measured into its match, turns
-// autoplay on (taking every revive, so the player fights the match through) and
-// plays until the result screen opens, on its virtual clock. The match's virtual
+// returning player with every map open, who picks the map measured on the ocean
+// map (scrolling the chart to its card, then its Play), turns autoplay on (taking
+// every revive, so the player fights the match through) and plays until the result
+// screen opens, on its virtual clock. The match's virtual
 // seconds against the wall time they took give its speed as a multiple of real
 // time; the playtest's resident memory is sampled every five virtual seconds and
 // its peak over the match is kept.
@@ -54,12 +55,13 @@ double Median(std::vector<double> v) {
 }
 
 // A returning player past the tutorial with the network on and videos that fill,
-// whose chosen map is the one to measure.
-void MakeProfile(const std::filesystem::path& dir, const std::string& map) {
+// whose road has opened every map of the table and who has met the ocean map.
+void MakeProfile(const std::filesystem::path& dir, const std::vector<std::string>& maps) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    Json doc = {{"MapIdSelected", map}, {"LocaleId", "EN"}};
+    Json doc = {{"LocaleId", "EN"}, {"MapIdSelected", "default"}, {"IsActiveMapOcean", true}, {"listMapUnlocked", maps}, {"listMapPassProgression", maps}};
     Json prefs = {{"IsFinishTutorial", 1}, {"USER_PLAYED_COUNT", 12}, {"USER_DATA_PREF", doc.dump()}};
+    if (!maps.empty()) prefs["MapOceanTutorialFinished_" + maps.back()] = 1;
     std::ofstream(dir / "prefs.json") << prefs.dump();
     std::ofstream(dir / "settings.json") << R"({"network": true, "ads": "fill"})";
 }
@@ -67,7 +69,8 @@ void MakeProfile(const std::filesystem::path& dir, const std::string& map) {
 // The playtest, spoken to a command at a time.
 class Playtest {
 public:
-    Playtest(const std::string& program, const std::filesystem::path& profile, int seed) {
+    // Its standard error goes to `log`.
+    Playtest(const std::string& program, const std::filesystem::path& profile, int seed, const std::filesystem::path& log) {
         int in[2], out[2];
         if (pipe(in) != 0 || pipe(out) != 0) return;
         posix_spawn_file_actions_t actions;
@@ -76,7 +79,7 @@ public:
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
         posix_spawn_file_actions_addclose(&actions, in[1]);
         posix_spawn_file_actions_addclose(&actions, out[0]);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         std::string profileArg = "--profile=" + profile.string();
         std::string seedArg = "--seed=" + std::to_string(seed);
         char* args[] = {const_cast<char*>(program.c_str()), const_cast<char*>(profileArg.c_str()),
@@ -100,6 +103,16 @@ public:
         }
     }
     bool Running() const { return pid_ > 0 && to_ && from_; }
+    // Closes its input and waits for it: its exit status (1 when it caught an
+    // exception or a command failed), or -1 when it was killed or not started.
+    int Finish() {
+        if (to_) fclose(to_), to_ = nullptr;
+        if (pid_ <= 0) return -1;
+        int status = 0;
+        pid_t done = waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return done > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
     pid_t Pid() const { return pid_; }
     // Sends one command and reads its one answer; an empty object when none came.
     Json Ask(const std::string& command) {
@@ -127,13 +140,15 @@ struct Run {
     int fish = 0;               // the most fish on the table at a look
     std::string mode;
     std::string played;         // the map the match was on, as its dump names it
+    int exitStatus = -1;        // the playtest's: 0 when no exception was caught
+    int errorLines = 0;         // "[error]" lines it logged
 };
 
-Run PlayOne(const std::string& program, const std::string& map, int seed) {
+Run PlayOne(const std::string& program, const std::vector<std::string>& allMaps, const std::string& map, int seed) {
     Run run;
     auto profile = std::filesystem::temp_directory_path() /
                    ("bladefin_map_bench_" + std::to_string(::getpid()) + "_" + map);
-    MakeProfile(profile, map);
+    MakeProfile(profile, allMaps);
     // Removed once the playtest has gone, however the run ends.
     struct Remove {
         std::filesystem::path dir;
@@ -143,7 +158,7 @@ Run PlayOne(const std::string& program, const std::string& map, int seed) {
         }
     } remove{profile};
     {
-        Playtest p(program, profile, seed);
+        Playtest p(program, profile, seed, profile / "playtest.log");
         if (!p.Running()) return run;
         // Home, then Play once nothing covers it: whatever greets the arrival (the
         // newbie pack, a map's own notice) is closed first.
@@ -168,11 +183,42 @@ Run PlayOne(const std::string& program, const std::string& map, int seed) {
             if (close.empty()) p.Ask("wait 1");
             else p.Ask("tap " + close), p.Ask("wait 1");
         }
+        // The map is picked on the ocean map: the chart is dragged right to left,
+        // half a screen at a time and resting before the finger lifts so it does
+        // not coast, until the map's card shows; then its card and its Play are
+        // tapped. The relic sea's card opens its legend-blade gate instead, whose
+        // video lends a blade for a trial match.
+        if (Json a = p.Ask("tap ChoseFish/MapButton"); !a.value("ok", false)) return fail("ocean map", a), run;
+        if (Json a = p.Ask("until view GUI_MapOceanHandler 5"); !a.value("ok", false)) return fail("ocean map", a), run;
+        p.Ask("wait 1");
+        const std::string card = "tap MapOcean/" + map + "/OceanButton";
+        bool picked = false;
+        for (int scroll = 0; scroll < 8 && !picked; ++scroll) {
+            if ((picked = p.Ask(card).value("ok", false))) break;
+            p.Ask("press 1000 400");
+            for (int x = 950; x >= 400; x -= 50) p.Ask("move " + std::to_string(x) + " 400");
+            p.Ask("wait 0.25");
+            p.Ask("release");
+            p.Ask("wait 1");
+        }
+        if (!picked) return fail(card, p.Ask(card)), run;
+        p.Ask("wait 1");
+        if (!p.Ask("tap MapOcean/playButton").value("ok", false)) {
+            if (Json a = p.Ask("tap MapRelicMessage/OnClickWatchVideo"); !a.value("ok", false))
+                return fail("map's Play", a), run;
+        }
+        // The match loads (after the trial's video on the relic sea).
+        bool loaded = false;
+        for (int second = 0; second < 40 && !loaded; ++second) {
+            p.Ask("wait 1");
+            loaded = p.Ask("dump").contains("match");
+        }
         // The autoplayer answers what a mode shows before play (an explanation, a
-        // chooser), so it starts with the tap on Play.
-        // Over the home screen the relic sea's legend-weapon offer puts its own Play
-        // where the home's stands, and then lends one of its blades for the match.
-        if (!p.Ask("tap ChoseFish/btnPlay").value("ok", false)) {
+        // chooser). Where the map's Play leads home rather than into the match, the
+        // home's Play follows; over the home screen the relic sea's legend-weapon
+        // offer puts its own Play where the home's stands, and then lends one of its
+        // blades for the match.
+        if (!loaded && !p.Ask("tap ChoseFish/btnPlay").value("ok", false)) {
             if (Json a = p.Ask("tap OfferLegendWeapon/btnPlayHome"); !a.value("ok", false)) return fail("play", a), run;
             p.Ask("wait 2");
             if (Json a = p.Ask("tap OfferLegendWeapon/btnEquip1"); !a.value("ok", false)) return fail("lend", a), run;
@@ -208,6 +254,13 @@ Run PlayOne(const std::string& program, const std::string& map, int seed) {
         run.cpu = CpuSeconds(p.Pid()) - cpuStart;
         run.ok = run.wall > 0 && run.virtualSeconds > 0;
         p.Ask("quit");
+        run.exitStatus = p.Finish();
+    }
+    std::ifstream log(profile / "playtest.log");
+    for (std::string line; std::getline(log, line);) {
+        if (line.find("[error]") == std::string::npos && line.find("exception") == std::string::npos) continue;
+        if (line.find("[error]") != std::string::npos) ++run.errorLines;
+        std::fprintf(stderr, "%s seed %d: %s\n", map.c_str(), seed, line.c_str());
     }
     return run;
 }
@@ -231,7 +284,8 @@ int main(int argc, char** argv) {
     const std::string program = argv[1];
     const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
     std::vector<std::string> maps(argv + std::min(argc, 4), argv + argc);
-    if (maps.empty()) maps = MapsOfTheTable(argv[2]);
+    const std::vector<std::string> tableMaps = MapsOfTheTable(argv[2]);
+    if (maps.empty()) maps = tableMaps;
     if (maps.empty()) {
         std::fprintf(stderr, "no maps in %s/tables/fish_data_config.json\n", argv[2]);
         return 2;
@@ -246,7 +300,7 @@ int main(int argc, char** argv) {
         int ended = 0, fish = 0;
         std::string mode, played;
         for (int seed = 1; seed <= runs; ++seed) {
-            Run run = PlayOne(program, map, seed);
+            Run run = PlayOne(program, tableMaps, map, seed);
             if (!run.ok) {
                 std::fprintf(stderr, "%s seed %d: no match was played\n", map.c_str(), seed);
                 continue;
@@ -257,11 +311,14 @@ int main(int argc, char** argv) {
             rss.push_back(run.rssPeak);
             seconds.push_back(run.virtualSeconds);
             ended += run.ended;
+            if (run.exitStatus != 0 || run.errorLines > 0)
+                std::printf("%s seed %d: the playtest ended with status %d after %d error lines\n", map.c_str(), seed,
+                            run.exitStatus, run.errorLines);
             fish = std::max(fish, run.fish);
             mode = run.mode;
             played = run.played;
         }
-        // An id the tables do not know leaves the saved selection on the starting map.
+        // The map the match was played on, from its dump, against the card tapped.
         if (!played.empty() && played != map) std::printf("%s: the match was played on '%s'\n", map.c_str(), played.c_str());
         if (multiples.empty()) {
             std::printf("%-12s no run played\n", map.c_str());

@@ -43,8 +43,16 @@ std::vector<std::string> GameWorld::ShownViews() {
 
 std::vector<TappableControl> GameWorld::Tappable() {
     std::vector<TappableControl> out;
-    for (auto& c : engine::UiSystem::Get(GetEngine()).TappableControls())
-        out.push_back({c.view, c.name, c.action, c.center.x, c.center.y});
+    for (auto& c : engine::UiSystem::Get(GetEngine()).TappableControls()) {
+        TappableControl control{c.view, c.name, c.action, c.center.x, c.center.y, {}};
+        if (auto* selectable = c.control.Get()) {
+            for (engine::Object* o = selectable->ObjectPtr()->Parent(); o; o = o->Parent()) {
+                if (auto* root = o->GetComponent<engine::ViewRoot>(); root && !root->info.className.empty()) break;
+                if (!o->name.empty()) control.ancestors.insert(control.ancestors.begin(), o->name);
+            }
+        }
+        out.push_back(std::move(control));
+    }
     return out;
 }
 
@@ -180,8 +188,14 @@ std::optional<std::string> GameWorld::SaveDumpJson() {
           "listBladeUnlocked", "listTrailUnlocked", "listMapUnlocked", "listFishPassProgression",
           "listBladePassProgression", "listTrailPassProgression", "listMapPassProgression", "CurrentIndexProgression",
           "CurrentIDProgression", "CurrentTypeProgression", "CurrentFragmentProgression", "TargetFragmentProgression",
-          "listIAPPurchared", "xmas"})
+           // What the offers, the packs, the passes and the events change.
+           "listIAPPurchared", "IsNoAds", "isPayUser", "xmas", "isGetRevideCharm", "isEnableTrialVurozuraz",
+           "isFinishTrialVurozuraz", "cur_FishIdSelected", "isShowPopupVurozurazOffer", "listPopupShowed", "midAutumn",
+           "CurrentLvChrismasEventProgression", "CurrentEnergy", "MaxEnergy", "listItemChristmasUnlocked",
+           "lishItemWaitingInfo"})
         if (doc.contains(key)) j[key] = doc[key];
+    // The idle coins' clock is kept beside the document.
+    if (std::string since = PlayerPrefsHelper::GetString("TimeSleeping", ""); !since.empty()) j["TimeSleeping"] = since;
     return j.dump();
 }
 

@@ -1,6 +1,11 @@
 #include "playtest.h"
 
 #include "expectation.h"
+#include "events_dump.h"
+#include "leaderboard_dump.h"
+#include "minigame_dump.h"
+#include "minigame_play.h"
+#include "online_commands.h"
 #include "relic_dump.h"
 
 #include "engine/core/engine.h"
@@ -11,6 +16,8 @@
 #include <glm/glm.hpp>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cmath>
 #include <optional>
 #include <sstream>
@@ -77,7 +84,15 @@ Json ControlJson(const TappableControl& c) {
 int Playtest::FramesFor(double seconds) const { return static_cast<int>(std::llround(seconds * 60.0)); }
 
 void Playtest::Frames(int n) {
-    for (int i = 0; i < n && !world_.QuitRequested(); ++i) world_.Step();
+    for (int i = 0; i < n && !world_.QuitRequested(); ++i) {
+        // A client of a real room server keeps real time: its peers do.
+        if (OnlineActive()) {
+            auto due = lastOnlineFrame_ + std::chrono::microseconds(16667);
+            std::this_thread::sleep_until(due);
+            lastOnlineFrame_ = std::max(due, std::chrono::steady_clock::now() - std::chrono::milliseconds(50));
+        }
+        world_.Step();
+    }
 }
 
 std::string Playtest::Run(const std::string& raw) {
@@ -118,6 +133,12 @@ std::string Playtest::Run(const std::string& raw) {
         if (a[1] != "view" && a[1] != "state" && a[1] != "scene") return Fail("until: unknown kind '" + a[1] + "'");
         return Until(a[1], a[2], limit);
     }
+    if (cmd == "online") {
+        std::string error = OnlineCommand(a);
+        if (!error.empty()) return Fail(error);
+        Frames(1);
+        return Ok();
+    }
     if (cmd == "tap") {
         if (a.size() != 2) return Fail("usage: tap VIEW/NAME");
         return Tap(a[1]);
@@ -132,6 +153,24 @@ std::string Playtest::Run(const std::string& raw) {
         else
             input.Move(*f, {static_cast<float>(*x), static_cast<float>(*y)});
         Frames(1);
+        return Ok();
+    }
+    if (cmd == "stroke") {
+        // stroke X Y X Y ...: one finger pressed at the first point, drawn through
+        // the others a move every 16 pixels, and lifted at the last.
+        if (a.size() < 3 || a.size() % 2 == 0) return Fail("usage: stroke X Y [X Y]...");
+        std::vector<glm::vec2> points;
+        for (std::size_t i = 1; i + 1 < a.size(); i += 2) {
+            auto x = Number(a[i]), y = Number(a[i + 1]);
+            if (!x || !y) return Fail("stroke: bad coordinates");
+            points.push_back({static_cast<float>(*x), static_cast<float>(*y)});
+        }
+        for (const StrokeStep& s : StrokeSteps(points, 16)) {
+            if (s.kind == StrokeStep::Press) input.Press(0, s.at);
+            if (s.kind == StrokeStep::Move) input.Move(0, s.at);
+            if (s.kind == StrokeStep::Release) input.Release(0);
+            Frames(1);
+        }
         return Ok();
     }
     if (cmd == "release") {
@@ -227,6 +266,18 @@ std::string Playtest::Run(const std::string& raw) {
         kept_[a[1]] = *value;
         return Ok(Json{{a[1], *value}});
     }
+    if (cmd == "tapnode") {
+        // tapnode NAME: a tap on a node of the path puzzle, wherever the camera has it.
+        if (a.size() != 2) return Fail("usage: tapnode NAME");
+        std::string error;
+        auto at = MiniGameNodePoint(world_.GetEngine(), a[1], error);
+        if (!at) return Fail("tapnode: " + error);
+        input.Press(0, *at);
+        Frames(1);
+        input.Release(0);
+        Frames(1);
+        return Ok(Json{{"x", std::lround(at->x)}, {"y", std::lround(at->y)}});
+    }
     if (cmd == "quit") {
         world_.Close();
         quit_ = true;
@@ -277,12 +328,30 @@ std::string Playtest::UntilExpected(const std::vector<std::string>& words, doubl
 }
 
 std::string Playtest::Tap(const std::string& target) {
-    auto slash = target.find('/');
-    if (slash == std::string::npos || slash == 0 || slash + 1 == target.size())
+    // VIEW/NAME, or VIEW/PARENT/.../NAME where the middle ids are elements above the
+    // control, in that order though not necessarily adjacent.
+    std::vector<std::string> parts;
+    for (std::size_t at = 0;;) {
+        auto slash = target.find('/', at);
+        parts.push_back(target.substr(at, slash == std::string::npos ? std::string::npos : slash - at));
+        if (slash == std::string::npos) break;
+        at = slash + 1;
+    }
+    if (parts.size() < 2 || std::any_of(parts.begin(), parts.end(), [](const std::string& p) { return p.empty(); }))
         return Fail("tap: expected VIEW/NAME, got '" + target + "'");
-    std::string view = target.substr(0, slash), name = target.substr(slash + 1);
+    const std::string& view = parts.front();
+    const std::string& name = parts.back();
+    auto under = [&](const TappableControl& c) {
+        auto at = c.ancestors.begin();
+        for (std::size_t i = 1; i + 1 < parts.size(); ++i) {
+            at = std::find(at, c.ancestors.end(), parts[i]);
+            if (at == c.ancestors.end()) return false;
+            ++at;
+        }
+        return true;
+    };
     for (const TappableControl& c : world_.Tappable()) {
-        if (c.view != view || (c.name != name && c.action != name)) continue;
+        if (c.view != view || (c.name != name && c.action != name) || !under(c)) continue;
         TappableControl top = world_.ControlAt(c.x, c.y);
         if (top.view != c.view || top.name != c.name) return Fail("tap: " + target + " is covered by " + top.view + "/" + top.name);
         auto& input = world_.GetEngine().Input();
@@ -371,6 +440,18 @@ std::string Playtest::Dump() {
     if (auto bar = world_.ResultBarJson()) j["result"] = Json::parse(*bar);
     if (auto fish = world_.HomeCarouselFish()) j["home"] = Json{{"fish", *fish}};
     if (auto relic = RelicDumpJson(world_.GetEngine())) j["relic"] = Json::parse(*relic);
+    if (auto board = LeaderboardDumpJson()) j["leaderboard"] = Json::parse(*board);
+    // The shell's part of a mini game and the physical games' own, under one entry.
+    if (auto mini = MiniGameDumpJson(world_.GetEngine())) j["minigame"] = Json::parse(*mini);
+    if (auto game = PhysicalMiniGameDumpJson(world_.GetEngine())) {
+        Json& entry = j["minigame"];
+        for (auto& [key, value] : Json::parse(*game).items())
+            if (!entry.contains(key)) entry[key] = value;
+    }
+    if (auto events = EventsDumpJson(world_.GetEngine())) j["events"] = Json::parse(*events);
+    if (OnlineActive())
+        if (auto online = OnlineDumpJson()) j["online"] = Json::parse(*online);
+    if (auto game = MiniGameDumpJson(world_.GetEngine())) j["minigame"] = Json::parse(*game);
     return Text(j);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 // The playtest's command interpreter: one command a line, one line of JSON back.
 // It acts only as a player can, through touches and keys.
 #include "expectation.h"
@@ -17,6 +18,7 @@ public:
     bool Quit() const { return quit_; }
 
 private:
+    std::chrono::steady_clock::time_point lastOnlineFrame_{};
     std::string Wait(double seconds);
     std::string Until(const std::string& kind, const std::string& what, double seconds);
     // Runs until an expectation holds, as `expect` words it.

@@ -16,6 +16,9 @@ struct TappableControl {
     std::string name;    // the element's id
     std::string action;  // its click action
     float x = 0, y = 0;  // centre in window pixels
+    // Ids of the elements above it inside its view, outermost first, so a script
+    // can tell apart controls of one id ("MapOcean/ruins/OceanButton").
+    std::vector<std::string> ancestors;
 };
 
 class PlaytestWorld {

@@ -69,6 +69,8 @@ void ReadBody(Rigidbody2D& b, const Attributes& attributes) {
     read.Float("linearDamping", b.linearDamping);
     read.Float("angularDamping", b.angularDamping);
     read.Bool("fixedRotation", b.fixedRotation);
+    read.Bool("continuousCollision", b.continuousCollision);
+    read.Bool("freezePosition", b.freezePosition);
     read.Done();
 }
 

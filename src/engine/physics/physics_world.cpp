@@ -7,7 +7,13 @@
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
+#include <box2d/b2_world_callbacks.h>
+
+#include "engine/core/log.h"
+#include "engine/physics/trigger_listener.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -52,6 +58,17 @@ bool MayPair(const Collider2D& a, const Collider2D& b) {
 
 }  // namespace
 
+class PhysicsWorld::ContactRecorder final : public b2ContactListener {
+public:
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> begun;
+    void BeginContact(b2Contact* contact) override {
+        std::uint64_t a = contact->GetFixtureA()->GetUserData().pointer;
+        std::uint64_t b = contact->GetFixtureB()->GetUserData().pointer;
+        if (a == 0 || b == 0 || a == b) return;
+        begun.emplace_back(std::min(a, b), std::max(a, b));
+    }
+};
+
 PhysicsWorld::PhysicsWorld() = default;
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -83,6 +100,7 @@ void PhysicsWorld::OnDestroyed() {
     for (auto& [id, body] : bodies)
         if (body) body->LoseWorld();
     world_.reset();
+    contacts_.reset();
 }
 
 void PhysicsWorld::Add(Collider2D* collider) {
@@ -196,6 +214,7 @@ void PhysicsWorld::Step() {
         world_->Step(static_cast<float>(GetEngine().Time().fixedDeltaTime), 8, 3);
         for (auto& [id, body] : bodies_) body->AfterStep();
     }
+    DispatchContacts();
     RefreshAll();
     pairs_.Update(TouchingPairs());
     pairs_.Dispatch();
@@ -238,8 +257,44 @@ void PhysicsWorld::AddBody(Rigidbody2D* body) { bodies_[body->Id()] = body; }
 void PhysicsWorld::RemoveBody(Rigidbody2D* body) { bodies_.erase(body->Id()); }
 
 b2World& PhysicsWorld::Bodies() {
-    if (!world_) world_ = std::make_unique<b2World>(b2Vec2(gravity_.x, gravity_.y));
+    if (!world_) {
+        world_ = std::make_unique<b2World>(b2Vec2(gravity_.x, gravity_.y));
+        contacts_ = std::make_unique<ContactRecorder>();
+        world_->SetContactListener(contacts_.get());
+    }
     return *world_;
+}
+
+void PhysicsWorld::DispatchContacts() {
+    if (!contacts_ || contacts_->begun.empty()) return;
+    // A fixture rebuilt in the step (a collider changed) may begin the same
+    // contact twice: each pair is told once, in id order.
+    auto begun = std::move(contacts_->begun);
+    contacts_->begun.clear();
+    std::sort(begun.begin(), begun.end());
+    begun.erase(std::unique(begun.begin(), begun.end()), begun.end());
+    auto colliderOf = [this](std::uint64_t id) -> Collider2D* {
+        auto it = entries_.find(id);
+        return it == entries_.end() ? nullptr : it->second.collider.Get();
+    };
+    auto tell = [](Collider2D* self, Collider2D* other) {
+        Ref<Collider2D> otherRef(other);
+        Ref<Object> receiver(&self->GetObject());
+        std::vector<Ref<Component>> listeners;
+        for (auto& c : receiver->Components())
+            if (dynamic_cast<CollisionListener*>(c.get())) listeners.emplace_back(c.get());
+        for (auto& c : listeners) {
+            if (!receiver || !receiver->ActiveInHierarchy() || !otherRef) return;
+            if (!c || !c->IsActiveAndEnabled()) continue;
+            auto* listener = dynamic_cast<CollisionListener*>(c.Get());
+            Guard("OnCollisionEnter2D", [&] { listener->OnCollisionEnter2D(*otherRef); });
+        }
+    };
+    for (auto [a, b] : begun) {
+        Ref<Collider2D> ca(colliderOf(a)), cb(colliderOf(b));
+        if (ca && cb && ca->IsActiveAndEnabled() && cb->IsActiveAndEnabled()) tell(ca.Get(), cb.Get());
+        if (ca && cb && ca->IsActiveAndEnabled() && cb->IsActiveAndEnabled()) tell(cb.Get(), ca.Get());
+    }
 }
 
 void PhysicsWorld::SetGravity(glm::vec2 gravity) {

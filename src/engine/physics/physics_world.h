@@ -85,6 +85,11 @@ private:
     std::map<std::uint64_t, Ref<Rigidbody2D>> bodies_;
     std::unique_ptr<b2World> world_;
     glm::vec2 gravity_{0, -9.81f};
+    // Contacts the rigid bodies began in a step, as pairs of collider ids, told to
+    // the collision listeners once the step is over.
+    class ContactRecorder;
+    std::unique_ptr<ContactRecorder> contacts_;
+    void DispatchContacts();
 };
 
 }  // namespace engine

@@ -27,9 +27,10 @@ b2BodyType ToBox2D(RigidbodyType2D t) {
 float WorldAngle(const glm::mat4& m) { return std::atan2(m[0][1], m[0][0]); }
 
 // Fixture shapes carry Box2D's polygon skin; the overlap world's do not.
-void AddFixtures(b2Body* body, const WorldShape& shape) {
+void AddFixtures(b2Body* body, const WorldShape& shape, std::uint64_t colliderId) {
     b2FixtureDef def;
     def.density = 1;
+    def.userData.pointer = static_cast<uintptr_t>(colliderId);
     for (b2CircleShape c : shape.Circles()) {
         def.shape = &c;
         body->CreateFixture(&def);
@@ -53,7 +54,7 @@ glm::vec2 Rigidbody2D::velocity() const {
 }
 
 void Rigidbody2D::SetVelocity(glm::vec2 v) {
-    if (body_) body_->SetLinearVelocity(b2Vec2(v.x, v.y));
+    if (body_ && !freezePosition) body_->SetLinearVelocity(b2Vec2(v.x, v.y));
 }
 
 float Rigidbody2D::angularVelocity() const { return body_ ? body_->GetAngularVelocity() : 0; }
@@ -63,11 +64,11 @@ void Rigidbody2D::SetAngularVelocity(float w) {
 }
 
 void Rigidbody2D::AddForce(glm::vec2 f) {
-    if (body_) body_->ApplyForceToCenter(b2Vec2(f.x, f.y), true);
+    if (body_ && !freezePosition) body_->ApplyForceToCenter(b2Vec2(f.x, f.y), true);
 }
 
 void Rigidbody2D::AddImpulse(glm::vec2 i) {
-    if (body_) body_->ApplyLinearImpulseToCenter(b2Vec2(i.x, i.y), true);
+    if (body_ && !freezePosition) body_->ApplyLinearImpulseToCenter(b2Vec2(i.x, i.y), true);
 }
 
 glm::vec2 Rigidbody2D::position() const {
@@ -100,6 +101,9 @@ void Rigidbody2D::CreateBody() {
     writtenAngle_ = def.angle;
     bodyAngle_ = def.angle;
     builtShapes_.clear();
+    builtColliders_.clear();
+    builtParameters_.clear();
+    builtFrame_ = glm::mat4(0);
     SyncFixtures();
     ApplyMass();
 }
@@ -121,6 +125,26 @@ void Rigidbody2D::SyncFixtures() {
     // scale applied, and rebuilt whenever they come out different.
     glm::mat4 toBody = glm::inverse(BodyFrame()) * GetObject().WorldMatrix();
     glm::vec2 scale(GetObject().LossyScale());
+    // What the shapes are made from: the same colliders with the same numbers,
+    // seen through (nearly) the same frame, make the same fixtures. The body's own
+    // motion leaves the frame as it was, give or take rounding, so a moving body
+    // of many colliders (a drawn line) builds nothing at each step.
+    std::vector<std::uint64_t> ids;
+    std::vector<float> parameters;
+    for (auto& c : GetObject().Components()) {
+        auto* collider = dynamic_cast<Collider2D*>(c.get());
+        if (!collider || !collider->IsAlive() || !collider->IsActiveAndEnabled() || collider->isTrigger) continue;
+        ids.push_back(collider->Id());
+        collider->AppendShapeParameters(parameters);
+    }
+    bool sameFrame = true;
+    for (int col = 0; col < 4 && sameFrame; ++col)
+        for (int row = 0; row < 4; ++row)
+            if (std::abs(toBody[col][row] - builtFrame_[col][row]) > 1e-5f) sameFrame = false;
+    if (sameFrame && ids == builtColliders_ && parameters == builtParameters_ && scale == builtScale_) return;
+    builtFrame_ = toBody;
+    builtParameters_ = parameters;
+    builtScale_ = scale;
     std::vector<WorldShape> shapes;
     for (auto& c : GetObject().Components()) {
         auto* collider = dynamic_cast<Collider2D*>(c.get());
@@ -128,10 +152,11 @@ void Rigidbody2D::SyncFixtures() {
         shapes.emplace_back();
         collider->BuildShape(toBody, scale, shapes.back());
     }
-    if (shapes == builtShapes_) return;
+    if (shapes == builtShapes_ && ids == builtColliders_) return;
     while (b2Fixture* f = body_->GetFixtureList()) body_->DestroyFixture(f);
-    for (auto& s : shapes) AddFixtures(body_, s);
+    for (std::size_t i = 0; i < shapes.size(); ++i) AddFixtures(body_, shapes[i], ids[i]);
     builtShapes_ = std::move(shapes);
+    builtColliders_ = std::move(ids);
 }
 
 void Rigidbody2D::ApplyMass() {
@@ -148,7 +173,13 @@ void Rigidbody2D::ApplyMass() {
 void Rigidbody2D::BeforeStep() {
     if (!body_) return;
     b2BodyType type = ToBox2D(bodyType);
+    if (freezePosition && type == b2_dynamicBody) type = b2_kinematicBody;
     if (body_->GetType() != type) body_->SetType(type);
+    if (freezePosition) {
+        body_->SetLinearVelocity(b2Vec2(0, 0));
+        body_->SetAngularVelocity(0);
+    }
+    body_->SetBullet(continuousCollision);
     body_->SetGravityScale(gravityScale);
     body_->SetLinearDamping(linearDamping);
     body_->SetAngularDamping(angularDamping);

@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <vector>
 
 class b2Body;
@@ -29,6 +30,15 @@ public:
     float linearDamping = 0;
     float angularDamping = 0.05f;
     bool fixedRotation = false;
+    // Continuous collision: a fast body is swept against the others between steps,
+    // so it never passes through a thin wall. Freezing the position holds the body
+    // where it stands (as if kinematic at rest) and beats any velocity written to it.
+    bool continuousCollision = false;
+    bool freezePosition = false;
+    void Freeze(bool position, bool rotation) {
+        freezePosition = position;
+        fixedRotation = rotation;
+    }
 
     glm::vec2 velocity() const;
     void SetVelocity(glm::vec2 velocity);
@@ -60,6 +70,10 @@ private:
     float writtenAngle_ = 0;  // of the transform, as last written or seen
     float bodyAngle_ = 0;     // of the body, as last seen
     std::vector<WorldShape> builtShapes_;
+    std::vector<std::uint64_t> builtColliders_;  // the collider of each built shape
+    std::vector<float> builtParameters_;         // their numbers, and the frame and scale they were seen through
+    glm::mat4 builtFrame_{0};
+    glm::vec2 builtScale_{0, 0};
 };
 
 }  // namespace engine

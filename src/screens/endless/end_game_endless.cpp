@@ -18,9 +18,11 @@
 #include "save/user_data_service.h"
 #include "screens/endless/endless_tutorial.h"
 #include "screens/gui_content_progression.h"
+#include "screens/leaderboard/leaderboard_popup.h"
 #include "screens/result_ocean_calls.h"
 #include "services/ads/ads_manager.h"
 #include "services/find_service.h"
+#include "services/leaderboard_manager.h"
 
 #include <fmt/format.h>
 
@@ -57,6 +59,7 @@ void EndGameEndless::Bind(engine::Binder& bind) {
     bind.Field("EndlessResult", EndlessResult).Field("PlayerPoint", PlayerPoint);
     bind.Field("EndlesshighestPoint", EndlesshighestPoint).Field("EndlessLevel", EndlessLevel);
     bind.Optional("LeaderboardIcon", LeaderboardIcon).Optional("XmasBtn", XmasBtn);
+    bind.Action("OnClickLeaderboard", &EndGameEndless::OnClickLeaderboard);
     ListMiniFish.clear();
     for (int i = 0;; ++i) {
         engine::Ref<engine::Image> slot;
@@ -132,8 +135,17 @@ void EndGameEndless::ShowRun() {
 }
 
 void EndGameEndless::FinishAnimBeginEndgame() {
-    // The weekly leaderboard's upload comes with the leaderboard.
     EndGameV2::FinishAnimBeginEndgame();
+    // The run's best goes to the week's board once the intro is over.
+    if (auto board = LeaderboardManager::instance()) board->UploadMyPoint();
+}
+
+void EndGameEndless::OnClickLeaderboard() {
+    if (GameService* game = FindService<GameService>()) game->PlayBtnPress();
+    if (auto board = LeaderboardManager::instance()) board->isNeedUpPoint = false;
+    SetShown(LeaderboardIcon, false);
+    if (auto gui = GUIManagerBase::instance(); gui && gui->Handler(GUIName::GUI_LeaderboardHandler))
+        gui->ShowGUI(GUIName::GUI_LeaderboardHandler, {LeaderboardPopup::Data{}});
 }
 
 void EndGameEndless::OnEndShowing() {

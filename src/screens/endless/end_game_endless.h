@@ -4,7 +4,8 @@
 // a death (or the last level) to start a new run; it shows the run's points, the
 // week's best, the level reached and the companions won in the run; the back key
 // always goes home; after a death it opens the endless game-over explanation.
-// The leaderboard button stays hidden until the leaderboard is part of the game.
+// Its leaderboard button opens the week's board, where the run's best is
+// uploaded once the intro has ended.
 #include "screens/end_game_v2.h"
 
 #include <optional>
@@ -47,6 +48,7 @@ public:
     void OnCompleteAnimFragment();
     void OnClickPlayAgain() override;
     void OnMapOceanClicked() override;
+    void OnClickLeaderboard();
 
     // Nothing here keeps items waiting.
     void CheckWaitingItem() {}

@@ -158,8 +158,17 @@ engine::Routine OceanTutorial::Step1MiniGame() {
     GFramework::GUI::GUIHandlerBase* handler = gui ? gui->Handler(GUIName::GUI_OfferPlayMiniGameHandler) : nullptr;
     engine::Object* view = handler && handler->guiObject ? handler->guiObject.Get() : nullptr;
     engine::Object* play = view ? view->FindDeep("btnPlayMiniGame") : nullptr;
-    if (play && Step1_MiniGame) CloneButton(*play, *Step1_MiniGame, [this] { RunStep2_MiniGame(); }, true);
-    else engine::Log::Error("Null here =======>");
+    if (play && Step1_MiniGame) {
+        // The offer keeps its own Play hidden while the ocean map is up, so the copy
+        // is the only way on: it is shown and takes taps whatever the original's state.
+        engine::Object* copy = CloneButton(*play, *Step1_MiniGame, [this] { RunStep2_MiniGame(); }, true);
+        if (copy) {
+            copy->SetActive(true);
+            SetVisibleButton(*copy, true);
+        }
+    } else {
+        engine::Log::Error("Null here =======>");
+    }
 }
 
 void OceanTutorial::Step2() {

@@ -144,8 +144,6 @@ void GUI_IAPItem::OnPurchasedSuccess(const std::string& id) {
 }
 
 void GUI_IAPItem::OnFinishTransistion() {
-    if (shopScreen)
-        shopScreen->RefreshIAP();
-    else
-        engine::Log::Error("ShopScreen Is null");
+    // A cell in a popup outside the shop has no shop list to refresh.
+    if (shopScreen) shopScreen->RefreshIAP();
 }

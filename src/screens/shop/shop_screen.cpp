@@ -13,6 +13,7 @@
 #include "framework/bus/message_bus.h"
 #include "framework/gui/gui_manager_base.h"
 #include "framework/gui/gui_name.h"
+#include "offers/instant_unlock.h"
 #include "save/user_data_service.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytic_service.h"
@@ -95,6 +96,7 @@ bool ShopScreen::Show(const GUIParams& parameters) {
     }
     DescControl();
     Initialise();
+    if (auto* instant = InstUnlock ? InstUnlock->GetComponent<InstantUnlock>() : nullptr) instant->Init();
     auto game = GameService::instance();
     SetShown(NativeAdGo, game && game->IsEnableNativeAd());
     return GUIBase::Show(parameters);

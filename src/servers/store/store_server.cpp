@@ -3,6 +3,9 @@
 #include "node_check.h"
 
 #include <fmt/core.h>
+// Players who connect at once wait in the listening queue instead of having their
+// connection dropped and tried again a second later (its default holds five).
+#define CPPHTTPLIB_LISTEN_BACKLOG 512
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -37,6 +40,13 @@ StoreServer::StoreServer(Nodes& nodes) : impl_(std::make_unique<Impl>(nodes)) {
     http.set_read_timeout(5, 0);
     http.set_write_timeout(5, 0);
     http.set_keep_alive_max_count(1000);
+    // A connection holds a thread while it lasts, and a game keeps its connection
+    // between requests: with a thread per core the players past the first few
+    // waited for others to leave. So there are threads for this many at once.
+    http.new_task_queue = [] { return new httplib::ThreadPool(kConnectionThreads); };
+    // An answer goes out at once, not held back to be joined with a next write
+    // (which cost every request a delayed acknowledgement, 40 ms on loopback).
+    http.set_tcp_nodelay(true);
     // An idle connection is let go after a second, so stopping never waits longer.
     http.set_keep_alive_timeout(1);
 
@@ -60,11 +70,14 @@ StoreServer::StoreServer(Nodes& nodes) : impl_(std::make_unique<Impl>(nodes)) {
         const json& version = body["version"];
         if (!version.is_number_integer() || version.get<std::int64_t>() < 0)
             return Refuse(res, 400, "the version is not a whole number of at least 0");
-        std::string value;
-        if (std::string why = CheckLeaderboardValue(body["value"].dump(), value); !why.empty())
-            return Refuse(res, 400, why);
         try {
-            Node now;
+            // A write from a version already passed is told what stands at once,
+            // before its value is checked: in a rush on one node most writes are.
+            Node now = store.Read(name);
+            if (now.version != version.get<std::int64_t>()) return Answer(res, 409, NodeBody(now));
+            std::string value;
+            if (std::string why = CheckLeaderboardValue(body["value"].dump(), value); !why.empty())
+                return Refuse(res, 400, why);
             if (store.CompareAndSet(name, version.get<std::int64_t>(), value, now))
                 Answer(res, 200, json{{"version", now.version}});
             else

@@ -9,6 +9,7 @@
 // body (400), a body over the limit (413). A database that fails answers 503.
 #include "nodes.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,8 @@ namespace store {
 
 class StoreServer {
 public:
+    // Connections served at once; more wait for one of them to end.
+    static constexpr std::size_t kConnectionThreads = 160;
     explicit StoreServer(Nodes& nodes);
     ~StoreServer();
     // Serves on host:port (port 0 takes a free one) until Stop; `ready` is told the

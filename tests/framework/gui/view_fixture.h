@@ -64,7 +64,7 @@ struct ViewFixture {
         dir = std::filesystem::temp_directory_path() / ("bladefin_views_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "views");
-        for (const char* shared : {"templates", "strings", "fonts"})
+        for (const char* shared : {"templates", "strings", "fonts", "anim"})
             std::filesystem::create_directory_symlink(std::string(BLADEFIN_CONTENT_DIR) + "/" + shared, dir / shared);
         for (auto& f : std::filesystem::directory_iterator(std::string(BLADEFIN_CONTENT_DIR) + "/views"))
             std::filesystem::copy(f.path(), dir / "views" / f.path().filename());
@@ -75,7 +75,7 @@ struct ViewFixture {
         Write(GUIName::GUI_RatingHandler, "Upper", R"(order="200")");
         Write(GUIName::GUI_ShopHandler, "Zoomer", R"(order="150" )"
               R"(animType="Scripting" show="Zoom" showCurve="0 0.5, 0.3 1" hide="Zoom" hideCurve="0 1, 0.3 0.5")");
-        Write(GUIName::GUI_LuckydrawHandler, "Dropper", R"(order="120" hideAction="Destroy")");
+        Write(GUIName::GUI_TryAndOfferHandler, "Dropper", R"(order="120" hideAction="Destroy")");
         Write(GUIName::GUI_WaitingToPlayHandler, "Quiet", R"(order="400" processBackKey="false")");
         t->SetContentDir(dir.string());
         auto& ui = engine::UiSystem::Get(*t.engine);

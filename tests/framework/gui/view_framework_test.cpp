@@ -13,8 +13,19 @@ namespace {
 constexpr int Lower = GUIName::GUI_HomeHandler;
 constexpr int Upper = GUIName::GUI_RatingHandler;
 constexpr int Zoomer = GUIName::GUI_ShopHandler;
-constexpr int Dropper = GUIName::GUI_LuckydrawHandler;
+constexpr int Dropper = GUIName::GUI_TryAndOfferHandler;
 constexpr int Quiet = GUIName::GUI_WaitingToPlayHandler;
+
+// An id that neither the game's lists nor the fixture's own views name.
+int UnlistedId(const ViewFixture& f) {
+    for (int id = 0; id < GUIName::Count; ++id) {
+        if (id == Lower || id == Upper || id == Zoomer || id == Dropper || id == Quiet) continue;
+        bool listed = false;
+        for (const ViewEntry& view : f.gameViews) listed = listed || view.id == id;
+        if (!listed) return id;
+    }
+    return -1;
+}
 }  // namespace
 
 TEST(ViewFramework, ShowAndHideRunTheirNotificationsInOrderAndIsShowedWaitsForTheAnimation) {
@@ -139,10 +150,12 @@ TEST(ViewFramework, BadIdsAndEmptyEntriesAreIgnored) {
     ViewFixture f;
     f.gui->ShowGUI(-1);
     f.gui->ShowGUI(GUIName::Count);
-    f.gui->ShowGUI(GUIName::GUI_LobbyHandler);  // no view file names it
+    const int unlisted = UnlistedId(f);
+    ASSERT_GE(unlisted, 0) << "every id has a view";
+    f.gui->ShowGUI(unlisted);  // no view file names it
     f.gui->HideGUI(999);
-    EXPECT_FALSE(f.gui->IsShowed(GUIName::GUI_LobbyHandler));
-    EXPECT_EQ(f.gui->GetGUI<ProbeView>(GUIName::GUI_LobbyHandler), nullptr);
+    EXPECT_FALSE(f.gui->IsShowed(unlisted));
+    EXPECT_EQ(f.gui->GetGUI<ProbeView>(unlisted), nullptr);
     EXPECT_EQ(engine::Faults::Count(), 0);
 }
 
@@ -153,7 +166,8 @@ TEST(ViewFramework, EachListedViewGetsItsHandlerAndClassFromItsLine) {
     ViewFixture f;
     int games = 0;
     for (const ViewEntry& view : f.gameViews) {
-        if (view.id == GUIName::GUI_RatingHandler || view.id == GUIName::GUI_ShopHandler) continue;  // test views here
+        if (view.id == GUIName::GUI_RatingHandler || view.id == GUIName::GUI_ShopHandler || view.id == Quiet)
+            continue;  // test views here
         ++games;
         SCOPED_TRACE(view.file);
         GUIHandlerBase* h = f.gui->Handler(view.id);
@@ -166,14 +180,17 @@ TEST(ViewFramework, EachListedViewGetsItsHandlerAndClassFromItsLine) {
     }
     EXPECT_GE(games, 38);
     EXPECT_EQ(f.gui->Handler(GUIName::GUI_MessagePopupHandler)->guiName, "MessagePopup");
-    EXPECT_EQ(f.gui->Handler(GUIName::GUI_LobbyHandler), nullptr) << "an id no list names has no handler";
+    EXPECT_EQ(f.gui->Handler(UnlistedId(f)), nullptr) << "an id no list names has no handler";
 }
 
 // What a list and a file say must not disagree silently: a file that still
 // declares its id, and a listed view without its file, are reported.
 TEST(ViewFramework, AFileDeclaringItsIdAndAListedViewWithoutItsFileAreReported) {
     ViewFixture f;
-    std::ofstream(f.dir / "views" / "Stale.xml") << "<View viewId=\"GUI_LobbyHandler\" order=\"100\"/>\n";
+    const int unlisted = UnlistedId(f);
+    ASSERT_GE(unlisted, 0) << "every id has a view";
+    std::ofstream(f.dir / "views" / "Stale.xml")
+        << "<View viewId=\"" << GUIName::NameOf(unlisted) << "\" order=\"100\"/>\n";
     RegisterView<ProbeView, testing_support::ProbeHandler>(GUIName::GUI_RoomHandler, "ProbeHandler", "ProbeView",
                                                            "Missing", "Missing");
     auto& library = engine::UiSystem::Get(*f.t.engine).Library();
@@ -188,7 +205,7 @@ TEST(ViewFramework, AFileDeclaringItsIdAndAListedViewWithoutItsFileAreReported) 
     EXPECT_TRUE(said("views/Stale.xml")) << "the stale viewId is reported with its file";
     EXPECT_TRUE(said("GUI_RoomHandler the file views/Missing.xml, which is missing"));
     EXPECT_EQ(f.gui->Handler(GUIName::GUI_RoomHandler), nullptr);
-    EXPECT_EQ(f.gui->Handler(GUIName::GUI_LobbyHandler), nullptr) << "a file's own viewId opens nothing";
+    EXPECT_EQ(f.gui->Handler(unlisted), nullptr) << "a file's own viewId opens nothing";
     EXPECT_NE(f.gui->Handler(Lower), nullptr);
 }
 

@@ -48,13 +48,23 @@ struct Pools {
 
 }  // namespace
 
-TEST(ArenaTemplates, EveryTemplateIsInTheCatalogueAndBuildsCleanly) {
+TEST(ArenaTemplates, EveryTemplateBuildsCleanlyAndTheArenasAreInThePoolsCatalogue) {
     Pools p;
     auto& templates = engine::ObjectTemplates::Of(arena_test::kContent);
     EXPECT_EQ(templates.LoadErrors(), std::vector<std::string>{});
-    for (const std::string& name : ArenaTemplates::Names()) EXPECT_TRUE(templates.Has(name)) << name;
+    // Every template of the content, the mini games' too, builds as it is written.
     for (const std::string& name : templates.Names()) {
         SCOPED_TRACE(name);
+        bool ok = false;
+        engine::Object* made = templates.Instantiate(p.e, name, p.Holder(), &ok);
+        ASSERT_NE(made, nullptr);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(made->name, name);
+    }
+    // The arena's own come from the match pools.
+    for (const std::string& name : ArenaTemplates::Names()) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(templates.Has(name));
         EXPECT_TRUE(GamePoolManager::Templates().HasTemplate(name));
         engine::Object* made = GamePoolManager::Templates().Instantiate(name, *p.Holder());
         ASSERT_NE(made, nullptr);

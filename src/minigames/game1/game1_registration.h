@@ -1,0 +1,7 @@
+#pragma once
+// Registers the path puzzle's scene and view classes.
+namespace engine {
+class ComponentRegistry;
+}
+
+void RegisterMiniGame1Classes(engine::ComponentRegistry& scene);
