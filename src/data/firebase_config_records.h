@@ -118,8 +118,8 @@ struct XmasConfig {
 #define XMAS_CONFIG_FIELDS(F)            \
     F(bool, IsReview, false)             \
     F(int, levelShow, 0)                 \
-    F(std::string, seasonStart, "")      \
-    F(std::string, seasonEnd, "")
+    F(std::string, SeasonStart, "")      \
+    F(std::string, SeasonEnd, "")
     ENGINE_FIELDS(XmasConfig, XMAS_CONFIG_FIELDS)
 #undef XMAS_CONFIG_FIELDS
 };

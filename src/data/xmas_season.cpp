@@ -18,8 +18,8 @@ std::optional<int> MonthDay(const std::string& text) {
 }
 
 bool InSeason(const XmasConfig& config, engine::SystemTime now) {
-    if (config.seasonStart.empty() || config.seasonEnd.empty()) return true;
-    auto from = MonthDay(config.seasonStart), to = MonthDay(config.seasonEnd);
+    if (config.SeasonStart.empty() || config.SeasonEnd.empty()) return true;
+    auto from = MonthDay(config.SeasonStart), to = MonthDay(config.SeasonEnd);
     if (!from || !to) return false;
     const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(now)};
     int today = static_cast<int>(static_cast<unsigned>(date.month())) * 100 +

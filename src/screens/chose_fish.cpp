@@ -243,8 +243,10 @@ void ChoseFish::ApplyNewDayRule() {
     // The Christmas pass's icon once it has a level, and the hello-Christmas
     // offer's, while the season is on.
     const bool christmas = xmas_season::IsOn(GameService::Instance()->FirebaseRemoteConfig, Utils::GetDateTimeUtcNow());
-    SetShown(xmasIcon, christmas && data->xmas.curLevel > 0);
-    SetShown(HelloChristmasButton, christmas);
+    auto gui = GUIManagerBase::instance();
+    auto built = [&gui](int view) { return gui && gui->Handler(view); };
+    SetShown(xmasIcon, christmas && data->xmas.curLevel > 0 && built(GUIName::GUI_XmasEventHandler));
+    SetShown(HelloChristmasButton, christmas && built(GUIName::GUI_ChristmasHappyPopupHandler));
 }
 
 void ChoseFish::SetShown(const engine::Ref<engine::Object>& element, bool shown) {
