@@ -166,7 +166,8 @@ TEST(ViewFramework, EachListedViewGetsItsHandlerAndClassFromItsLine) {
     ViewFixture f;
     int games = 0;
     for (const ViewEntry& view : f.gameViews) {
-        if (view.id == GUIName::GUI_RatingHandler || view.id == GUIName::GUI_ShopHandler || view.id == Quiet)
+        if (view.id == GUIName::GUI_RatingHandler || view.id == GUIName::GUI_ShopHandler || view.id == Quiet ||
+            view.id == Dropper)
             continue;  // test views here
         ++games;
         SCOPED_TRACE(view.file);
