@@ -3,6 +3,7 @@
 // short: three packs each, with their prices, bought through the purchase layer
 // (the spinner, the request, and the shop's packs tab beneath so it can reveal
 // what came). The coin popup also trades diamonds for coins, 50 for 2000 a step.
+#include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "framework/gui/gui_base.h"
@@ -120,4 +121,15 @@ protected:
     const Callbacks* Record() const override { return data ? &*data : nullptr; }
     const char* ImpressionName() const override { return "diamond"; }
     int Amount(const std::string& packId) const override;
+};
+
+// Components of the coin popup's template that carry no behaviour of their own;
+// they are registered so that a view file may place them.
+class CoinIAPPopup final : public engine::Component {
+public:
+    bool WantsUpdate() const override { return false; }
+};
+class CoinIapHandler final : public engine::Component {
+public:
+    bool WantsUpdate() const override { return false; }
 };

@@ -27,6 +27,8 @@
 void RegisterOfferClasses(engine::ComponentRegistry& scene) {
     scene.Register<PopupManager>("PopupManager");
     scene.Register<StoreSheetOverlay>("StoreSheetOverlay");
+    scene.Register<CoinIAPPopup>("CoinIAPPopup");
+    scene.Register<CoinIapHandler>("CoinIapHandler");
     GFRAMEWORK_REGISTER_VIEWS(OFFER_VIEWS)
     engine::ViewRegistry::Register<StoreSheet>("StoreSheet");
     engine::ViewRegistry::Register<InstantUnlock>("InstantUnlock");
