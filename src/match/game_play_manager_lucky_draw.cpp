@@ -35,7 +35,7 @@ bool GamePlayManager::LuckyDrawDue() {
 engine::Routine GamePlayManager::IShowLuckyDraw() {
     auto gui = GFramework::GUI::GUIManagerBase::instance();
     if (!gui || !gui->Handler(GFramework::GUI::GUIName::GUI_LuckydrawHandler)) co_return;
-    AllowPausePopup(false);
+    hud_.AllowPausePopup(false);
     // What the view reports, kept beside this routine (the view may outlive it).
     struct Answer {
         bool done = false;
@@ -58,7 +58,7 @@ engine::Routine GamePlayManager::IShowLuckyDraw() {
                            handler->status == GFramework::GUI::GUIStatus::Showed);
     };
     while (!answer->done && open()) co_await engine::Wait::Frames(1);
-    AllowPausePopup(true);
+    hud_.AllowPausePopup(true);
     LastLuckyDraw() = {};
     if (Player) {
         LastLuckyDraw().coinsBefore = LastLuckyDraw().coinsAfter = Player->GetCoinCollect();

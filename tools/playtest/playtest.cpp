@@ -445,13 +445,13 @@ std::string Playtest::Dump() {
     if (auto mini = MiniGameDumpJson(world_.GetEngine())) j["minigame"] = Json::parse(*mini);
     if (auto game = PhysicalMiniGameDumpJson(world_.GetEngine())) {
         Json& entry = j["minigame"];
-        for (auto& [key, value] : Json::parse(*game).items())
+        Json parsed = Json::parse(*game);  // kept alive for the loop
+        for (auto& [key, value] : parsed.items())
             if (!entry.contains(key)) entry[key] = value;
     }
     if (auto events = EventsDumpJson(world_.GetEngine())) j["events"] = Json::parse(*events);
     if (OnlineActive())
         if (auto online = OnlineDumpJson()) j["online"] = Json::parse(*online);
-    if (auto game = MiniGameDumpJson(world_.GetEngine())) j["minigame"] = Json::parse(*game);
     return Text(j);
 }
 
