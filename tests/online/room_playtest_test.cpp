@@ -105,6 +105,9 @@ bool Has(const std::vector<std::string>& views, const std::string& view) {
 class RoomPlaytest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A playtest that ends early must fail the test, not end it by a signal
+        // that would leave the server running.
+        signal(SIGPIPE, SIG_IGN);
         std::string error;
         ASSERT_TRUE(server.Start(kRooms, {"--port", "0"}, 10, error)) << error;
         address = "127.0.0.1:" + std::to_string(server.Port());

@@ -166,8 +166,7 @@ TEST(ViewFramework, EachListedViewGetsItsHandlerAndClassFromItsLine) {
     ViewFixture f;
     int games = 0;
     for (const ViewEntry& view : f.gameViews) {
-        if (view.id == GUIName::GUI_RatingHandler || view.id == GUIName::GUI_ShopHandler || view.id == Quiet ||
-            view.id == Dropper)
+        if (view.id == Lower || view.id == Upper || view.id == Zoomer || view.id == Dropper || view.id == Quiet)
             continue;  // test views here
         ++games;
         SCOPED_TRACE(view.file);
