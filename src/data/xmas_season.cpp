@@ -1,31 +1,14 @@
 #include "data/xmas_season.h"
 
 #include "data/firebase_config.h"
-
-#include <chrono>
+#include "data/season_window.h"
 
 namespace xmas_season {
 
-std::optional<int> MonthDay(const std::string& text) {
-    if (text.size() != 5 || text[2] != '-') return std::nullopt;
-    for (int i : {0, 1, 3, 4})
-        if (text[i] < '0' || text[i] > '9') return std::nullopt;
-    int month = (text[0] - '0') * 10 + (text[1] - '0');
-    int day = (text[3] - '0') * 10 + (text[4] - '0');
-    static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12 || day < 1 || day > kDays[month - 1]) return std::nullopt;
-    return month * 100 + day;
-}
-
 bool InSeason(const XmasConfig& config, engine::SystemTime now) {
+    // Without a whole window the pass runs all year.
     if (config.SeasonStart.empty() || config.SeasonEnd.empty()) return true;
-    auto from = MonthDay(config.SeasonStart), to = MonthDay(config.SeasonEnd);
-    if (!from || !to) return false;
-    const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(now)};
-    int today = static_cast<int>(static_cast<unsigned>(date.month())) * 100 +
-                static_cast<int>(static_cast<unsigned>(date.day()));
-    if (*from <= *to) return today >= *from && today <= *to;
-    return today >= *from || today <= *to;
+    return SeasonWindow::Contains(config.SeasonStart, config.SeasonEnd, now);
 }
 
 bool IsOn(const FirebaseConfig& remote, engine::SystemTime now) {

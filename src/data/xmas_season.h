@@ -4,16 +4,12 @@
 // switch on), as the match end asks before it pays kills into the pass.
 #include "engine/core/clock.h"
 
-#include <optional>
-#include <string>
 
 struct FirebaseConfig;
 struct XmasConfig;
 
 namespace xmas_season {
 
-// "MM-DD" as month * 100 + day, or nothing when the text is not a date of the year.
-std::optional<int> MonthDay(const std::string& text);
 // Whether the day of `now` lies in the record's season (every day when an end is
 // empty; a window whose start is after its end runs over the new year). A season
 // end that does not read as a date keeps the pass off.

@@ -14,8 +14,6 @@ struct FirebaseConfig;
 
 namespace EventSeason {
 
-// The month and day of an "MM-DD" text; none for anything else.
-std::optional<int> MonthDay(const std::string& text);
 // Whether `now` (its UTC day) lies in the window; an empty or unreadable window is off.
 bool InWindow(const std::string& start, const std::string& end, engine::SystemTime now);
 
