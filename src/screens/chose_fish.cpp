@@ -240,13 +240,11 @@ void ChoseFish::ApplyNewDayRule() {
         SetShown(NewbieButtonEffect, false);
         SetShown(MegaButton, coordinator->IsCanShowMegaButton());
     }
-    // The Christmas pass's icon once it has a level, and the hello-Christmas
-    // offer's, while the season is on.
+    // The Christmas pass's icon once it has a level, while its season is on (the
+    // hello-Christmas offer's door follows the Christmas track's season, above).
     const bool christmas = xmas_season::IsOn(GameService::Instance()->FirebaseRemoteConfig, Utils::GetDateTimeUtcNow());
     auto gui = GUIManagerBase::instance();
-    auto built = [&gui](int view) { return gui && gui->Handler(view); };
-    SetShown(xmasIcon, christmas && data->xmas.curLevel > 0 && built(GUIName::GUI_XmasEventHandler));
-    SetShown(HelloChristmasButton, christmas && built(GUIName::GUI_ChristmasHappyPopupHandler));
+    SetShown(xmasIcon, christmas && data->xmas.curLevel > 0 && gui && gui->Handler(GUIName::GUI_XmasEventHandler));
 }
 
 void ChoseFish::SetShown(const engine::Ref<engine::Object>& element, bool shown) {
