@@ -94,11 +94,12 @@ struct Result {
     bool ok = false;
 };
 
-// Presses Play once the home screen is on top, and the back key over a popup on
-// it, until the match scene comes up. Returns when the match started (-1: never,
-// or the game ended first).
+// Presses Play once the home screen has stayed on top for a moment (the arrival's
+// popups come a little after it, and one whose Buy lies where Play does would take
+// the click), and the back key over a popup on it, until the match scene comes up.
+// Returns when the match started (-1: never, or the game ended first).
 double ReachMatch(pid_t pid, const std::string& window, const std::string& log) {
-    double lastPlay = -10, lastBack = -10;
+    double lastPlay = -10, lastBack = -10, homeSince = -1;
     for (int i = 0; i < 600; ++i) {
         Sleep(0.1);
         if (waitpid(pid, nullptr, WNOHANG) == pid) return -1;
@@ -109,7 +110,9 @@ double ReachMatch(pid_t pid, const std::string& window, const std::string& log) 
         const Frame& now = frames.frames.back();
         if (now.scene != "Main") continue;
         double t = i * 0.1;
-        if (now.top == "ChoseFish" && t - lastPlay >= 2) {
+        if (now.top != "ChoseFish") homeSince = -1;
+        else if (homeSince < 0) homeSince = t;
+        if (now.top == "ChoseFish" && t - homeSince >= 1.5 && t - lastPlay >= 2) {
             Run("xdotool mousemove --window " + window + " 640 593 click 1");
             lastPlay = t;
         } else if (now.top != "ChoseFish" && now.top != "Loading" && now.top != "-" && t - lastBack >= 1) {
