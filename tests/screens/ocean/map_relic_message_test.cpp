@@ -377,13 +377,18 @@ TEST(RelicRecord, ThreeTrialMatchesEndTheTrialAndOtherBladesDoNotCount) {
     EXPECT_EQ(w.Data().Relic.bladeTriedId, "plasma");
 }
 
-TEST(LegendWeaponOffer, OverTheHomeScreenPlayThenABladeStartsAFreeRelicMatch) {
-    RelicWorld w;
+// The home screen queues the legend-weapon offer itself while the relic map's
+// tutorial runs.
+static void OpenHomeWithTheOffer(RelicWorld& w) {
     w.Data().Relic.isFinishTutorial = false;
     PopupManager::Instance()->isShowNewbiePopup = true;
-    // The home screen queues the offer itself while the relic map's tutorial runs.
     w.gui->ShowGUI(GUIName::GUI_ChoseFishHandler);
     w.t.Frames(40);
+}
+
+TEST(LegendWeaponOffer, OverTheHomeScreenPlayThenABladeStartsAFreeRelicMatch) {
+    RelicWorld w;
+    OpenHomeWithTheOffer(w);
     auto* offer = w.gui->GetGUI<OfferLegendWeapon>(GUIName::GUI_OfferLegendWeaponHandler);
     ASSERT_TRUE(offer && w.Shown(GUIName::GUI_OfferLegendWeaponHandler));
     EXPECT_TRUE(offer->mermaid->ActiveSelf());
@@ -403,11 +408,7 @@ TEST(LegendWeaponOffer, OverTheHomeScreenPlayThenABladeStartsAFreeRelicMatch) {
 
 TEST(LegendWeaponOffer, TheBackKeyLeavesWithoutAMatchAndGivesTheHomeScreenItsPlayButtonBack) {
     RelicWorld w;
-    w.Data().Relic.isFinishTutorial = false;
-    PopupManager::Instance()->isShowNewbiePopup = true;
-    // The home screen queues the offer itself while the relic map's tutorial runs.
-    w.gui->ShowGUI(GUIName::GUI_ChoseFishHandler);
-    w.t.Frames(40);
+    OpenHomeWithTheOffer(w);
     ChoseFish* home = w.gui->GetGUI<ChoseFish>(GUIName::GUI_ChoseFishHandler);
     auto* group = home->btnPlayGroup->GetComponent<engine::CanvasGroup>();
     ASSERT_NE(group, nullptr);
